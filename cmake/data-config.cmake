@@ -1,0 +1,10 @@
+# The shipped configuration file. It is written only when missing, so a
+# player's saved settings in the build's data folder survive a rebuild.
+set(QM_CONFIG_SOURCE ${CMAKE_SOURCE_DIR}/content/config/config.cfg.in)
+set(QM_CONFIG_OUTPUT ${QM_DAT_DIR}/config/config.cfg)
+add_custom_target(dat-config
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${QM_CONFIG_SOURCE} -DOUTPUT=${QM_CONFIG_OUTPUT}
+          -P ${CMAKE_SOURCE_DIR}/cmake/write_config.cmake
+  DEPENDS ${QM_CONFIG_SOURCE}
+  COMMENT "Shipped configuration file")
+add_dependencies(dat dat-config)

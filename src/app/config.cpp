@@ -1,0 +1,84 @@
+// The configuration file "dat/config/config.cfg": a header line and one
+// line of eleven comma-separated integers.
+#include "app/config.h"
+
+#include "platform/platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace app {
+
+Config config;
+
+namespace {
+
+constexpr int FIELD_COUNT = 11;
+// A field is read as at most this many characters, its delimiter included.
+constexpr int FIELD_CHARS = 3;
+constexpr int LINE_BUFFER = 128;
+// "/下,左,右,上,攻撃,ジャンプ,アンカー,スタート,ボム,BGM,SE" in Shift-JIS, as the file is.
+constexpr const char CONFIG_HEADER[] =
+    "/\x89\xba,\x8d\xb6,\x89\x45,\x8f\xe3,\x8d\x55\x8c\x82,\x83\x57\x83\x83\x83\x93\x83\x76,"
+    "\x83\x41\x83\x93\x83\x4a\x81\x5b,\x83\x58\x83\x5e\x81\x5b\x83\x67,\x83\x7b\x83\x80,BGM,SE\n";
+
+// Stores field i: the assignments in file order, then the two volume steps.
+// Fields 4..8 go to both the live and the working copy.
+void store_field(int i, int value) {
+    int* live[] = {&config.live.down,   &config.live.left,  &config.live.right,
+                   &config.live.up,     &config.live.attack, &config.live.jump,
+                   &config.live.anchor, &config.live.start, &config.live.bomb,
+                   &config.music_step,  &config.effect_step};
+    int* working[] = {nullptr,
+                      nullptr,
+                      nullptr,
+                      nullptr,
+                      &config.working.attack,
+                      &config.working.jump,
+                      &config.working.anchor,
+                      &config.working.start,
+                      &config.working.bomb,
+                      nullptr,
+                      nullptr};
+    static_assert(sizeof(live) / sizeof(live[0]) == FIELD_COUNT);
+    *live[i] = value;
+    if (working[i]) *working[i] = value;
+}
+
+// Reads one field: up to three characters, stopping after a comma or a line feed.
+int read_field(int file) {
+    char text[FIELD_CHARS + 1] = {};
+    for (int n = 0; n < FIELD_CHARS; ++n) {
+        const int c = platform::file_getc(file);
+        if (c < 0 || c == ',' || c == '\n') break;
+        text[n] = static_cast<char>(c);
+    }
+    return std::atoi(text);
+}
+
+}  // namespace
+
+void load_config() {
+    const int file = platform::file_open(CONFIG_PATH);
+    if (file == 0) {
+        std::printf("readError");
+        std::fflush(stdout);
+        return;
+    }
+    for (int c = platform::file_getc(file); c >= 0 && c != '\n'; c = platform::file_getc(file)) {
+    }
+    for (int i = 0; i < FIELD_COUNT; ++i) store_field(i, read_field(file));
+    platform::file_close(file);
+}
+
+void save_config() {
+    char line[LINE_BUFFER];
+    const KeyAssignments& k = config.live;
+    std::snprintf(line, sizeof line, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", k.down, k.left, k.right, k.up,
+                  k.attack, k.jump, k.anchor, k.start, k.bomb, config.music_step, config.effect_step);
+    char text[LINE_BUFFER * 2];
+    const int size = std::snprintf(text, sizeof text, "%s%s", CONFIG_HEADER, line);
+    platform::write_file_atomic(CONFIG_PATH, text, size);
+}
+
+}  // namespace app

@@ -1,0 +1,114 @@
+// The fades shared by several scenes, the time countdown and the choice of
+// the next stage or the ending.
+#include "app/game_state.h"
+#include "app/input.h"
+#include "app/main_loop.h"
+#include "app/stage_hooks.h"
+#include "boss/boss.h"
+#include "platform/platform.h"
+
+#include <cstdint>
+
+namespace app {
+
+namespace {
+
+constexpr int CARD_FADE_IN_END = 127;
+constexpr int CARD_HOLD_END = 277;
+constexpr int CARD_FADE_OUT_END = 405;
+constexpr int CARD_LENGTH = 500;
+constexpr int FADE_OUT_STEPS = 179;
+constexpr int FADE_OUT_LENGTH = 180;
+constexpr int FRAMES_PER_SECOND = 60;
+
+int countdown_frames = 0;  // not reset between stages
+
+// Marks an ending as reached and moves to the ending scenes.
+void choose_ending(int ending) {
+    flow.ending_number = ending;
+    flow.endings_seen[ending] = 1;
+    flow.scene = SCENE_ENDING_LOAD;
+}
+
+}  // namespace
+
+// Logo, boss card and ending picture: rises to 254 by frame 127, holds 255,
+// falls to -1 by frame 405 and ends at frame 500 (or on Attack when skippable).
+void fade_card_step(int next_scene, bool skippable) {
+    const int c = flow.fade_frame;
+    if (c == 0) {
+        flow.fade_level = 0;
+    } else if (c >= 1 && c <= CARD_FADE_IN_END) {
+        flow.fade_level += 2;
+    } else if (c > CARD_FADE_IN_END && c <= CARD_HOLD_END) {
+        flow.fade_level = 255;
+    } else if (c > CARD_HOLD_END && c <= CARD_FADE_OUT_END) {
+        flow.fade_level -= 2;
+    }
+    flow.fade_frame = c + 1;
+    if (flow.fade_frame == CARD_LENGTH || (skippable && Attack() == 1)) {
+        flow.scene = next_scene;
+        flow.fade_frame = 0;
+    }
+}
+
+// Stage clear, boss defeated and death: 2 per frame down to 0, black until 180 frames.
+void fade_out_step() {
+    const int c = flow.fade_frame;
+    if (c == 0) {
+        flow.fade_level = 255;
+    } else if (c >= 1 && c <= FADE_OUT_STEPS) {
+        // The level is taken as unsigned for the subtraction, as the fade always did.
+        const double level = static_cast<double>(static_cast<uint32_t>(flow.fade_level)) - 255.0 / 180.0;
+        flow.fade_level = static_cast<int>(static_cast<int64_t>(level));
+    }
+    flow.fade_frame = c + 1;
+    if (flow.fade_frame == FADE_OUT_LENGTH) {
+        flow.fade_frame = 0;
+        flow.fade_level = 0;
+    }
+    platform::set_brightness(flow.fade_level, flow.fade_level, flow.fade_level);
+}
+
+void count_down_time() {
+    if (++countdown_frames < FRAMES_PER_SECOND) return;
+    countdown_frames = 0;
+    if (flow.remaining_time > 0) flow.remaining_time -= 1;
+}
+
+// SCENE_ADVANCE: the next stage, the last boss's story, or an ending by the
+// number of boss fights lost.
+void advance_stage() {
+    const int s = flow.stage_index;
+    flow.stage_index = s + 1;
+    switch (s) {
+        case 0:
+        case 1:
+            flow.scene = SCENE_STAGE_LOAD;
+            break;
+        case 2:
+            if (flow.defeat_count > 1) {
+                choose_ending(4);
+            } else {
+                flow.scene = SCENE_STAGE_LOAD;
+            }
+            break;
+        case 3:
+            if (flow.defeat_count == 0) {
+                load_stage_images[4]();
+                flow.scene = SCENE_STORY_BEFORE_BOSS_LOAD;
+            } else if (flow.defeat_count == 1) {
+                choose_ending(boss::boss_lost() ? 3 : 1);
+            } else if (flow.defeat_count == 2) {
+                choose_ending(3);
+            }
+            break;
+        case 4:
+            choose_ending(flow.defeat_count == 1 ? 2 : 0);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+// One pass of the main loop, in its fixed order.
+#include "app/main_loop.h"
+
+#include "app/game_state.h"
+#include "app/input.h"
+#include "audio/audio.h"
+#include "front/pause.h"
+#include "platform/platform.h"
+
+namespace app {
+
+double mean_frame_ms = 0.0;
+
+namespace {
+constexpr int READOUT_X = 700;
+constexpr int READOUT_Y = 584;
+constexpr int READOUT_GREY = 127;
+}  // namespace
+
+void reset_flow() {
+    flow = GameFlow{};
+    flow.pause_snapshot = -1;
+}
+
+int run_frame() {
+    read_keyboard();
+    read_pad();
+    audio::clear_sound_requests();
+    run_scene_step();
+    if (mean_frame_ms != 0.0) {
+        platform::draw_text_default(READOUT_X, READOUT_Y, platform::color(READOUT_GREY, READOUT_GREY, READOUT_GREY),
+                                    "[%.1f]", 1000.0 / mean_frame_ms);
+    }
+    audio::play_requested_sounds();
+    front::pause_step();
+    audio::update_music();
+    return flow.quit_requested;
+}
+
+}  // namespace app

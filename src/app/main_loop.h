@@ -1,0 +1,29 @@
+// The main loop's frame and the scene flow that dispatches it.
+#pragma once
+
+namespace app {
+
+// Puts the game-flow state back to its start-up values (scene 0).
+void reset_flow();
+// One pass of the main loop after message processing and clearing:
+// input, the scene step, sounds, pause handling and music. Returns 1 when
+// the quit scene has finished and the program must end, else 0.
+int run_frame();
+// The scene step alone (main loop step 4).
+void run_scene_step();
+
+// One frame of the 500-frame card fade (logo, boss card, ending picture).
+void fade_card_step(int next_scene, bool skippable);
+// One frame of the 180-frame fade to black; sets the draw brightness.
+void fade_out_step();
+// Subtracts a second from remaining_time every 60 calls, never below 0.
+void count_down_time();
+// Goal test of stage play (strict).
+bool goal_reached();
+// Stage advance and ending choice (SCENE_ADVANCE).
+void advance_stage();
+
+// Mean frame time in ms for the frame-rate readout; 0 keeps it hidden.
+extern double mean_frame_ms;
+
+}  // namespace app

@@ -1,0 +1,330 @@
+// The scene table: one step function per scene number, run once per frame.
+#include "app/config.h"
+#include "app/game_state.h"
+#include "app/main_loop.h"
+#include "app/shared_images.h"
+#include "app/stage_hooks.h"
+#include "boss/boss.h"
+#include "effects/effects.h"
+#include "front/endings.h"
+#include "front/options.h"
+#include "front/story.h"
+#include "front/title.h"
+#include "platform/platform.h"
+#include "player/anchor.h"
+#include "player/frame.h"
+#include "player/heroine.h"
+#include "player/items.h"
+#include "world/enemies.h"
+
+#include "audio/audio.h"
+
+namespace world {
+// The stage map's loader and cell update (map file and moving cells).
+void load_stage_map(int stage, int phase);
+void update_stage_cells();
+}  // namespace world
+
+namespace app {
+
+GameFlow flow;
+
+namespace {
+
+constexpr int STAGE_CLEAR_FADE_FROM = 300;
+constexpr int STAGE_CLEAR_END = 480;
+constexpr int BOSS_DEFEATED_FADE_FROM = 200;
+constexpr int BOSS_DEFEATED_END = 380;
+constexpr int QUIT_FRAMES = 60;
+constexpr int CURTAIN_ALPHA = 150;
+constexpr double GOAL_RADIUS_SQUARED = 353600.0;
+
+void set_brightness(int level) { platform::set_brightness(level, level, level); }
+
+// Start-up loading, in its fixed order; a file that fails leaves -1 and loading goes on.
+void scene_boot() {
+    player::load_heroine_images();
+    world::load_enemy_images();
+    audio::load_sound_effects();
+    effects::load_effect_images();
+    player::load_item_images();
+    front::load_title_images();
+    front::load_option_images();
+    front::load_logo_image();
+    load_shared_fonts();
+    load_switch_images();
+    front::load_story_images();
+    front::load_ending_images();
+    load_config();
+    front::load_records();
+    flow.scene = SCENE_NEW_GAME;
+}
+
+// New-game reset: the heroine, the anchor and the run's progress.
+void scene_new_game() {
+    player::reset_heroine_new_game();
+    flow.defeat_count = 0;
+    flow.ending_number = 0;
+    player::clear_anchor();
+    flow.stage_index = 0;
+    flow.boss_phase = 0;
+    audio::music_state = 0;
+    flow.fade_level = 0;
+    flow.scene = SCENE_TO_LOGO;
+}
+
+void scene_to_logo() { flow.scene = SCENE_LOGO; }
+
+void scene_logo() {
+    fade_card_step(SCENE_TITLE, true);
+    set_brightness(flow.fade_level);
+    front::draw_logo();
+}
+
+void scene_title() {
+    front::draw_title_background();
+    front::run_title_menu();
+}
+
+void scene_options() { front::run_options(); }
+
+void scene_story_before_stage_load() {
+    front::load_story_script(flow.stage_index, 1);
+    flow.scene = SCENE_STORY_BEFORE_STAGE;
+}
+
+void scene_story_before_stage() {
+    front::run_story(SCENE_STAGE_LOAD);
+    flow.scene_frame += 1;
+}
+
+void scene_story_before_boss_load() {
+    front::load_story_script(flow.stage_index, 2);
+    flow.scene = SCENE_STORY_BEFORE_BOSS;
+}
+
+void scene_story_before_boss() {
+    front::run_story(SCENE_BOSS_CARD_START);
+    flow.scene_frame += 1;
+}
+
+void scene_story_after_boss_load() {
+    front::load_story_script(flow.stage_index, boss::boss_lost() ? 3 : 4);
+    flow.scene = SCENE_STORY_AFTER_BOSS;
+}
+
+void scene_story_after_boss() {
+    front::run_story(SCENE_ADVANCE);
+    flow.scene_frame += 1;
+}
+
+void scene_stage_load() {
+    load_stage_images[flow.stage_index]();
+    flow.boss_phase = 0;
+    flow.scene_frame = 0;
+    world::load_stage_map(flow.stage_index, 0);
+    flow.scene = SCENE_STAGE_START;
+}
+
+// Stage start: the stage's values, cleared pools and the placement file.
+void scene_stage_start() {
+    start_stage[flow.stage_index]();
+    flow.fade_level = 255;
+    set_brightness(255);
+    flow.scene_frame = 1;
+    world::clear_enemy_placements();
+    world::clear_enemy_slots();
+    boss::clear_boss();
+    boss::clear_boss_bullets();
+    player::reset_heroine_new_stage();
+    player::clear_anchor();
+    world::load_enemy_placements(flow.stage_index, flow.boss_phase);
+    flow.scene = SCENE_STAGE_PLAY;
+}
+
+// Stage play: updates in their fixed order, the frame, then the goal test.
+void scene_stage_play() {
+    if (flow.scene_frame == 1) effects::start_intro_emitter();
+    player::update_heroine();
+    player::update_heroine_actions();
+    world::activate_enemies();
+    world::apply_hits_to_enemies();
+    world::move_enemies();
+    world::move_enemy_shapes();
+    world::check_enemy_defeat();
+    stage_frame_hook[flow.stage_index]();
+    player::update_items();
+    effects::update_effects_and_emitters();
+    world::update_stage_cells();
+    stage_switch_step();
+    stage_switch_test();
+    count_down_time();
+    player::compose_frame();
+    if (goal_reached()) {
+        flow.scene_frame = 0;
+        flow.scene = SCENE_STAGE_CLEAR;
+    }
+    flow.scene_frame += 1;
+}
+
+void scene_stage_clear() {
+    effects::update_effects_and_emitters();
+    player::compose_frame();
+    platform::set_blend(platform::BLEND_ALPHA, CURTAIN_ALPHA);
+    effects::draw_curtain();
+    platform::set_blend(platform::BLEND_NONE, 0);
+    flow.scene_frame += 1;
+    if (flow.scene_frame > STAGE_CLEAR_FADE_FROM) fade_out_step();
+    if (flow.scene_frame == STAGE_CLEAR_END) flow.scene = SCENE_STORY_BEFORE_BOSS_LOAD;
+}
+
+void scene_boss_card() {
+    fade_card_step(SCENE_BOSS_START, false);
+    set_brightness(flow.fade_level);
+    draw_boss_card();
+}
+
+// Boss start: the arena, its map and cleared pools; lives are kept.
+void scene_boss_start() {
+    set_up_boss_arena[flow.stage_index]();
+    flow.boss_phase = 1;
+    world::load_stage_map(flow.stage_index, 1);
+    player::reset_heroine_new_stage();
+    boss::clear_boss();
+    boss::clear_boss_bullets();
+    boss::set_up_boss(flow.stage_index);
+    flow.scene_frame = 1;
+    set_brightness(255);
+    flow.scene = SCENE_BOSS_PLAY;
+}
+
+void scene_boss_play() {
+    player::update_heroine_actions();
+    player::update_heroine();
+    effects::update_effects_and_emitters();
+    boss::update_boss();
+    if (boss::pattern_running() > 0) boss::run_attack_pattern();
+    boss::break_boss_bullets();
+    boss::update_boss_bullets();
+    world::update_stage_cells();
+    boss_frame_hook[flow.stage_index]();
+    player::compose_frame();
+    flow.scene_frame += 1;
+    if (boss_done_test[flow.stage_index]() == 1) {
+        flow.scene_frame = 0;
+        flow.scene = SCENE_BOSS_DEFEATED;
+    }
+}
+
+void scene_boss_defeated() {
+    if (flow.scene_frame == 0) effects::spawn_result_caption();
+    boss::update_boss();
+    player::update_heroine_actions();
+    player::update_heroine();
+    effects::update_effects_and_emitters();
+    player::compose_frame();
+    flow.scene_frame += 1;
+    if (flow.scene_frame > BOSS_DEFEATED_FADE_FROM) fade_out_step();
+    if (flow.scene_frame == BOSS_DEFEATED_END) {
+        flow.scene = flow.stage_index < 4 ? SCENE_STORY_AFTER_BOSS_LOAD : SCENE_ADVANCE;
+    }
+}
+
+void scene_advance() { advance_stage(); }
+
+void scene_boss_card_start() {
+    flow.scene_frame = 0;
+    set_brightness(0);
+    flow.scene = SCENE_BOSS_CARD;
+}
+
+void scene_ending_load() {
+    front::load_story_script(6, flow.ending_number);
+    front::save_records();
+    flow.scene = SCENE_ENDING_STORY;
+}
+
+void scene_ending_story() { front::run_story(SCENE_ENDING_PICTURE); }
+
+void scene_ending_picture() {
+    fade_card_step(SCENE_NEW_GAME, true);
+    set_brightness(flow.fade_level);
+    front::draw_ending_picture();
+}
+
+void scene_quit() {
+    flow.scene_frame += 1;
+    if (flow.scene_frame > QUIT_FRAMES) flow.quit_requested = 1;
+}
+
+void scene_pause() {
+    platform::draw_image(0, 0, flow.pause_snapshot, false);
+}
+
+void scene_special() {
+    front::run_special_screen();
+    flow.scene_frame += 1;
+}
+
+void scene_unused() {}
+
+using SceneStep = void (*)();
+
+// One row per scene number; numbers never entered do nothing.
+constexpr SceneStep SCENE_STEPS[] = {
+    scene_boot,                     // 0  SCENE_BOOT
+    scene_new_game,                 // 1  SCENE_NEW_GAME
+    scene_to_logo,                  // 2  SCENE_TO_LOGO
+    scene_unused,                   // 3
+    scene_logo,                     // 4  SCENE_LOGO
+    scene_title,                    // 5  SCENE_TITLE
+    scene_options,                  // 6  SCENE_OPTIONS
+    scene_story_before_stage_load,  // 7  SCENE_STORY_BEFORE_STAGE_LOAD
+    scene_story_before_stage,       // 8  SCENE_STORY_BEFORE_STAGE
+    scene_story_before_boss_load,   // 9  SCENE_STORY_BEFORE_BOSS_LOAD
+    scene_story_before_boss,        // 10 SCENE_STORY_BEFORE_BOSS
+    scene_story_after_boss_load,    // 11 SCENE_STORY_AFTER_BOSS_LOAD
+    scene_story_after_boss,         // 12 SCENE_STORY_AFTER_BOSS
+    scene_unused,                   // 13
+    scene_stage_load,               // 14 SCENE_STAGE_LOAD
+    scene_stage_start,              // 15 SCENE_STAGE_START
+    scene_stage_play,               // 16 SCENE_STAGE_PLAY
+    scene_stage_clear,              // 17 SCENE_STAGE_CLEAR
+    scene_boss_card,                // 18 SCENE_BOSS_CARD
+    scene_boss_start,               // 19 SCENE_BOSS_START
+    scene_boss_play,                // 20 SCENE_BOSS_PLAY
+    scene_unused,                   // 21
+    scene_unused,                   // 22
+    scene_boss_defeated,            // 23 SCENE_BOSS_DEFEATED
+    scene_unused,                   // 24
+    scene_advance,                  // 25 SCENE_ADVANCE
+    scene_boss_card_start,          // 26 SCENE_BOSS_CARD_START
+    scene_unused,                   // 27
+    scene_unused,                   // 28
+    scene_unused,                   // 29
+    scene_ending_load,              // 30 SCENE_ENDING_LOAD
+    scene_ending_story,             // 31 SCENE_ENDING_STORY
+    scene_ending_picture,           // 32 SCENE_ENDING_PICTURE
+    scene_unused,                   // 33
+    scene_unused,                   // 34
+    scene_quit,                     // 35 SCENE_QUIT
+    scene_pause,                    // 36 SCENE_STAGE_PAUSE
+    scene_pause,                    // 37 SCENE_BOSS_PAUSE
+    scene_special,                  // 38 SCENE_SPECIAL
+};
+static_assert(sizeof(SCENE_STEPS) / sizeof(SCENE_STEPS[0]) == SCENE_COUNT);
+
+}  // namespace
+
+// Goal test of stage play: strictly inside about 594.6 pixels of the goal point.
+bool goal_reached() {
+    const double dx = player::heroine_x() - flow.goal_x;
+    const double dy = player::heroine_y() - flow.goal_y;
+    return dx * dx + dy * dy < GOAL_RADIUS_SQUARED;
+}
+
+void run_scene_step() {
+    if (static_cast<unsigned>(flow.scene) < SCENE_COUNT) SCENE_STEPS[flow.scene]();
+}
+
+}  // namespace app

@@ -1,0 +1,183 @@
+// Options screen: button assignment for Attack, Anchor and Jump, the two
+// volume steps, saving the configuration and going back to the title.
+#include "front/options.h"
+
+#include "app/config.h"
+#include "app/game_state.h"
+#include "app/input.h"
+#include "audio/audio.h"
+#include "front/title.h"
+#include "platform/platform.h"
+
+#include <cstdio>
+
+namespace front {
+
+int option_cursor = 0;
+
+namespace {
+
+constexpr int LABEL_X = 55;
+constexpr int LABEL_Y[OPTION_ITEM_COUNT] = {110, 180, 250, 400, 480, 560, 640};
+constexpr int DIGIT_COUNT = 10;
+constexpr int LARGE_DIGIT_COUNT = 5;
+constexpr int TENS_X = 295;
+constexpr int UNITS_X = 340;
+constexpr int STEP_X = 355;
+constexpr int STEP_SPACING = 80;
+constexpr int MAX_STEP = 4;
+constexpr int FIRST_BUTTON = 4;
+constexpr int SOUND_SAMPLE = 0;
+constexpr int SOUND_CURSOR = 24;
+constexpr int SOUND_DECIDE = 25;
+
+struct OptionImages {
+    int background;
+    int labels[OPTION_ITEM_COUNT];
+    int digits[DIGIT_COUNT];
+    int large_digits[LARGE_DIGIT_COUNT];  // 1..5
+};
+OptionImages images;
+
+// The working assignment each button item edits, and the two others it may
+// swap with, in the order they are tested.
+struct AssignmentItem {
+    int app::KeyAssignments::*own;
+    int app::KeyAssignments::*first;
+    int app::KeyAssignments::*second;
+};
+constexpr AssignmentItem ASSIGNMENT_ITEMS[] = {
+    {&app::KeyAssignments::attack, &app::KeyAssignments::anchor, &app::KeyAssignments::jump},  // 0
+    {&app::KeyAssignments::anchor, &app::KeyAssignments::attack, &app::KeyAssignments::jump},  // 1
+    {&app::KeyAssignments::jump, &app::KeyAssignments::anchor, &app::KeyAssignments::attack},  // 2
+};
+
+void draw_screen() {
+    platform::draw_image(0, 0, images.background, false);
+    platform::draw_image(0, LABEL_Y[option_cursor], title_images.cursor, true);
+    for (int i = 0; i < OPTION_ITEM_COUNT; ++i) platform::draw_image(LABEL_X, LABEL_Y[i], images.labels[i], true);
+    for (int i = 0; i < 3; ++i) {
+        const int value = app::config.working.*ASSIGNMENT_ITEMS[i].own;
+        const int y = LABEL_Y[i] - 10;
+        if (value < 0 || value > 99) continue;
+        platform::draw_image(TENS_X, y, images.digits[value / 10], true);
+        platform::draw_image(UNITS_X, y, images.digits[value % 10], true);
+    }
+    const int steps[2] = {app::config.music_step, app::config.effect_step};
+    for (int k = 0; k < 2; ++k) {
+        const int y = LABEL_Y[3 + k];
+        for (int i = 0; i <= MAX_STEP; ++i) {
+            const int x = STEP_X + STEP_SPACING * i;
+            if (i == steps[k]) {
+                platform::draw_image(x - 10, y - 10, images.large_digits[i], true);
+            } else {
+                platform::draw_image(x, y, images.digits[i + 1], true);
+            }
+        }
+    }
+}
+
+// Held buttons 4..15 assign themselves to the item's function, swapping with
+// the first other function that already holds the button.
+void assign_buttons(const AssignmentItem& item) {
+    if (platform::joypad_count() <= 0) return;
+    app::KeyAssignments& w = app::config.working;
+    for (int b = FIRST_BUTTON; b < app::PAD_COUNT; ++b) {
+        if (app::pad_hold[b] <= 0) continue;
+        const int old = w.*item.own;
+        w.*item.own = b;
+        if (w.*item.first == b) {
+            w.*item.first = old;
+        } else if (w.*item.second == b) {
+            w.*item.second = old;
+        }
+    }
+}
+
+// Right raises and Left lowers a volume step within 0..4.
+void step_volume(int& step) {
+    if (app::Right() == 1 && step < MAX_STEP) {
+        step += 1;
+    } else if (app::Left() == 1 && step > 0) {
+        step -= 1;
+    }
+}
+
+void save_item() {
+    const bool confirm = app::CheckStatePad(app::config.working.attack) == 1 || app::Jump() == 1 ||
+                         app::Anchor() == 1;
+    if (!confirm) return;
+    app::config.live.attack = app::config.working.attack;
+    app::config.live.jump = app::config.working.jump;
+    app::config.live.anchor = app::config.working.anchor;
+    app::config.live.start = app::config.working.start;
+    app::config.live.bomb = app::config.working.bomb;
+    app::save_config();
+    audio::request_sound_effect(SOUND_DECIDE);
+}
+
+void back_item() {
+    for (int b = FIRST_BUTTON; b < app::PAD_COUNT; ++b) {
+        if (app::pad_hold[b] != 1) continue;
+        app::flow.scene = app::SCENE_TITLE;
+        audio::request_sound_effect(SOUND_DECIDE);
+        return;
+    }
+}
+
+}  // namespace
+
+void load_option_images() {
+    char path[64];
+    images.background = platform::load_image("dat/img/option/ob00.jpg");
+    for (int i = 0; i < OPTION_ITEM_COUNT; ++i) {
+        std::snprintf(path, sizeof path, "dat/img/option/ot%02d.dat", i);
+        images.labels[i] = platform::load_image(path);
+    }
+    for (int i = 0; i < DIGIT_COUNT; ++i) {
+        std::snprintf(path, sizeof path, "dat/img/option/number/%d.dat", i);
+        images.digits[i] = platform::load_image(path);
+    }
+    for (int i = 0; i < LARGE_DIGIT_COUNT; ++i) {
+        std::snprintf(path, sizeof path, "dat/img/option/large/%d.dat", i + 1);
+        images.large_digits[i] = platform::load_image(path);
+    }
+}
+
+void run_options() {
+    draw_screen();
+    if (app::Up() == 1) {
+        option_cursor = option_cursor == 0 ? OPTION_ITEM_COUNT - 1 : option_cursor - 1;
+        audio::request_sound_effect(SOUND_CURSOR);
+    }
+    if (app::Down() == 1) {
+        option_cursor = option_cursor == OPTION_ITEM_COUNT - 1 ? 0 : option_cursor + 1;
+        audio::request_sound_effect(SOUND_CURSOR);
+    }
+    switch (option_cursor) {
+        case 0:
+        case 1:
+        case 2:
+            assign_buttons(ASSIGNMENT_ITEMS[option_cursor]);
+            break;
+        case 3:
+            step_volume(app::config.music_step);
+            if (app::Attack() == 1) audio::apply_music_volume();
+            break;
+        case 4:
+            step_volume(app::config.effect_step);
+            if (app::Attack() == 1) {
+                audio::apply_effect_volume();
+                audio::request_sound_effect(SOUND_SAMPLE);
+            }
+            break;
+        case 5:
+            save_item();
+            break;
+        default:
+            back_item();
+            break;
+    }
+}
+
+}  // namespace front

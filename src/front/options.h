@@ -1,0 +1,15 @@
+// Options screen: button assignment, volumes, save.
+#pragma once
+
+namespace front {
+
+constexpr int OPTION_ITEM_COUNT = 7;
+
+// Loads the option pictures (start-up).
+void load_option_images();
+// One frame of the options screen (SCENE_OPTIONS).
+void run_options();
+
+extern int option_cursor;  // 0..6, kept between visits
+
+}  // namespace front

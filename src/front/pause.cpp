@@ -1,0 +1,110 @@
+// Pause menu: Start freezes stage play or a boss fight over a captured
+// picture of the screen, with a small text menu under a dark veil.
+#include "front/pause.h"
+
+#include "app/game_state.h"
+#include "app/input.h"
+#include "app/shared_images.h"
+#include "audio/audio.h"
+#include "boss/boss.h"
+#include "platform/platform.h"
+#include "player/heroine.h"
+
+namespace front {
+
+namespace {
+
+constexpr int PAUSE_ITEM_COUNT = 3;
+constexpr const char* PAUSE_TITLE = "一時停止";
+constexpr const char* PAUSE_ITEMS[PAUSE_ITEM_COUNT] = {"ゲームに戻る", "タイトルへ戻る", "終了する"};
+constexpr int VEIL_ALPHA = 80;
+constexpr int HIGHLIGHT_ALPHA = 100;
+constexpr int TITLE_Y = 250;
+constexpr int ITEMS_Y = 300;
+constexpr int ITEM_SPACING = 30;
+
+int stage_cursor = 0;
+int boss_cursor = 0;
+
+// Captures the frame drawn so far; the previous snapshot is released first.
+void take_snapshot() {
+    platform::delete_image(app::flow.pause_snapshot);
+    app::flow.pause_snapshot = platform::make_blank_image(platform::SCREEN_W, platform::SCREEN_H);
+    platform::capture_screen(0, 0, platform::SCREEN_W, platform::SCREEN_H, app::flow.pause_snapshot);
+}
+
+// The pause menu with a scene's cursor; acts on Attack.
+void run_pause_menu(int* cursor, int return_scene) {
+    draw_text_menu(PAUSE_TITLE, PAUSE_ITEMS, PAUSE_ITEM_COUNT, cursor);
+    if (app::Attack() != 1) return;
+    const int choice = *cursor;
+    *cursor = 0;
+    if (choice == 0) {
+        app::flow.scene = return_scene;
+    } else if (choice == 1) {
+        boss::clear_boss_bullets();
+        audio::music_state = 0;
+        app::flow.scene = app::SCENE_NEW_GAME;
+    } else {
+        app::flow.scene_frame = 0;
+        app::flow.scene = app::SCENE_QUIT;
+    }
+}
+
+}  // namespace
+
+// Veil, centred title and items, and a red highlight sized by the widest item
+// in the title's font; Up and Down move the cursor with wrap-around.
+void draw_text_menu(const char* title, const char* const* items, int count, int* cursor) {
+    const app::SharedResources& s = app::shared;
+    platform::set_blend(platform::BLEND_ALPHA, VEIL_ALPHA);
+    platform::draw_box(0, 0, platform::SCREEN_W, platform::SCREEN_H, s.near_black, true);
+    platform::set_blend(platform::BLEND_NONE, 0);
+    const int title_w = platform::text_width(s.font_50, "%s", title);
+    platform::draw_text(500 - title_w / 2, TITLE_Y, s.white, s.font_50, s.near_black, "%s", title);
+    int c = 0;
+    for (int i = 0; i < count; ++i) {
+        const int w = platform::text_width(s.font_50, "%s", items[i]);
+        if (w > c) c = w;
+    }
+    if (app::Up() == 1) *cursor = *cursor == 0 ? count - 1 : *cursor - 1;
+    if (app::Down() == 1) *cursor = *cursor == count - 1 ? 0 : *cursor + 1;
+    const int k = *cursor;
+    platform::set_blend(platform::BLEND_ALPHA, HIGHLIGHT_ALPHA);
+    platform::draw_box(490 - c / 2, ITEMS_Y + ITEM_SPACING * k, 510 + c - c / 2, ITEMS_Y + 30 + ITEM_SPACING * k,
+                       s.red, true);
+    platform::set_blend(platform::BLEND_NONE, 0);
+    for (int i = 0; i < count; ++i) {
+        const int w = platform::text_width(s.font_30, "%s", items[i]);
+        platform::draw_text(500 - w / 2, ITEMS_Y + ITEM_SPACING * i, s.white, s.font_30, s.near_black, "%s", items[i]);
+    }
+}
+
+void pause_step() {
+    switch (app::flow.scene) {
+        case app::SCENE_STAGE_PLAY:
+            if (app::Start() == 1) {
+                take_snapshot();
+                app::flow.scene = app::SCENE_STAGE_PAUSE;
+            }
+            break;
+        case app::SCENE_BOSS_PLAY:
+            if (!player::heroine_dead() && app::Start() == 1) {
+                take_snapshot();
+                app::flow.scene = app::SCENE_BOSS_PAUSE;
+            }
+            break;
+        case app::SCENE_STAGE_PAUSE:
+            run_pause_menu(&stage_cursor, app::SCENE_STAGE_PLAY);
+            if (app::Start() == 1) app::flow.scene = app::SCENE_STAGE_PLAY;
+            break;
+        case app::SCENE_BOSS_PAUSE:
+            run_pause_menu(&boss_cursor, app::SCENE_BOSS_PLAY);
+            if (app::Start() == 1) app::flow.scene = app::SCENE_BOSS_PLAY;
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace front

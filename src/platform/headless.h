@@ -1,0 +1,31 @@
+// Extra controls of the platform layer for the headless runner, the tests
+// and the benchmarks. Game code never includes this header.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Replaces the keyboard and joypad state that keyboard_state and
+// joypad_state report, until called again (headless runs only).
+void set_scripted_input(const uint8_t keys[256], uint32_t pad_mask);
+// Turns every draw into a no-op (fast-forward) or back.
+void set_drawing_enabled(bool on);
+// Writes the drawing target as a 1000 x 750 PNG. 0 or -1.
+int save_screenshot(const char* path);
+// Mixes the next `frames` stereo sample frames (44100 Hz, s16) of every
+// playing sound into out (2 * frames values). In headless runs the runner
+// calls this once per game frame with 735 frames.
+void mix_audio(int16_t* out, int frames);
+constexpr int AUDIO_RATE = 44100;
+constexpr int AUDIO_FRAMES_PER_GAME_FRAME = AUDIO_RATE / 60;
+// The renderer's native handle (an SDL_Renderer*), for benchmarks that
+// compare the layer against direct SDL calls.
+void* native_renderer();
+// Native texture (SDL_Texture*) of an image handle, for the same benchmarks.
+void* native_texture(int handle);
+// Debug lines shown this frame (for tests): count and text of line i.
+int debug_line_count();
+const char* debug_line_text(int i);
+
+}  // namespace platform

@@ -1,0 +1,168 @@
+// The game's platform layer: window, pictures, drawing, text, sound, input,
+// files and random numbers. Game code includes this header only; nothing of
+// SDL, libpng, libjpeg, vorbisfile or FreeType shows through it.
+//
+// Paths passed here are the game's own ("dat/img/title/t01.dat"): a leading
+// "dat/" is resolved against the data folder chosen at start-up.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// ---------------------------------------------------------------- start-up
+
+struct Options {
+    bool headless = false;        // no window: software renderer on a surface, no audio device
+    bool pace = true;             // hold the loop at 60 updates per second when vsync cannot
+    const char* dat_dir = nullptr;  // data folder; null: "dat" beside the executable
+    uint32_t seed = 1;            // seed of random_int
+};
+
+constexpr int SCREEN_W = 1000;
+constexpr int SCREEN_H = 750;
+
+// Sets the window caption (before init).
+void set_caption(const char* utf8);
+// Opens the window (or the headless surface), audio and input. 0 or -1.
+int init(const Options& options);
+// Selects the back buffer as the drawing target. 0 or -1.
+int select_back_buffer();
+// Releases everything init made.
+void shutdown();
+// Handles window and device events; non-zero when the program must end.
+int process_messages();
+// Clears the drawing target to black. 0 on success.
+int clear_screen();
+// Shows the frame; waits for the vertical blank or paces to 60 Hz.
+void present();
+// The data folder as resolved by init.
+const char* dat_dir();
+
+// ---------------------------------------------------------------- pictures
+
+constexpr int MAX_IMAGES = 4096;
+
+// Loads a PNG or JPEG picture (format told by content). -1 on failure.
+int load_image(const char* path);
+// Loads a picture cut into `across` x `down` cells of w x h, the first `count`
+// stored in out[] in reading order. 0, or -1 (out[] then holds -1).
+int load_image_cells(const char* path, int count, int across, int down, int w, int h, int* out);
+// Size of a picture; 0, or -1 for an invalid handle (w and h then 0).
+int image_size(int handle, int* w, int* h);
+// A blank (transparent black) picture that can receive screen captures. -1 on failure.
+int make_blank_image(int w, int h);
+// Copies the rectangle (x1, y1)-(x2, y2) of the drawing target into the picture.
+int capture_screen(int x1, int y1, int x2, int y2, int handle);
+// Frees a picture handle; drawing it afterwards does nothing.
+void delete_image(int handle);
+
+// ---------------------------------------------------------------- drawing
+
+enum BlendMode : int { BLEND_NONE = 0, BLEND_ALPHA = 1, BLEND_ADD = 2 };
+
+// Blend mode and strength (0..255; values outside are clamped) for following draws.
+void set_blend(BlendMode mode, int param);
+// Brightness multiplier of following draws, each channel clamped to 0..255.
+void set_brightness(int r, int g, int b);
+// Nearest (false) or bilinear (true) filtering of following image draws.
+void set_bilinear(bool on);
+// A colour value from r, g, b.
+uint32_t color(int r, int g, int b);
+
+// Image draws. `trans` uses the picture's alpha; without it the picture is opaque.
+void draw_image(int x, int y, int handle, bool trans);
+void draw_image_f(double x, double y, int handle, bool trans);
+// Centred at (cx, cy), scaled, rotated clockwise by angle radians, mirrored left-right.
+void draw_rota(double cx, double cy, double scale, double angle, int handle, bool trans, bool mirror = false);
+// Mapped onto the quadrilateral with the picture's corners top-left, top-right,
+// bottom-right, bottom-left at the four given points.
+void draw_quad(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+               int handle, bool trans);
+// Stretched onto the rectangle (x1, y1)-(x2, y2).
+void draw_stretched(int x1, int y1, int x2, int y2, int handle, bool trans);
+// The sub-rectangle (sx, sy, w, h) of the picture at (x, y).
+void draw_sub(int x, int y, int sx, int sy, int w, int h, int handle, bool trans);
+// A box from (x1, y1) to (x2, y2), right and bottom exclusive.
+void draw_box(int x1, int y1, int x2, int y2, uint32_t color, bool fill);
+
+// ---------------------------------------------------------------- text
+
+enum FontType : int { FONT_NORMAL = 0, FONT_EDGE = 1, FONT_ANTIALIASING = 2, FONT_ANTIALIASING_EDGE = 3 };
+constexpr int MAX_FONTS = 16;
+
+// A font by face name (Japanese faces of the original platform map to a
+// comparable installed face), pixel size, thickness and type. -1 on failure.
+int create_font(const char* face, int size, int thickness, FontType type);
+// Formatted UTF-8 text with a font (edge drawn in edge_color for edge types).
+void draw_text(int x, int y, uint32_t color, int font, uint32_t edge_color, const char* fmt, ...)
+    __attribute__((format(printf, 6, 7)));
+// Formatted UTF-8 text with the default font.
+void draw_text_default(int x, int y, uint32_t color, const char* fmt, ...) __attribute__((format(printf, 4, 5)));
+// Width in pixels of formatted UTF-8 text with a font.
+int text_width(int font, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+// On-screen debug log line, also written to standard error.
+void debug_line(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// Converts Shift-JIS text to UTF-8 into out (always terminated). Returns out.
+const char* sjis_to_utf8(const char* sjis, char* out, int out_size);
+
+// ---------------------------------------------------------------- sound
+
+constexpr int MAX_SOUNDS = 128;
+constexpr int DEFAULT_VOLUME = 255;
+
+// Loads a WAV or Ogg Vorbis file with `buffers` overlapping voices (Ogg
+// files are streamed). -1 on failure.
+int load_sound(const char* path, int buffers);
+// Plays from the start, once or looping. Invalid handles do nothing.
+void play_sound(int handle, bool loop);
+void stop_sound(int handle);
+// 1 while any voice of the sound plays, 0 otherwise (also for invalid handles).
+int sound_playing(int handle);
+void release_sound(int handle);
+// Volume 0..255 of following and running plays.
+void set_sound_volume(int handle, int volume);
+// Position (ms) a looping sound returns to at its end.
+void set_loop_position_ms(int handle, int ms);
+
+// ---------------------------------------------------------------- input
+
+// Fills 256 bytes, 1 for each key down, indexed by the game's scan codes
+// (0x01 Escape, 0x2C Z, 0x39 Space, 0xC8 cursor up, ...).
+void keyboard_state(uint8_t keys[256]);
+// Joypad 1 as a mask: bits 0..3 down, left, right, up (d-pad and left stick),
+// bits 4..15 buttons A, B, X, Y, left shoulder, right shoulder, back, start,
+// left stick, right stick, guide, misc. 0 without a pad.
+uint32_t joypad_state();
+// Number of joypads connected now.
+int joypad_count();
+
+// ---------------------------------------------------------------- files
+
+constexpr int MAX_FILES = 8;
+
+// Opens a file for reading. A handle > 0, or 0 on failure.
+int file_open(const char* path);
+// Next byte 0..255, or -1 at end of file.
+int file_getc(int handle);
+// Reads a line (without its line end) into buf, at most size-1 bytes, the
+// rest of a longer line dropped. Length, or -1 at end of file.
+int file_gets(int handle, char* buf, int size);
+// Non-zero at end of file.
+int file_eof(int handle);
+void file_close(int handle);
+// Replaces a file's contents safely: writes a temporary file beside it,
+// flushes it to disk and renames it over the old one. 0 or -1.
+int write_file_atomic(const char* path, const char* data, int size);
+
+// ---------------------------------------------------------------- misc
+
+// Uniformly random integer 0..n inclusive.
+int random_int(int n);
+void seed_random(uint32_t seed);
+// A modal message box; standard error where no display exists.
+void message_box(const char* caption_utf8, const char* text_utf8);
+// Milliseconds since init (for the frame-rate readout only).
+double now_ms();
+
+}  // namespace platform

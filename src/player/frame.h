@@ -1,0 +1,9 @@
+// Composition of a playing frame: every layer in its fixed order.
+#pragma once
+
+namespace player {
+
+// Draws the whole playing frame (stage or boss arena).
+void compose_frame();
+
+}  // namespace player

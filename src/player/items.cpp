@@ -1,0 +1,9 @@
+// Item placeholder: no item pool yet.
+#include "player/items.h"
+
+namespace player {
+
+void load_item_images() {}
+void update_items() {}
+
+}  // namespace player

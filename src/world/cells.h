@@ -1,0 +1,22 @@
+// Moving cells: the behaviour table that sets each cell's velocity, the
+// per-frame step that moves cells and removes the gates, and the map drawing.
+#pragma once
+
+namespace world {
+
+constexpr int CELL_BEHAVIOUR_COUNT = 36;
+
+// A behaviour sets the velocity of the cell at (column, row) from its timer.
+using CellBehaviour = void (*)(int column, int row);
+extern const CellBehaviour cell_behaviours[CELL_BEHAVIOUR_COUNT];
+
+// Once per frame in stage play and boss fights: runs every cell's behaviour,
+// moves the cell and its hook box, advances running timers and removes the
+// gates once the switch is done.
+void update_stage_cells();
+// Puts the cell at (column, row) back home, still, with its hook box centred.
+void return_cell_home(int column, int row);
+// Step 1 of the frame: the parallax background, then every present cell.
+void draw_stage();
+
+}  // namespace world

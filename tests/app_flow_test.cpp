@@ -1,0 +1,182 @@
+// Scene flow: the fades frame by frame, the countdown, the ending choice,
+// the logo skip and the title menu.
+#include "app/config.h"
+#include "app/game_state.h"
+#include "app/input.h"
+#include "app/main_loop.h"
+#include "front/title.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+// Sets the input of the next frame: Z (Attack) and the cursor keys, with
+// Attack, Up and Down assigned to pad bits 6, 3 and 0.
+void press(bool z, bool up = false, bool down = false) {
+    unsigned char keys[app::KEY_COUNT] = {};
+    keys[0x2C] = z;
+    keys[0xC8] = up;
+    keys[0xD0] = down;
+    app::update_keyboard(keys);
+    app::update_pad(0);
+}
+
+class FlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::reset_flow();
+        app::config = app::Config{};
+        app::config.live = {0, 1, 2, 3, 6, 4, 5, 11, 7};
+        std::memset(app::key_hold, 0, sizeof app::key_hold);
+        std::memset(app::pad_hold, 0, sizeof app::pad_hold);
+    }
+};
+
+TEST_F(FlowTest, CardFadeRisesHoldsFallsAndEndsAt500) {
+    app::flow.scene = app::SCENE_LOGO;
+    struct Expect {
+        int frame;  // steps taken
+        int level;
+    };
+    const Expect expected[] = {{1, 0}, {2, 2}, {128, 254}, {129, 255}, {278, 255}, {279, 253}, {406, -1}, {499, -1}};
+    int steps = 0;
+    for (const Expect& e : expected) {
+        while (steps < e.frame) {
+            press(false);
+            app::fade_card_step(app::SCENE_TITLE, true);
+            ++steps;
+        }
+        EXPECT_EQ(app::flow.fade_level, e.level) << "after " << e.frame << " steps";
+        EXPECT_EQ(app::flow.scene, app::SCENE_LOGO);
+    }
+    press(false);
+    app::fade_card_step(app::SCENE_TITLE, true);
+    EXPECT_EQ(app::flow.scene, app::SCENE_TITLE);
+    EXPECT_EQ(app::flow.fade_frame, 0);
+}
+
+TEST_F(FlowTest, CardFadeSkipsOnAttackPressOnlyWhenSkippable) {
+    app::flow.scene = app::SCENE_LOGO;
+    press(true);
+    app::fade_card_step(app::SCENE_TITLE, true);
+    EXPECT_EQ(app::flow.scene, app::SCENE_TITLE);
+    EXPECT_EQ(app::flow.fade_frame, 0);
+
+    app::flow.scene = app::SCENE_BOSS_CARD;
+    press(false);
+    press(true);
+    app::fade_card_step(app::SCENE_BOSS_START, false);
+    EXPECT_EQ(app::flow.scene, app::SCENE_BOSS_CARD);
+    // Held, not pressed: no skip either.
+    app::flow.scene = app::SCENE_LOGO;
+    press(true);
+    ASSERT_EQ(app::Attack(), 2);
+    app::fade_card_step(app::SCENE_TITLE, true);
+    EXPECT_EQ(app::flow.scene, app::SCENE_LOGO);
+}
+
+TEST_F(FlowTest, FadeOutFallsBy2ToBlackAndEndsAt180) {
+    int levels[180];
+    for (int& level : levels) {
+        app::fade_out_step();
+        level = app::flow.fade_level;
+    }
+    EXPECT_EQ(levels[0], 255);
+    EXPECT_EQ(levels[1], 253);
+    EXPECT_EQ(levels[2], 251);
+    EXPECT_EQ(levels[127], 1);
+    EXPECT_EQ(levels[128], 0);  // black after 128 steps of 2
+    for (int i = 129; i < 179; ++i) EXPECT_EQ(levels[i], 0) << i;
+    EXPECT_EQ(app::flow.fade_frame, 0);
+    EXPECT_EQ(app::flow.fade_level, 0);
+}
+
+TEST_F(FlowTest, CountdownTakesASecondEvery60FramesNeverBelowZero) {
+    app::flow.remaining_time = 1;
+    int changes = 0;
+    for (int i = 0; i < 180; ++i) {
+        const int before = app::flow.remaining_time;
+        app::count_down_time();
+        changes += before != app::flow.remaining_time;
+    }
+    EXPECT_EQ(app::flow.remaining_time, 0);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(FlowTest, AdvanceChoosesStageOrEnding) {
+    struct Case {
+        int stage;
+        int defeats;
+        int next_scene;
+        int ending;  // -1: none chosen
+    };
+    const Case cases[] = {
+        {0, 0, app::SCENE_STAGE_LOAD, -1},
+        {1, 1, app::SCENE_STAGE_LOAD, -1},
+        {2, 1, app::SCENE_STAGE_LOAD, -1},
+        {2, 2, app::SCENE_ENDING_LOAD, 4},
+        {3, 0, app::SCENE_STORY_BEFORE_BOSS_LOAD, -1},
+        {3, 1, app::SCENE_ENDING_LOAD, 1},  // the boss record holds no lost fight
+        {3, 2, app::SCENE_ENDING_LOAD, 3},
+        {4, 0, app::SCENE_ENDING_LOAD, 0},
+        {4, 1, app::SCENE_ENDING_LOAD, 2},
+    };
+    for (const Case& c : cases) {
+        app::reset_flow();
+        app::flow.stage_index = c.stage;
+        app::flow.defeat_count = c.defeats;
+        app::flow.scene = app::SCENE_ADVANCE;
+        app::advance_stage();
+        EXPECT_EQ(app::flow.stage_index, c.stage + 1);
+        EXPECT_EQ(app::flow.scene, c.next_scene) << "stage " << c.stage << " defeats " << c.defeats;
+        if (c.ending >= 0) {
+            EXPECT_EQ(app::flow.ending_number, c.ending);
+            for (int e = 0; e < app::ENDING_COUNT; ++e) EXPECT_EQ(app::flow.endings_seen[e], e == c.ending);
+        }
+    }
+}
+
+TEST_F(FlowTest, TitleMenuWrapsAndUpDownInOneFrameCancel) {
+    app::flow.scene = app::SCENE_TITLE;
+    front::title_cursor = 0;
+    press(false, true);
+    front::run_title_menu();
+    EXPECT_EQ(front::title_cursor, 3);
+    press(false, false, true);
+    front::run_title_menu();
+    EXPECT_EQ(front::title_cursor, 0);
+    press(false);
+    press(false, true, true);
+    front::run_title_menu();
+    EXPECT_EQ(front::title_cursor, 0);
+}
+
+TEST_F(FlowTest, TitleChoicesLeadToTheirScenes) {
+    const int next[] = {app::SCENE_STORY_BEFORE_STAGE_LOAD, app::SCENE_SPECIAL, app::SCENE_OPTIONS, app::SCENE_QUIT};
+    for (int item = 0; item < 4; ++item) {
+        app::flow.scene = app::SCENE_TITLE;
+        app::flow.scene_frame = 42;
+        front::title_cursor = item;
+        press(false);
+        press(true);
+        front::run_title_menu();
+        EXPECT_EQ(app::flow.scene, next[item]);
+        EXPECT_EQ(front::title_cursor, item);
+    }
+    EXPECT_EQ(app::flow.scene_frame, 0);
+}
+
+TEST_F(FlowTest, QuitEndsAfter61Frames) {
+    app::flow.scene = app::SCENE_QUIT;
+    app::flow.scene_frame = 0;
+    for (int i = 0; i < 60; ++i) {
+        app::run_scene_step();
+        ASSERT_EQ(app::flow.quit_requested, 0) << i;
+    }
+    app::run_scene_step();
+    EXPECT_EQ(app::flow.quit_requested, 1);
+}
+
+}  // namespace

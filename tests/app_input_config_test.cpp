@@ -1,0 +1,188 @@
+// Input hold counters and their merge, CheckStatePad, and the configuration
+// file's reader and crash-safe writer.
+#include "app/config.h"
+#include "app/input.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int KEY_Z = 0x2C;
+
+void frame(std::initializer_list<int> keys, unsigned pad = 0) {
+    unsigned char state[app::KEY_COUNT] = {};
+    for (int k : keys) state[k] = 1;
+    app::update_keyboard(state);
+    app::update_pad(pad);
+}
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::config = app::Config{};
+        std::memset(app::key_hold, 0, sizeof app::key_hold);
+        std::memset(app::pad_hold, 0, sizeof app::pad_hold);
+    }
+};
+
+TEST_F(InputTest, KeyHeldCountsUpAndDropsToZero) {
+    app::config.live.attack = 4;
+    const int expected[] = {1, 2, 3, 0};
+    for (int i = 0; i < 4; ++i) {
+        if (i < 3) {
+            frame({KEY_Z});
+        } else {
+            frame({});
+        }
+        EXPECT_EQ(app::key_hold[KEY_Z], expected[i]);
+        EXPECT_EQ(app::Attack(), expected[i]);
+    }
+}
+
+TEST_F(InputTest, KeyJoiningAHeldButtonIsNoNewPress) {
+    app::config.live.attack = 4;
+    for (int i = 0; i < 10; ++i) frame({}, 1u << 4);
+    frame({KEY_Z}, 1u << 4);
+    EXPECT_EQ(app::Attack(), 11);
+}
+
+TEST_F(InputTest, WithEveryAssignmentZeroEveryKeyFeedsCounterZero) {
+    const int keys[] = {0xCB, 0xC8, 0xCD, 0xD0, 0x2C, 0x39, 0x2A, 0x01, 0x2D};
+    for (int k : keys) {
+        frame({});
+        frame({k});
+        EXPECT_EQ(app::pad_hold[0], 1) << std::hex << k;
+        EXPECT_EQ(app::Jump(), 1);
+        EXPECT_EQ(app::Start(), 1);
+    }
+}
+
+TEST_F(InputTest, AssignmentOutsidePadIsSkipped) {
+    app::config.live.attack = 40;
+    frame({KEY_Z});
+    for (int b = 0; b < app::PAD_COUNT; ++b) EXPECT_EQ(app::pad_hold[b], 0);
+}
+
+TEST_F(InputTest, CheckStatePadRejectsBadIndexWithMessage) {
+    platform::Options o;
+    o.headless = true;
+    ASSERT_EQ(platform::init(o), 0);
+    frame({}, 0xFFFF);
+    EXPECT_EQ(app::CheckStatePad(15), 1);
+    EXPECT_EQ(app::CheckStatePad(0), 1);
+    const int before = platform::debug_line_count();
+    EXPECT_EQ(app::CheckStatePad(16), -1);
+    EXPECT_EQ(app::CheckStatePad(-1), -1);
+    ASSERT_EQ(platform::debug_line_count(), before + 2);
+    EXPECT_NE(std::strstr(platform::debug_line_text(before), "CheckStatePadに渡した値が不正です"), nullptr);
+    platform::shutdown();
+}
+
+// A data folder of its own for each configuration test.
+class ConfigTest : public ::testing::Test {
+protected:
+    fs::path dat;
+    void SetUp() override {
+        dat = fs::temp_directory_path() / ("qm-config-" + std::to_string(::getpid()));
+        fs::remove_all(dat);
+        fs::create_directories(dat / "config");
+        platform::Options o;
+        o.headless = true;
+        const std::string dir = dat.string();
+        o.dat_dir = dir.c_str();
+        ASSERT_EQ(platform::init(o), 0);
+        app::config = app::Config{};
+    }
+    void TearDown() override {
+        platform::shutdown();
+        fs::remove_all(dat);
+    }
+    void write(const std::string& text) { std::ofstream(dat / "config" / "config.cfg", std::ios::binary) << text; }
+    std::string read() {
+        std::ifstream in(dat / "config" / "config.cfg", std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(ConfigTest, ReadsFieldsInOrderIntoLiveAndWorkingCopies) {
+    write("any header at all\r\n0,1,2,3,4,5,6,7,8,4,4\r\n");
+    app::load_config();
+    const app::KeyAssignments& k = app::config.live;
+    EXPECT_EQ((std::array{k.down, k.left, k.right, k.up, k.attack, k.jump, k.anchor, k.start, k.bomb}),
+              (std::array{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(app::config.music_step, 4);
+    EXPECT_EQ(app::config.effect_step, 4);
+    const app::KeyAssignments& w = app::config.working;
+    EXPECT_EQ((std::array{w.attack, w.jump, w.anchor, w.start, w.bomb}), (std::array{4, 5, 6, 7, 8}));
+}
+
+TEST_F(ConfigTest, FieldsAreAtMostThreeCharactersWithTheirComma) {
+    struct Case {
+        const char* data;
+        int down, left, right;
+    };
+    const Case cases[] = {
+        {"12,5,6\n", 12, 5, 6},
+        {"123,5,6\n", 123, 0, 5},  // the comma of 123 is read as the next field
+        {"x1,,7\n", 0, 0, 7},      // malformed numbers read 0
+        {"3", 3, 0, 0},            // a short file leaves the rest 0
+    };
+    for (const Case& c : cases) {
+        app::config = app::Config{};
+        write(std::string("h\n") + c.data);
+        app::load_config();
+        EXPECT_EQ(app::config.live.down, c.down) << c.data;
+        EXPECT_EQ(app::config.live.left, c.left) << c.data;
+        EXPECT_EQ(app::config.live.right, c.right) << c.data;
+    }
+}
+
+TEST_F(ConfigTest, MissingFileKeepsValuesAndSaysReadError) {
+    app::config.live.jump = 9;
+    testing::internal::CaptureStdout();
+    app::load_config();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "readError");
+    EXPECT_EQ(app::config.live.jump, 9);
+}
+
+TEST_F(ConfigTest, SaveThenLoadGivesTheSameValues) {
+    app::config.live = {0, 1, 2, 3, 6, 4, 5, 11, 7};
+    app::config.music_step = 2;
+    app::config.effect_step = 3;
+    app::save_config();
+    const std::string text = read();
+    EXPECT_EQ(text.substr(text.find('\n') + 1), "0,1,2,3,6,4,5,11,7,2,3\n");
+    EXPECT_EQ(static_cast<unsigned char>(text[1]), 0x89);  // the header is Shift-JIS
+    const app::Config saved = app::config;
+    app::config = app::Config{};
+    app::load_config();
+    EXPECT_EQ(std::memcmp(&app::config.live, &saved.live, sizeof saved.live), 0);
+    EXPECT_EQ(app::config.music_step, 2);
+    EXPECT_EQ(app::config.effect_step, 3);
+}
+
+TEST_F(ConfigTest, FailedSaveLeavesTheOldFileWhole) {
+    write("h\n1,1,1,1,1,1,1,1,1,1,1\n");
+    // The temporary file cannot be created where a directory stands.
+    fs::create_directories(dat / "config" / "config.cfg.tmp");
+    app::config.live.down = 9;
+    app::save_config();
+    EXPECT_EQ(read(), "h\n1,1,1,1,1,1,1,1,1,1,1\n");
+}
+
+}  // namespace

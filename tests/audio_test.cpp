@@ -1,0 +1,430 @@
+// Sound effects and the music state machine, watched through a recording
+// sound device in place of the platform.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/config.h"
+#include "app/game_state.h"
+#include "app/input.h"
+#include "audio/audio.h"
+#include "audio/sound_device.h"
+
+namespace {
+
+// Records every sound call; handles are numbered from 1 in load order.
+struct Recorder {
+    std::vector<std::string> calls;         // every call, in order
+    std::vector<std::string> music_events;  // "load stg_0", "play stg_0" for .ogg files
+    std::map<int, std::string> paths;       // handle -> path
+    std::set<int> playing;                  // handles a voice is playing
+    std::set<std::string> missing;          // paths whose load fails
+    int next_handle = 1;
+};
+Recorder rec;
+
+std::string piece_of(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const auto dot = path.rfind(".ogg");
+    if (dot == std::string::npos) return "";
+    return path.substr(slash + 1, dot - slash - 1);
+}
+
+int fake_load(const char* path, int buffers) {
+    const std::string p = path;
+    const int h = rec.missing.count(p) ? -1 : rec.next_handle++;
+    rec.calls.push_back("load " + p + " " + std::to_string(buffers) + " -> " + std::to_string(h));
+    if (h > 0) rec.paths[h] = p;
+    if (!piece_of(p).empty()) rec.music_events.push_back("load " + piece_of(p));
+    return h;
+}
+void fake_play(int h, bool loop) {
+    rec.calls.push_back("play " + std::to_string(h) + (loop ? " loop" : " once"));
+    rec.playing.insert(h);
+    if (!piece_of(rec.paths[h]).empty()) rec.music_events.push_back("play " + piece_of(rec.paths[h]));
+}
+void fake_stop(int h) {
+    rec.calls.push_back("stop " + std::to_string(h));
+    rec.playing.erase(h);
+}
+int fake_playing(int h) { return rec.playing.count(h) ? 1 : 0; }
+void fake_release(int h) { rec.calls.push_back("release " + std::to_string(h)); }
+void fake_volume(int h, int v) { rec.calls.push_back("volume " + std::to_string(h) + " " + std::to_string(v)); }
+void fake_loop_ms(int h, int ms) { rec.calls.push_back("loop " + std::to_string(h) + " " + std::to_string(ms)); }
+
+constexpr audio::SoundDevice FAKE_DEVICE = {fake_load, fake_play, fake_stop, fake_playing,
+                                             fake_release, fake_volume, fake_loop_ms};
+
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        audio::sound_device = FAKE_DEVICE;
+        audio::release_music();
+        rec = Recorder{};
+        audio::music_state = 0;
+        audio::clear_sound_requests();
+        app::config.music_step = 4;
+        app::config.effect_step = 4;
+        app::config.live.attack = 4;
+        app::config.live.anchor = 6;
+        for (int& h : app::pad_hold) h = 0;
+        app::flow = app::GameFlow{};
+    }
+    void TearDown() override {
+        audio::release_music();
+        audio::sound_device = audio::PLATFORM_SOUND_DEVICE;
+    }
+    // The volume calls made for sound handle h.
+    static std::vector<std::string> volume_calls(int h) {
+        std::vector<std::string> out;
+        const std::string prefix = "volume " + std::to_string(h) + " ";
+        for (const auto& c : rec.calls)
+            if (c.rfind(prefix, 0) == 0) out.push_back(c.substr(prefix.size()));
+        return out;
+    }
+};
+
+// Handle of sound n after load_sound_effects with nothing missing.
+int handle_of(int n) { return n + 1; }
+
+TEST_F(AudioTest, LoadsFortySoundsInOrderWithThreeBuffers) {
+    audio::load_sound_effects();
+    std::vector<std::string> loads;
+    for (const auto& c : rec.calls)
+        if (c.rfind("load ", 0) == 0) loads.push_back(c);
+    ASSERT_EQ(loads.size(), 40u);
+    EXPECT_EQ(loads[0], "load dat/se/tavik/decide.wav 3 -> 1");
+    EXPECT_EQ(loads[8], "load dat/se/tavik/anchor1.wav 3 -> 9");
+    EXPECT_EQ(loads[24], "load dat/se/tavik/cursor.wav 3 -> 25");
+    EXPECT_EQ(loads[39], "load dat/se/tavik/taiko.wav 3 -> 40");
+}
+
+// The volume rule for the four weights at every step, at start-up and when
+// the options screen re-applies it; sounds 36 and 39 never get a volume.
+TEST_F(AudioTest, VolumeRuleByWeightAndStep) {
+    struct Row {
+        int sound, weight;
+        int volume[5];
+    };
+    const Row rows[] = {
+        {0, 255, {10, 40, 91, 163, 255}},
+        {6, 128, {5, 20, 46, 81, 128}},
+        {3, 64, {2, 10, 23, 40, 64}},
+        {16, 32, {1, 5, 11, 20, 32}},
+    };
+    for (int step = 0; step <= 4; step++) {
+        for (const Row& r : rows) EXPECT_EQ(audio::step_volume(step, r.weight), r.volume[step]);
+
+        SetUp();
+        app::config.effect_step = step;
+        audio::load_sound_effects();
+        audio::apply_effect_volume();
+        for (const Row& r : rows) {
+            const std::string v = std::to_string(r.volume[step]);
+            EXPECT_EQ(volume_calls(handle_of(r.sound)), (std::vector<std::string>{v, v}))
+                << "sound " << r.sound << " step " << step;
+        }
+        // Sound 8: weight 128 at start-up, 64 from the options screen.
+        EXPECT_EQ(volume_calls(handle_of(8)),
+                  (std::vector<std::string>{std::to_string(rows[1].volume[step]),
+                                            std::to_string(rows[2].volume[step])}));
+        EXPECT_TRUE(volume_calls(handle_of(36)).empty());
+        EXPECT_TRUE(volume_calls(handle_of(39)).empty());
+    }
+}
+
+TEST_F(AudioTest, MissingSoundIsSkippedSilently) {
+    rec.missing.insert("dat/se/tavik/jump_1.wav");
+    audio::load_sound_effects();
+    audio::apply_effect_volume();
+    audio::request_sound_effect(3);
+    audio::play_requested_sounds();
+    for (const auto& c : rec.calls) {
+        if (c.rfind("load ", 0) == 0) continue;
+        EXPECT_EQ(c.find(" -1"), std::string::npos) << c;
+        EXPECT_NE(c.rfind("play ", 0), 0u) << c;
+    }
+}
+
+// Requests of one frame play once; numbers outside 0..39 play nothing.
+TEST_F(AudioTest, RequestsPlayOncePerFrame) {
+    audio::load_sound_effects();
+    rec.calls.clear();
+    for (int n : {14, 14, 14, -1, 40, 99, 100, 1000}) audio::request_sound_effect(n);
+    audio::play_requested_sounds();
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"play 15 once"}));
+
+    rec.calls.clear();
+    audio::clear_sound_requests();
+    audio::play_requested_sounds();
+    EXPECT_TRUE(rec.calls.empty());
+}
+
+// Requested every frame, sound 3 restarts each time; sound 8 plays on and is
+// started again only on the first request after it stopped.
+TEST_F(AudioTest, AnchorFlightSoundPlaysOnWhileJumpRestarts) {
+    audio::load_sound_effects();
+    rec.calls.clear();
+    const int jump = handle_of(3), anchor = handle_of(8);
+    const std::string j = std::to_string(jump), a = std::to_string(anchor);
+    std::vector<std::vector<std::string>> frames;
+    for (int frame = 0; frame < 5; frame++) {
+        if (frame == 3) rec.playing.erase(anchor);  // the anchor sound ran out
+        audio::clear_sound_requests();
+        audio::request_sound_effect(3);
+        audio::request_sound_effect(8);
+        audio::play_requested_sounds();
+        frames.push_back(rec.calls);
+        rec.calls.clear();
+    }
+    const std::vector<std::vector<std::string>> expected = {
+        {"play " + j + " once", "play " + a + " once"},
+        {"stop " + j, "play " + j + " once"},
+        {"stop " + j, "play " + j + " once"},
+        {"stop " + j, "play " + j + " once", "play " + a + " once"},
+        {"stop " + j, "play " + j + " once"},
+    };
+    EXPECT_EQ(frames, expected);
+}
+
+// A change of music: stop and release the old piece, load the new one with
+// 3 buffers, volume by the music step, loop back to 0 ms; start it looping.
+TEST_F(AudioTest, SwitchingMusicReplacesThePiece) {
+    app::config.music_step = 2;
+    app::flow.scene = app::SCENE_LOGO;
+    audio::update_music();
+    app::flow.scene = app::SCENE_TITLE;
+    audio::update_music();
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"load dat/bgm/ttl_0.ogg 3 -> 1", "volume 1 91", "loop 1 0",
+                                                   "play 1 loop"}));
+    EXPECT_STREQ(audio::current_music_file(), "dat/bgm/ttl_0.ogg");
+
+    rec.calls.clear();
+    app::config.music_step = 0;
+    audio::apply_music_volume();
+    app::flow.scene = app::SCENE_STORY_BEFORE_STAGE_LOAD;
+    audio::update_music();
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"volume 1 10", "stop 1", "release 1",
+                                                   "load dat/bgm/avg_0.ogg 3 -> 2", "volume 2 10", "loop 2 0"}));
+}
+
+TEST_F(AudioTest, MissingMusicFileGoesOnSilently) {
+    rec.missing.insert("dat/bgm/ttl_0.ogg");
+    for (int scene : {app::SCENE_LOGO, app::SCENE_TITLE, app::SCENE_STORY_BEFORE_STAGE_LOAD}) {
+        app::flow.scene = scene;
+        audio::update_music();
+    }
+    audio::apply_music_volume();
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"load dat/bgm/ttl_0.ogg 3 -> -1",
+                                                   "load dat/bgm/avg_0.ogg 3 -> 1", "volume 1 255", "loop 1 0",
+                                                   "volume 1 255"}));
+    EXPECT_EQ(audio::music_state, 3);
+}
+
+// One frame of a run: the flow values the music reads, what the game sets
+// the music state to before the music control, and the music events expected.
+struct Frame {
+    int scene;
+    int stage = 0;
+    int scene_frame = 0;
+    int remaining_time = 300;
+    int time_limit = 300;
+    int anchor_hold = 0;
+    int set_music_state = -1;  // new-game reset (0), stage death (4), boss death (8)
+    const char* events = "";   // "; "-separated
+    int repeat = 1;
+};
+
+std::string join(const std::vector<std::string>& v) {
+    std::string out;
+    for (const auto& s : v) out += (out.empty() ? "" : "; ") + s;
+    return out;
+}
+
+void run_frames(const std::vector<Frame>& frames) {
+    for (size_t i = 0; i < frames.size(); i++) {
+        const Frame& f = frames[i];
+        for (int r = 0; r < f.repeat; r++) {
+            app::flow.scene = f.scene;
+            app::flow.stage_index = f.stage;
+            app::flow.scene_frame = f.scene_frame + r;
+            app::flow.remaining_time = f.remaining_time;
+            app::flow.time_limit = f.time_limit;
+            app::pad_hold[app::config.live.anchor] = f.anchor_hold;
+            if (f.set_music_state >= 0) audio::music_state = f.set_music_state;
+            rec.music_events.clear();
+            audio::update_music();
+            EXPECT_EQ(join(rec.music_events), r == 0 ? f.events : "")
+                << "frame row " << i << " (scene " << f.scene << "), repeat " << r;
+        }
+    }
+}
+
+TEST_F(AudioTest, MusicThroughStagesZeroAndOne) {
+    run_frames({
+        {.scene = 1, .set_music_state = 0},
+        {.scene = 2},
+        {.scene = 4, .events = "load ttl_0", .repeat = 3},
+        {.scene = 5, .events = "play ttl_0", .repeat = 3},
+        {.scene = 6, .repeat = 2},
+        {.scene = 5},
+        {.scene = 7, .events = "load avg_0"},
+        {.scene = 8, .events = "play avg_0", .repeat = 3},
+        {.scene = 14},
+        {.scene = 15, .events = "load stg_0"},
+        {.scene = 16, .scene_frame = 1, .repeat = 129},
+        {.scene = 36, .scene_frame = 129},  // paused just before the start
+        {.scene = 16, .scene_frame = 130, .events = "play stg_0", .repeat = 3},
+        {.scene = 16, .remaining_time = 76, .repeat = 2},
+        {.scene = 16, .remaining_time = 75, .events = "load lmt_0; play lmt_0"},
+        {.scene = 16, .remaining_time = 74},
+        {.scene = 17, .remaining_time = 74, .repeat = 3},
+        {.scene = 9, .events = "load avg_0"},
+        {.scene = 10, .events = "play avg_0", .repeat = 2},
+        {.scene = 26},
+        {.scene = 18, .repeat = 2},
+        {.scene = 19, .events = "load boss_0"},
+        {.scene = 20, .events = "play boss_0", .repeat = 2},
+        {.scene = 23, .repeat = 2},
+        {.scene = 11, .events = "load avg_0"},
+        {.scene = 12, .events = "play avg_0"},
+        {.scene = 25},
+        {.scene = 14, .stage = 1},
+        {.scene = 15, .stage = 1, .events = "load stg_0"},
+        {.scene = 16, .stage = 1, .scene_frame = 130, .remaining_time = 200, .time_limit = 200,
+         .events = "play stg_0"},
+        {.scene = 17, .stage = 1, .remaining_time = 51, .time_limit = 200},
+        {.scene = 9, .stage = 1, .events = "load avg_0"},
+        {.scene = 10, .stage = 1, .events = "play avg_0"},
+        {.scene = 19, .stage = 1, .events = "load boss_1"},
+        {.scene = 20, .stage = 1, .events = "play boss_1"},
+    });
+    EXPECT_EQ(audio::music_state, 2);
+}
+
+// The hurry switch tests remaining_time <= time_limit / 4 with integer division.
+TEST_F(AudioTest, HurryMusicAtAQuarterOfTheLimit) {
+    struct Case {
+        int time_limit, first_hurry;
+    };
+    for (const Case c : {Case{300, 75}, Case{200, 50}, Case{180, 45}, Case{203, 50}}) {
+        SetUp();
+        audio::music_state = 4;
+        run_frames({
+            {.scene = 15, .events = "load stg_0"},
+            {.scene = 16, .scene_frame = 130, .remaining_time = c.first_hurry + 1, .time_limit = c.time_limit,
+             .events = "play stg_0"},
+            {.scene = 16, .remaining_time = c.first_hurry, .time_limit = c.time_limit,
+             .events = "load lmt_0; play lmt_0"},
+        });
+    }
+}
+
+// Dying in stage play sets state 4: the stage music reloads at once and
+// starts 130 frames into the restarted stage, also after the hurry music.
+TEST_F(AudioTest, StageDeathRestartsTheStageMusic) {
+    audio::music_state = 4;
+    run_frames({
+        {.scene = 15, .events = "load stg_0"},
+        {.scene = 16, .scene_frame = 130, .events = "play stg_0"},
+        {.scene = 16, .scene_frame = 500, .remaining_time = 70, .events = "load lmt_0; play lmt_0"},
+        {.scene = 15, .remaining_time = 70, .set_music_state = 4, .events = "load stg_0"},
+        {.scene = 16, .scene_frame = 2, .remaining_time = 300, .repeat = 128},
+        {.scene = 16, .scene_frame = 130, .events = "play stg_0"},
+        {.scene = 15, .set_music_state = 4, .events = "load stg_0"},
+        {.scene = 16, .scene_frame = 2, .remaining_time = 60, .repeat = 128},
+        {.scene = 16, .scene_frame = 130, .remaining_time = 60, .events = "play stg_0; load lmt_0; play lmt_0"},
+    });
+}
+
+// Dying in a boss fight sets state 8: the boss music reloads at the boss
+// start and plays from the first frame of the fight.
+TEST_F(AudioTest, BossDeathReloadsTheBossMusic) {
+    audio::music_state = 8;
+    run_frames({
+        {.scene = 19, .stage = 2, .events = "load boss_2"},
+        {.scene = 20, .stage = 2, .events = "play boss_2", .repeat = 50},
+        {.scene = 37, .stage = 2},
+        {.scene = 19, .stage = 2, .set_music_state = 8, .events = "load boss_2"},
+        {.scene = 20, .stage = 2, .events = "play boss_2"},
+        {.scene = 19, .stage = 2, .set_music_state = 8, .events = "load boss_2"},
+        {.scene = 20, .stage = 2, .events = "play boss_2"},
+        {.scene = 23, .stage = 2},
+        {.scene = 11, .stage = 2, .events = "load avg_0"},
+    });
+}
+
+// After the fourth boss: the last boss's music is loaded with its story and
+// waits for Attack or Anchor; it plays on through the card and the fight;
+// the ending music follows only the last fight.
+TEST_F(AudioTest, LastBossAndEnding) {
+    audio::music_state = 2;
+    run_frames({
+        {.scene = 11, .stage = 3, .events = "load avg_0"},
+        {.scene = 12, .stage = 3, .events = "play avg_0", .repeat = 2},
+        {.scene = 25, .stage = 4},
+        {.scene = 9, .stage = 4, .events = "load boss_4"},
+        {.scene = 10, .stage = 4, .repeat = 40},
+        {.scene = 10, .stage = 4, .anchor_hold = 3, .events = "play boss_4"},
+        {.scene = 10, .stage = 4, .anchor_hold = 4},
+        {.scene = 26, .stage = 4},
+        {.scene = 18, .stage = 4, .repeat = 5},
+        {.scene = 19, .stage = 4},
+        {.scene = 20, .stage = 4, .repeat = 5},
+        {.scene = 19, .stage = 4, .set_music_state = 8, .events = "load boss_4"},
+        {.scene = 20, .stage = 4, .events = "play boss_4", .repeat = 5},
+        {.scene = 23, .stage = 4, .repeat = 5},
+        {.scene = 25, .stage = 5},
+        {.scene = 30, .stage = 5, .events = "load end_0"},
+        {.scene = 31, .stage = 5, .events = "play end_0", .repeat = 3},
+        {.scene = 32, .stage = 5, .repeat = 3},
+        {.scene = 1, .set_music_state = 0},
+        {.scene = 2},
+        {.scene = 4, .events = "load ttl_0"},
+    });
+}
+
+TEST_F(AudioTest, LastBossMusicAlsoStartsOnAttack) {
+    audio::music_state = 2;
+    app::pad_hold[app::config.live.attack] = 1;
+    run_frames({
+        {.scene = 9, .stage = 4, .events = "load boss_4"},
+        {.scene = 10, .stage = 4, .events = "play boss_4"},
+    });
+    EXPECT_EQ(audio::music_state, 17);
+}
+
+// Endings reached without the last fight keep the story music; the new-game
+// reset brings the title music back at the logo.
+TEST_F(AudioTest, EarlyEndingKeepsTheStoryMusic) {
+    audio::music_state = 2;
+    run_frames({
+        {.scene = 11, .stage = 2, .events = "load avg_0"},
+        {.scene = 12, .stage = 2, .events = "play avg_0"},
+        {.scene = 25, .stage = 3},
+        {.scene = 30, .stage = 3},
+        {.scene = 31, .stage = 3, .repeat = 3},
+        {.scene = 32, .stage = 3, .repeat = 3},
+        {.scene = 1, .set_music_state = 0},
+        {.scene = 4, .events = "load ttl_0"},
+        {.scene = 5, .events = "play ttl_0"},
+    });
+}
+
+// Scenes that no state waits for, and states outside the table, change nothing.
+TEST_F(AudioTest, UnlistedStatesAndScenesDoNothing) {
+    for (int state : {-1, 10, 13, 16, 19, 1000}) {
+        for (int scene = 0; scene < app::SCENE_COUNT; scene++) {
+            audio::music_state = state;
+            app::flow.scene = scene;
+            audio::update_music();
+            EXPECT_EQ(audio::music_state, state);
+        }
+    }
+    EXPECT_TRUE(rec.calls.empty());
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// quellmark-sim: the game without a window or sound device, driven by a
+// scripted input file, writing traces, screenshots and the mixed audio.
+#include "app/game_state.h"
+#include "app/main_loop.h"
+#include "app/stage_hooks.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "script.h"
+#include "trace.h"
+#include "wav_writer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr long DEFAULT_FRAMES = 600;
+
+struct Shot {
+    long frame;
+    std::string path;
+};
+
+struct SimOptions {
+    std::string dat;
+    uint32_t seed = 1;
+    long frames = DEFAULT_FRAMES;
+    std::string input;
+    int stage = -1;
+    int boss = -1;
+    std::string trace;
+    std::vector<Shot> shots;
+    std::string audio_out;
+    bool draw = true;
+};
+
+const char* USAGE =
+    "usage: quellmark-sim [--dat DIR] [--seed N] [--frames N] [--input FILE]\n"
+    "                     [--stage S | --boss S] [--trace FILE] [--shot FRAME:PATH]...\n"
+    "                     [--audio-out PATH] [--no-draw]\n";
+
+bool parse_long(const char* text, long lo, long hi, long* out) {
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || v < lo || v > hi) return false;
+    *out = v;
+    return true;
+}
+
+// Reads the command line; false (with a message) on any error.
+bool parse_arguments(int argc, char** argv, SimOptions* o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
+        long n = 0;
+        if (a == "--no-draw") {
+            o->draw = false;
+            continue;
+        }
+        if (!v) {
+            std::fprintf(stderr, "quellmark-sim: %s needs a value\n%s", a.c_str(), USAGE);
+            return false;
+        }
+        ++i;
+        bool ok = true;
+        if (a == "--dat") {
+            o->dat = v;
+        } else if (a == "--seed") {
+            ok = parse_long(v, 0, 0xFFFFFFFFL, &n);
+            o->seed = static_cast<uint32_t>(n);
+        } else if (a == "--frames") {
+            ok = parse_long(v, 0, 100000000L, &o->frames);
+        } else if (a == "--input") {
+            o->input = v;
+        } else if (a == "--stage") {
+            ok = parse_long(v, 0, 3, &n);
+            o->stage = static_cast<int>(n);
+        } else if (a == "--boss") {
+            ok = parse_long(v, 0, 4, &n);
+            o->boss = static_cast<int>(n);
+        } else if (a == "--trace") {
+            o->trace = v;
+        } else if (a == "--shot") {
+            const char* colon = std::strchr(v, ':');
+            ok = colon && colon[1] != '\0' && parse_long(std::string(v, colon).c_str(), 0, 100000000L, &n);
+            if (ok) o->shots.push_back({n, colon + 1});
+        } else if (a == "--audio-out") {
+            o->audio_out = v;
+        } else {
+            std::fprintf(stderr, "quellmark-sim: unknown option %s\n%s", a.c_str(), USAGE);
+            return false;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "quellmark-sim: bad value '%s' for %s\n%s", v, a.c_str(), USAGE);
+            return false;
+        }
+    }
+    if (o->stage >= 0 && o->boss >= 0) {
+        std::fprintf(stderr, "quellmark-sim: --stage and --boss exclude each other\n");
+        return false;
+    }
+    return true;
+}
+
+bool read_script(const std::string& path, std::vector<sim::HeldRange>* ranges) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "quellmark-sim: cannot read %s\n", path.c_str());
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!sim::parse_input_script(text.str(), ranges, &error)) {
+        std::fprintf(stderr, "quellmark-sim: %s: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+// After start-up and the new-game reset, jumps to a stage or a boss fight.
+void jump_to_start(const SimOptions& o) {
+    if (o.stage >= 0) {
+        app::flow.stage_index = o.stage;
+        app::flow.scene = app::SCENE_STAGE_LOAD;
+    } else if (o.boss >= 0) {
+        app::flow.stage_index = o.boss;
+        app::load_stage_images[o.boss]();
+        app::flow.scene = app::SCENE_BOSS_START;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SimOptions o;
+    if (!parse_arguments(argc, argv, &o)) return 2;
+    std::vector<sim::HeldRange> ranges;
+    if (!o.input.empty() && !read_script(o.input, &ranges)) return 2;
+    std::FILE* trace = nullptr;
+    if (!o.trace.empty() && !(trace = std::fopen(o.trace.c_str(), "wb"))) {
+        std::fprintf(stderr, "quellmark-sim: cannot write %s\n", o.trace.c_str());
+        return 2;
+    }
+    sim::WavWriter wav;
+    if (!o.audio_out.empty() && !wav.open(o.audio_out.c_str())) {
+        std::fprintf(stderr, "quellmark-sim: cannot write %s\n", o.audio_out.c_str());
+        return 2;
+    }
+
+    platform::set_caption("Quellmark");
+    platform::Options options;
+    options.headless = true;
+    options.pace = false;
+    options.dat_dir = o.dat.empty() ? nullptr : o.dat.c_str();
+    options.seed = o.seed;
+    if (platform::init(options) != 0 || platform::select_back_buffer() != 0) {
+        std::fprintf(stderr, "quellmark-sim: platform start-up failed\n");
+        return 1;
+    }
+    platform::set_drawing_enabled(o.draw);
+    app::reset_flow();
+    bool jump_pending = o.stage >= 0 || o.boss >= 0;
+    int16_t samples[2 * platform::AUDIO_FRAMES_PER_GAME_FRAME];
+
+    int status = 0;
+    for (long frame = 0; frame < o.frames; ++frame) {
+        if (platform::process_messages() != 0 || platform::clear_screen() != 0) break;
+        uint8_t keys[256];
+        uint32_t pad = 0;
+        sim::input_for_frame(ranges, frame, keys, &pad);
+        platform::set_scripted_input(keys, pad);
+        const int quit = app::run_frame();
+        if (jump_pending && app::flow.scene == app::SCENE_TO_LOGO) {
+            jump_to_start(o);
+            jump_pending = false;
+        }
+        if (trace) sim::write_trace_line(trace, frame);
+        for (const Shot& s : o.shots) {
+            if (s.frame == frame && platform::save_screenshot(s.path.c_str()) != 0) {
+                std::fprintf(stderr, "quellmark-sim: cannot write %s\n", s.path.c_str());
+                status = 1;
+            }
+        }
+        platform::mix_audio(samples, platform::AUDIO_FRAMES_PER_GAME_FRAME);
+        if (wav.is_open()) wav.append(samples, platform::AUDIO_FRAMES_PER_GAME_FRAME);
+        platform::present();
+        if (quit) break;
+    }
+    if (trace) std::fclose(trace);
+    if (wav.is_open() && !wav.close()) status = 1;
+    platform::shutdown();
+    return status;
+}

@@ -1,0 +1,75 @@
+// The trace line: the game-flow state and a summary of every subsystem,
+// doubles printed exactly. Values of subsystems not built yet print 0.
+#include "trace.h"
+
+#include "app/game_state.h"
+#include "audio/audio.h"
+#include "player/camera.h"
+
+namespace sim {
+
+namespace {
+
+// A JSON string body: the few characters that need escaping in file names.
+void write_string(std::FILE* out, const char* s) {
+    std::fputc('"', out);
+    for (; *s; ++s) {
+        if (*s == '"' || *s == '\\') std::fputc('\\', out);
+        std::fputc(*s, out);
+    }
+    std::fputc('"', out);
+}
+
+void write_flow(std::FILE* out, long frame) {
+    const app::GameFlow& f = app::flow;
+    std::fprintf(out,
+                 "{\"frame\":%ld,\"scene\":%d,\"scene_frame\":%d,\"stage_index\":%d,\"boss_phase\":%d,"
+                 "\"fade_level\":%d,\"remaining_time\":%d,\"lives\":%d,\"defeat_count\":%d,\"ending_number\":%d,",
+                 frame, f.scene, f.scene_frame, f.stage_index, f.boss_phase, f.fade_level, f.remaining_time,
+                 f.lives, f.defeat_count, f.ending_number);
+}
+
+void write_heroine(std::FILE* out) {
+    std::fprintf(out,
+                 "\"heroine\":{\"x\":%.17g,\"y\":%.17g,\"vx\":%.17g,\"vy\":%.17g,\"state\":%d,\"state_timer\":%d,"
+                 "\"pose\":%d,\"hit_points\":%d,\"score\":%d,\"on_ground\":%d,\"jump_count\":%d,"
+                 "\"facing_right\":%d},",
+                 0.0, 0.0, 0.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0);
+    std::fprintf(out, "\"action\":{\"busy\":%d,\"type\":%d,\"counter\":%d},", 0, 0, 0);
+    std::fprintf(out, "\"anchor\":{\"active\":%d,\"phase\":%d,\"chain_count\":%d,\"head_x\":%.17g,\"head_y\":%.17g},",
+                 0, 0, 0, 0.0, 0.0);
+    std::fprintf(out, "\"camera\":{\"x\":%.17g,\"y\":%.17g},", player::camera_x, player::camera_y);
+}
+
+void write_boss_and_pools(std::FILE* out) {
+    std::fprintf(out, "\"boss\":{\"state\":%d,\"hp\":%d,\"x\":%.17g,\"y\":%.17g,\"boss_lost\":%d},", 0, 0, 0.0, 0.0,
+                 0);
+    std::fprintf(out,
+                 "\"pools\":{\"enemies\":%d,\"effects\":%d,\"bullets\":%d,\"items\":%d,\"sparks\":%d,"
+                 "\"emitters\":%d},",
+                 0, 0, 0, 0, 0, 0);
+}
+
+void write_audio(std::FILE* out) {
+    std::fputs("\"sounds\":[", out);
+    bool first = true;
+    for (int n = 0; n < audio::SOUND_REQUEST_COUNT; ++n) {
+        if (audio::sound_requests[n] == 0) continue;
+        std::fprintf(out, first ? "%d" : ",%d", n);
+        first = false;
+    }
+    std::fprintf(out, "],\"music\":{\"state\":%d,\"file\":", audio::music_state);
+    write_string(out, audio::current_music_file());
+    std::fputs("}}\n", out);
+}
+
+}  // namespace
+
+void write_trace_line(std::FILE* out, long frame) {
+    write_flow(out, frame);
+    write_heroine(out);
+    write_boss_and_pools(out);
+    write_audio(out);
+}
+
+}  // namespace sim
