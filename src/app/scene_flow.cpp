@@ -15,15 +15,11 @@
 #include "player/frame.h"
 #include "player/heroine.h"
 #include "player/items.h"
+#include "world/cells.h"
 #include "world/enemies.h"
+#include "world/map.h"
 
 #include "audio/audio.h"
-
-namespace world {
-// The stage map's loader and cell update (map file and moving cells).
-void load_stage_map(int stage, int phase);
-void update_stage_cells();
-}  // namespace world
 
 namespace app {
 
@@ -63,8 +59,6 @@ void scene_boot() {
 // New-game reset: the heroine, the anchor and the run's progress.
 void scene_new_game() {
     player::reset_heroine_new_game();
-    flow.defeat_count = 0;
-    flow.ending_number = 0;
     player::clear_anchor();
     flow.stage_index = 0;
     flow.boss_phase = 0;

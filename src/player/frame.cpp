@@ -1,8 +1,52 @@
-// Frame composition placeholder until the layers exist.
+// Composition of a playing frame: the world layers in their fixed order,
+// the effects, the screen frame and the heads-up display.
 #include "player/frame.h"
+
+#include "app/game_state.h"
+#include "boss/boss.h"
+#include "effects/effects.h"
+#include "player/anchor.h"
+#include "player/combat.h"
+#include "player/hud.h"
+#include "player/items.h"
+#include "world/cells.h"
+#include "world/enemies.h"
 
 namespace player {
 
-void compose_frame() {}
+namespace {
+
+// Effect kinds drawn under the screen frame, in this order.
+constexpr int WORLD_EFFECT_KINDS[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                      17, 18, 19, 20, 21, 22, 23, 27, 28, 29, 30, 31, 33, 35, 36, 37};
+// Effect kinds drawn over the heads-up display, in this order.
+constexpr int OVERLAY_EFFECT_KINDS[] = {24, 15, 16, 17, 32, 34, 38};
+constexpr int TIMED_BOSS_STAGE = 3;  // its arena shows the time gauge
+
+}  // namespace
+
+// Called once per frame after every update by stage play, stage clear, boss
+// play and the boss-defeated scene.
+void compose_frame() {
+    world::draw_stage();
+    draw_heroine();
+    draw_anchor();
+    draw_sparks();
+    world::draw_enemies();
+    boss::draw_boss();
+    boss::draw_boss_bullets();
+    draw_switch();
+    draw_items();
+    for (int kind : WORLD_EFFECT_KINDS) effects::draw_effects_of_kind(kind);
+    draw_screen_frame();
+    draw_hp_gauge();
+    draw_score();
+    if (app::flow.boss_phase == 1 && app::flow.stage_index != TIMED_BOSS_STAGE) {
+        draw_boss_gauge(boss::boss_hit_points(), boss::boss_max_hit_points());
+    } else {
+        draw_time_gauge();
+    }
+    for (int kind : OVERLAY_EFFECT_KINDS) effects::draw_effects_of_kind(kind);
+}
 
 }  // namespace player

@@ -1,15 +1,136 @@
-// Heroine placeholder: she is not built yet, so nothing moves and she never dies.
+// The heroine's two per-frame steps and her resets.
 #include "player/heroine.h"
+
+#include "app/game_state.h"
+#include "effects/effects.h"
+#include "player/anchor.h"
+#include "player/camera.h"
+#include "player/combat.h"
+
+#include <cstring>
 
 namespace player {
 
-void load_heroine_images() {}
-void reset_heroine_new_game() {}
-void reset_heroine_new_stage() {}
-void update_heroine() {}
-void update_heroine_actions() {}
-int heroine_dead() { return 0; }
-double heroine_x() { return 0.0; }
-double heroine_y() { return 0.0; }
+Heroine heroine;
+HeroineAction heroine_action;
+
+namespace {
+constexpr int RECOVER_FRAMES = 120;
+constexpr int PICKUP_FRAMES = 60;
+constexpr int RIDING_PHASE = 3;
+constexpr int LAST_RIDING_PHASE = 7;
+constexpr int DRIFT_PHASE = 8;
+
+void back_to_normal() {
+    heroine.state = HEROINE_NORMAL;
+    heroine.state_timer = 0;
+}
+
+// Step 2 of the main update: control by state. False for a state that
+// skips straight to the death sequence.
+bool control_by_state() {
+    switch (heroine.state) {
+        case HEROINE_NORMAL:
+            if (anchor_phase() < RIDING_PHASE) {
+                walk_control();
+            } else if (anchor_phase() > DRIFT_PHASE) {
+                drift_control();
+            }
+            return true;
+        case HEROINE_HIT:
+            hit_reaction();
+            return true;
+        case HEROINE_RECOVER:
+            if (heroine.state_timer != 0 && heroine.state_timer > RECOVER_FRAMES) back_to_normal();
+            walk_control();
+            return true;
+        case HEROINE_PICKUP:
+            if (heroine.state_timer > PICKUP_FRAMES) back_to_normal();
+            walk_control();
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+// The main update in its seventeen steps; called by stage play, boss play and
+// the boss-defeated scene.
+void update_heroine() {
+    const double old_x = heroine.x;
+    const double old_y = heroine.y;
+    if (control_by_state()) {
+        apply_action_motion();
+        damage_and_pickup_test();
+        resolve_map_contact();
+        jump_and_gravity();
+        hook_test();
+        select_pose();
+        update_anchor();
+        update_sparks();
+        const int phase = anchor_phase();
+        if (phase >= RIDING_PHASE && phase <= LAST_RIDING_PHASE) ride_hook();
+        heroine.x += heroine.vx;
+        heroine.y += heroine.vy;
+        wall_test(old_x, old_y);
+        update_heroine_geometry();
+        death_test();
+    }
+    death_sequence();
+    if (!camera_hold) update_camera();
+    heroine.state_timer += 1;
+}
+
+// Attack and anchor input, then the action clock; not while hit or dead.
+void update_heroine_actions() {
+    if (heroine.state == HEROINE_DEAD || heroine.state == HEROINE_HIT) return;
+    attack_input();
+    anchor_input();
+    HeroineAction& a = heroine_action;
+    if (a.busy > 0) {
+        a.counter += 1;
+        if (a.counter == a.duration) {
+            a.busy = 0;
+            heroine.combo_step = 0;
+        }
+    }
+    a.box_x1 += heroine.vx;
+    a.box_x2 += heroine.vx;
+    a.box_y1 += heroine.vy;
+    a.box_y2 += heroine.vy;
+}
+
+void reset_heroine_new_game() {
+    std::memset(&heroine, 0, sizeof heroine);
+    heroine.x = HEROINE_START_X;
+    heroine.y = HEROINE_START_Y;
+    heroine.hit_points = heroine.max_hit_points = HEROINE_MAX_HIT_POINTS;
+    heroine.width = HEROINE_WIDTH;
+    heroine.height = HEROINE_HEIGHT;
+    heroine.state = HEROINE_NORMAL;
+    heroine.facing_right = 1;
+    // The run's lives, defeats and ending are cleared with her.
+    app::flow.lives = HEROINE_LIVES;
+    app::flow.defeat_count = 0;
+    app::flow.ending_number = 0;
+    clear_sparks();
+    std::memset(&heroine_action, 0, sizeof heroine_action);
+}
+
+void reset_heroine_new_stage() {
+    heroine.vx = heroine.vy = 0.0;
+    heroine.state = HEROINE_NORMAL;
+    heroine.facing_right = 1;
+    heroine.hit_points = heroine.max_hit_points;
+    heroine.state_timer = 0;
+    clear_sparks();
+    std::memset(&heroine_action, 0, sizeof heroine_action);
+    effects::clear_effects_and_emitters();
+}
+
+double heroine_x() { return heroine.x; }
+double heroine_y() { return heroine.y; }
+int heroine_dead() { return heroine.state == HEROINE_DEAD; }
 
 }  // namespace player

@@ -1,22 +1,107 @@
-// The heroine: her record, movement and state machine.
+// The heroine: her record, her current action, and the two per-frame steps
+// that move her.
 #pragma once
 
+#include "world/collision.h"
+
+#include <cstdint>
+#include <type_traits>
+
 namespace player {
+
+enum HeroineState : int {
+    HEROINE_DEAD = 2,     // death sequence running; not drawn
+    HEROINE_NORMAL = 3,   // full control, can be hurt
+    HEROINE_HIT = 4,      // hit reaction running, cannot be hurt
+    HEROINE_RECOVER = 5,  // invulnerable, walking allowed, blinking
+    HEROINE_PICKUP = 9,   // like normal, for 60 frames after an item
+};
+
+constexpr double HEROINE_START_X = 30.0;
+constexpr double HEROINE_START_Y = 400.0;
+constexpr int HEROINE_MAX_HIT_POINTS = 369;
+constexpr int HEROINE_LIVES = 3;
+constexpr double HEROINE_WIDTH = 40.0;
+constexpr double HEROINE_HEIGHT = 70.0;
+constexpr double HEROINE_GRAVITY = 0.5;
+
+// Lives, defeats and the ending live with the game-flow state (app::flow)
+// and are cleared by her new-game reset.
+struct Heroine {
+    int state;
+    int pose;
+    double respawn_x, respawn_y;
+    double x, y;
+    double vx, vy;
+    double box_x1, box_y1, box_x2, box_y2;  // damage box
+    double width, height;
+    world::CollisionCircle foot_left, foot_right, head, body;
+    uint8_t facing_right;
+    uint8_t on_ground;
+    double gravity;
+    int hit_points, max_hit_points;
+    int score;
+    int state_timer;
+    int jump_count;     // 0 not jumping, 1 from the ground, 2 off the chain
+    int combo_step;     // buffered attack presses
+    int reaction_kind;  // 0, 1 or 4
+};
+static_assert(std::is_trivially_copyable_v<Heroine>);
+
+// Action types of HeroineAction.
+enum ActionType : int {
+    ACTION_ATTACK_1 = 0,
+    ACTION_ATTACK_2 = 1,
+    ACTION_ATTACK_3 = 2,
+    ACTION_THROW_SIDEWAYS = 3,
+    ACTION_THROW_UP = 4,
+    ACTION_THROW_DIAGONAL = 5,
+    ACTION_HOOKED = 20,
+};
+
+struct HeroineAction {
+    int busy;     // 0 none, 1 running, 2 running with a follow-up attack requested
+    int counter;  // frames since the action started
+    int type;
+    int damage;
+    int duration;
+    int cancel_frame;
+    uint8_t facing_right;
+    double box_x1, box_y1, box_x2, box_y2;
+    double box_width, box_height;
+    double origin_x, origin_y;
+};
+static_assert(std::is_trivially_copyable_v<HeroineAction>);
+
+extern Heroine heroine;
+extern HeroineAction heroine_action;
 
 // Loads the heroine's pictures and the heads-up display pictures (start-up).
 void load_heroine_images();
 // New-game reset of the heroine, her sparks and her action.
 void reset_heroine_new_game();
-// Stage-start reset of the heroine, her sparks, her action, effects and emitters.
+// Stage-start and boss-start reset of the heroine, her sparks, her action,
+// the effect pool and the emitters.
 void reset_heroine_new_stage();
-// One frame of the heroine (stage and boss play).
+// Main update, once per frame in stage play, boss play and boss defeated.
 void update_heroine();
-// One frame of her current action.
+// Secondary step: attack and anchor input and the action clock.
 void update_heroine_actions();
-// Her position in the world.
+
+// Steps of the main update.
+void walk_control();
+void drift_control();
+void apply_action_motion();
+void jump_and_gravity();
+void resolve_map_contact();
+void update_heroine_geometry();
+void select_pose();
+// Undoes the frame's move when her centre ends inside a solid cell.
+void wall_test(double old_x, double old_y);
+
+// Convenience reads for other subsystems.
 double heroine_x();
 double heroine_y();
-// 1 while the heroine is dying.
 int heroine_dead();
 
 }  // namespace player

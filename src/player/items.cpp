@@ -5,5 +5,6 @@ namespace player {
 
 void load_item_images() {}
 void update_items() {}
+void draw_items() {}
 
 }  // namespace player

@@ -7,5 +7,6 @@ namespace player {
 void load_item_images();
 // One frame of the item pool.
 void update_items();
+void draw_items();
 
 }  // namespace player

@@ -17,5 +17,6 @@ void apply_hits_to_enemies();
 void move_enemies();
 void move_enemy_shapes();
 void check_enemy_defeat();
+void draw_enemies();
 
 }  // namespace world

@@ -1,0 +1,49 @@
+// The heads-up display, the screen frame, the checkpoint switch and the
+// chain, head and spark pictures loaded with the heroine's.
+#pragma once
+
+namespace player {
+
+constexpr int DIGIT_COUNT = 10;
+
+struct HudImages {
+    int hp_frame, hp_unit;
+    int plate_normal, plate_hurt, plate_item, name_plate;
+    int time_back, time_front, time_fill;
+    int score_digits[DIGIT_COUNT], score_label;
+    int chain_digits[DIGIT_COUNT], chain_label;
+    int time_digits[DIGIT_COUNT], time_label;
+    // Loaded per stage by the stage's image hook.
+    int screen_frame_stage, screen_frame_boss;
+    int boss_back, boss_front, boss_fill;
+};
+
+struct ChainImages {
+    int link;   // "chane.dat"
+    int head;   // "anchor_head.dat"
+    int spark;  // "hikari_eff.dat"
+};
+
+extern HudImages hud_images;
+extern ChainImages chain_images;
+
+constexpr int MAX_SHOWN_SCORE = 999999999;
+
+// Start-up loading, after the heroine's sets.
+void load_chain_images();
+void load_hud_images();
+// Per-stage loading: the screen frames and the boss gauge.
+void load_stage_hud_images();
+
+// The heroine's current pose picture and its offset (-1: nothing).
+int heroine_cell_image(int* dx, int* dy);
+void draw_heroine();
+
+void draw_switch();
+void draw_screen_frame();
+void draw_hp_gauge();
+void draw_score();
+void draw_time_gauge();
+void draw_boss_gauge(int hit_points, int max_hit_points);
+
+}  // namespace player
