@@ -11,7 +11,7 @@ jobs=$(nproc)
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libpng-dev libjpeg-dev libvorbis-dev libogg-dev
-  libfontconfig-dev libfreetype-dev libcairo2-dev fonts-ipafont-gothic
+  libfontconfig-dev libfreetype-dev libcairo2-dev fonts-ipafont-gothic fonts-urw-base35 fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   xvfb xauth imagemagick sox
 )

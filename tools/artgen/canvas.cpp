@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
@@ -79,6 +80,7 @@ Layer::~Layer() {
 void Layer::composite_onto(cairo_t* target, double alpha, cairo_operator_t op) const {
     cairo_surface_flush(surface);
     cairo_save(target);
+    cairo_identity_matrix(target);
     cairo_set_operator(target, op);
     cairo_set_source_surface(target, surface, x0, y0);
     cairo_paint_with_alpha(target, alpha);
@@ -92,12 +94,12 @@ static void box_pass(uint8_t* data, int count, int lines, int step, int line_ste
     line.resize(static_cast<size_t>(count));
     for (int l = 0; l < lines; ++l) {
         for (int c = 0; c < channels; ++c) {
-            uint8_t* base = data + static_cast<ptrdiff_t>(l) * line_step + c;
-            for (int i = 0; i < count; ++i) line[i] = base[static_cast<ptrdiff_t>(i) * step];
+            uint8_t* base = data + static_cast<std::ptrdiff_t>(l) * line_step + c;
+            for (int i = 0; i < count; ++i) line[i] = base[static_cast<std::ptrdiff_t>(i) * step];
             uint32_t sum = 0;
             for (int i = 0; i <= radius && i < count; ++i) sum += line[i];
             for (int i = 0; i < count; ++i) {
-                base[static_cast<ptrdiff_t>(i) * step] = static_cast<uint8_t>((sum + window / 2) / window);
+                base[static_cast<std::ptrdiff_t>(i) * step] = static_cast<uint8_t>((sum + window / 2) / window);
                 const int add = i + radius + 1;
                 const int drop = i - radius;
                 if (add < count) sum += line[add];
@@ -171,7 +173,7 @@ bool write_jpeg(const Canvas& cv, const std::string& path, int quality) {
     std::vector<uint8_t> row(static_cast<size_t>(cv.w) * 3);
     while (info.next_scanline < info.image_height) {
         const uint32_t* src =
-            reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(info.next_scanline) * stride);
+            reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(info.next_scanline) * stride);
         for (int x = 0; x < cv.w; ++x) {
             row[x * 3 + 0] = static_cast<uint8_t>((src[x] >> 16) & 0xff);
             row[x * 3 + 1] = static_cast<uint8_t>((src[x] >> 8) & 0xff);

@@ -70,7 +70,8 @@ struct Layer {
 void blur_surface(cairo_surface_t* surface, double radius);
 
 // Draws `draw` into a full-canvas layer, blurs it and paints it with alpha:
-// the soft glows, haze and shadows of every picture go through here.
+// the soft glows, haze and shadows of every picture go through here. The
+// layer's user space is canvas pixels, so `draw` may set a canvas matrix on it.
 void paint_soft(Canvas& cv, double radius, double alpha, const std::function<void(cairo_t*)>& draw,
                 cairo_operator_t op = CAIRO_OPERATOR_OVER);
 

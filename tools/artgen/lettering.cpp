@@ -201,10 +201,11 @@ void draw_lettering(Canvas& cv, Face face, double size, double x, double y, cons
     }
     if (st.shadow.a > 0) {
         paint_soft(cv, st.shadow_blur, 1.0, [&](cairo_t* c) {
-            glyph_path(c);
-            cairo_new_path(c);
+            cairo_set_matrix(c, &m);
             cairo_translate(c, st.shadow_dx, st.shadow_dy);
+            cairo_new_path(c);
             text_path(c, face, size, x, y, utf8, tracking);
+            cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
             set_colour(c, st.shadow);
             cairo_set_line_width(c, body);
             cairo_stroke_preserve(c);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 namespace artgen {
 
@@ -54,11 +56,10 @@ void fill_mask(Layer& mask, const Shape& shape, const cairo_matrix_t& m) {
     cairo_restore(mask.cr);
 }
 
-// Ring of width `width` just outside the shape: strokes minus the shape itself,
-// so seams between pieces inside the union leave no line.
-void fill_outline(Layer& outline, const Layer& mask, const Shape& shape, const cairo_matrix_t& m,
-                  double width) {
-    cairo_t* cr = outline.cr;
+// Strokes every piece `width` pixels wide on each side of its edge; the part
+// inside the shape is dropped later, so seams between pieces leave no line.
+void fill_strokes(Layer& strokes, const Shape& shape, const cairo_matrix_t& m, double width) {
+    cairo_t* cr = strokes.cr;
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, width * 2.0);
     for (const PathFn& piece : shape.pieces) {
@@ -69,22 +70,33 @@ void fill_outline(Layer& outline, const Layer& mask, const Shape& shape, const c
         cairo_restore(cr);
         cairo_stroke(cr);
     }
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-    cairo_set_source_rgba(cr, 0, 0, 0, 1);
-    cairo_mask_surface(cr, mask.surface, mask.x0, mask.y0);
-    cairo_restore(cr);
 }
 
-// Keeps (DEST_IN) or removes (DEST_OUT) the part of a layer covered by the
-// mask shifted by (dx, dy).
-void apply_mask(Layer& layer, const Layer& mask, double dx, double dy, cairo_operator_t op) {
-    cairo_save(layer.cr);
-    cairo_set_operator(layer.cr, op);
-    cairo_set_source_rgba(layer.cr, 0, 0, 0, 1);
-    cairo_mask_surface(layer.cr, mask.surface, mask.x0 + dx, mask.y0 + dy);
-    cairo_restore(layer.cr);
-}
+// Read access to an A8 layer with bilinear sampling; outside reads as 0.
+struct Coverage {
+    const uint8_t* data;
+    int w, h, stride;
+
+    explicit Coverage(const Layer& layer) {
+        cairo_surface_flush(layer.surface);
+        data = cairo_image_surface_get_data(layer.surface);
+        w = layer.w;
+        h = layer.h;
+        stride = cairo_image_surface_get_stride(layer.surface);
+    }
+    double at(int x, int y) const {
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0.0;
+        return data[static_cast<std::ptrdiff_t>(y) * stride + x] / 255.0;
+    }
+    double sample(double x, double y) const {
+        const double fx = std::floor(x), fy = std::floor(y);
+        const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+        const double tx = x - fx, ty = y - fy;
+        const double top = at(ix, iy) * (1 - tx) + at(ix + 1, iy) * tx;
+        const double bottom = at(ix, iy + 1) * (1 - tx) + at(ix + 1, iy + 1) * tx;
+        return top * (1 - ty) + bottom * ty;
+    }
+};
 
 }  // namespace
 
@@ -107,8 +119,10 @@ CelStyle hazed(CelStyle style, Colour haze, double t) {
     return style;
 }
 
-// Builds the shape's mask, then paints base, shadow band, highlight band and
-// outline into a layer the size of the shape and composites it onto the canvas.
+// Builds the shape's coverage mask, then works out per pixel: the base tone
+// (or pattern), the shadow band where the mask ends towards the lower right,
+// the highlight band where it ends towards the upper left, and the outline
+// just outside; the result is composited onto the canvas.
 void draw_cel(Canvas& cv, const Shape& shape, const CelStyle& style, double alpha) {
     if (shape.pieces.empty()) return;
     cairo_matrix_t m;
@@ -124,39 +138,70 @@ void draw_cel(Canvas& cv, const Shape& shape, const CelStyle& style, double alph
 
     Layer mask(x0, y0, w, h, CAIRO_FORMAT_A8);
     fill_mask(mask, shape, m);
+    Layer strokes(x0, y0, w, h, CAIRO_FORMAT_A8);
+    if (style.outline_width > 0) fill_strokes(strokes, shape, m, style.outline_width);
 
+    // The base, premultiplied, in the colour layer (only a pattern needs cairo for it).
     Layer colour(x0, y0, w, h);
     if (style.base_pattern)
         cairo_set_source(colour.cr, style.base_pattern);
     else
         set_colour(colour.cr, style.base);
     cairo_mask_surface(colour.cr, mask.surface, x0, y0);
+    cairo_surface_flush(colour.surface);
 
+    const Coverage cover(mask), outline(strokes);
+    uint8_t* data = cairo_image_surface_get_data(colour.surface);
+    const int stride = cairo_image_surface_get_stride(colour.surface);
     const double sdx = LIGHT_DX * style.shadow_depth, sdy = LIGHT_DY * style.shadow_depth;
     const double hdx = LIGHT_DX * style.highlight_depth, hdy = LIGHT_DY * style.highlight_depth;
-    if (style.shadow_depth > 0) {
-        Layer band(x0, y0, w, h);
-        set_colour(band.cr, style.shadow);
-        cairo_paint(band.cr);
-        apply_mask(band, mask, 0, 0, CAIRO_OPERATOR_DEST_IN);
-        apply_mask(band, mask, -sdx, -sdy, CAIRO_OPERATOR_DEST_OUT);
-        band.composite_onto(colour.cr);
+    const Colour& sc = style.shadow;
+    const Colour& hc = style.highlight;
+    const Colour& oc = style.outline;
+    for (int y = 0; y < h; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const double inside = cover.at(x, y);
+            const double edge = outline.at(x, y) * (1.0 - inside) * oc.a;
+            if (inside <= 0.0 && edge <= 0.0) continue;
+            const uint32_t px = row[x];
+            const double a = ((px >> 24) & 0xff) / 255.0;
+            double r = 0, g = 0, b = 0;
+            if (a > 0) {
+                r = ((px >> 16) & 0xff) / 255.0 / a;
+                g = ((px >> 8) & 0xff) / 255.0 / a;
+                b = (px & 0xff) / 255.0 / a;
+            }
+            if (style.shadow_depth > 0) {
+                const double lit = cover.sample(x + sdx, y + sdy);
+                const double ws = (1.0 - lit) * sc.a;
+                r += (sc.r - r) * ws;
+                g += (sc.g - g) * ws;
+                b += (sc.b - b) * ws;
+                if (style.highlight_depth > 0) {
+                    const double wh = lit * (1.0 - cover.sample(x - hdx, y - hdy)) * hc.a;
+                    r += (hc.r - r) * wh;
+                    g += (hc.g - g) * wh;
+                    b += (hc.b - b) * wh;
+                }
+            } else if (style.highlight_depth > 0) {
+                const double wh = (1.0 - cover.sample(x - hdx, y - hdy)) * hc.a;
+                r += (hc.r - r) * wh;
+                g += (hc.g - g) * wh;
+                b += (hc.b - b) * wh;
+            }
+            // Premultiply, then put the outline underneath (it lies outside the shape).
+            const double out_a = a + edge * (1.0 - a);
+            const double pr = r * a + oc.r * edge * (1.0 - a);
+            const double pg = g * a + oc.g * edge * (1.0 - a);
+            const double pb = b * a + oc.b * edge * (1.0 - a);
+            auto byte = [](double v) {
+                return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+            };
+            row[x] = byte(out_a) << 24 | byte(pr) << 16 | byte(pg) << 8 | byte(pb);
+        }
     }
-    if (style.highlight_depth > 0) {
-        Layer band(x0, y0, w, h);
-        set_colour(band.cr, style.highlight);
-        cairo_paint(band.cr);
-        apply_mask(band, mask, 0, 0, CAIRO_OPERATOR_DEST_IN);
-        if (style.shadow_depth > 0) apply_mask(band, mask, -sdx, -sdy, CAIRO_OPERATOR_DEST_IN);
-        apply_mask(band, mask, hdx, hdy, CAIRO_OPERATOR_DEST_OUT);
-        band.composite_onto(colour.cr);
-    }
-    if (style.outline_width > 0) {
-        Layer outline(x0, y0, w, h, CAIRO_FORMAT_A8);
-        fill_outline(outline, mask, shape, m, style.outline_width);
-        set_colour(colour.cr, style.outline);
-        cairo_mask_surface(colour.cr, outline.surface, x0, y0);
-    }
+    cairo_surface_mark_dirty(colour.surface);
     colour.composite_onto(cv.cr, alpha);
 }
 
