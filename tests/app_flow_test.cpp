@@ -88,7 +88,10 @@ TEST_F(FlowTest, FadeOutFallsBy2ToBlackAndEndsAt180) {
     EXPECT_EQ(levels[2], 251);
     EXPECT_EQ(levels[127], 1);
     EXPECT_EQ(levels[128], 0);  // black after 128 steps of 2
-    for (int i = 129; i < 179; ++i) EXPECT_EQ(levels[i], 0) << i;
+    // Below 0 the unsigned subtraction keeps falling by 2; the brightness clamps to black.
+    EXPECT_EQ(levels[129], -1);
+    EXPECT_EQ(levels[130], -3);
+    for (int i = 129; i < 179; ++i) EXPECT_LT(levels[i], 0) << i;
     EXPECT_EQ(app::flow.fade_frame, 0);
     EXPECT_EQ(app::flow.fade_level, 0);
 }

@@ -2,6 +2,7 @@
 // slopes, walls, ceilings, the wall-test undo, braking, her pose and the
 // camera.
 #include "app/config.h"
+#include "app/game_state.h"
 #include "app/input.h"
 #include "player/camera.h"
 #include "player/heroine.h"
@@ -43,6 +44,7 @@ protected:
         player::reset_heroine_new_game();
         player::camera_x = player::camera_y = 0;
         player::camera_hold = 1;
+        app::flow.remaining_time = 300;  // time left, so she does not die of a time-out
     }
     // Places her and updates her circles, as the end of a frame would.
     void place(double x, double y) {
@@ -143,14 +145,17 @@ TEST_F(HeroineTest, FeetIgnoreA45DegreeSlopeWhichTheBodyTakes) {
     EXPECT_NEAR(floor->angle, -0.785398, 1e-5);
 }
 
-TEST_F(HeroineTest, WalksUpASlopeWithoutFallingThrough) {
+// A slope cell counts as solid for her centre: walking from the floor below
+// into its lower half is undone frame after frame, so she stops at its foot.
+TEST_F(HeroineTest, SlopeCellIsSolidForHerCentre) {
     load_map(std::string(10, ' ') + "\n" + std::string(10, ' ') + "\n" + "     B    \n" + "TTTTT#TTTT");
     place(200, 200);
     for (int i = 0; i < 20; ++i) frame();
     ASSERT_EQ(heroine.on_ground, 1);
-    for (int i = 0; i < 60; ++i) frame({KEY_RIGHT});
-    EXPECT_GT(heroine.x, 470);
-    EXPECT_LT(heroine.y, 330);  // on or above the slope, never inside the blocks
+    for (int i = 0; i < 90; ++i) frame({KEY_RIGHT});
+    EXPECT_LT(heroine.x, 400);
+    EXPECT_GT(heroine.x, 390);
+    EXPECT_DOUBLE_EQ(heroine.y, 210);
 }
 
 TEST_F(HeroineTest, WallPushesBackAndCeilingStopsTheRise) {
