@@ -1,16 +1,81 @@
-// The effect pool and its emitters.
+// The effects as the rest of the game sees them: loading, the per-frame
+// step, drawing, the emitters and the one-shot spawns. Every operation
+// creates its effects in free slots of the pool and silently skips those
+// that do not fit.
 #pragma once
 
 namespace effects {
 
+// ------------------------------------------------------------ pictures
+
 // Loads the effect pictures (start-up), the curtain among them.
 void load_effect_images();
-// Draws the stage-clear curtain over the whole screen.
-void draw_curtain();
-// One frame of every effect and emitter.
+// Loads a stage's intro pictures (stage 0..4): the two halves of its title
+// card; stage 0 also loads the caption, which later stages keep.
+void load_intro_images(int stage);
+// Draws the curtain picture over the whole screen: with transparency for
+// the stage clear (the caller sets the blend), opaque behind story scenes.
+void draw_curtain(bool transparent = true);
+
+// ------------------------------------------------------------ per frame
+
+// Clears the whole effect pool and every emitter.
+void clear_effects_and_emitters();
+// One frame of the screen shake, every effect and every emitter.
 void update_effects_and_emitters();
-// Shows the stage's intro pictures (first frame of stage play).
+// Draws every active effect of one kind (the frame composition calls it by kind).
+void draw_effects_of_kind(int kind);
+// Slots in use, for the headless runner's trace.
+int active_effect_count();
+int active_emitter_count();
+
+// ------------------------------------------------------------ emitters
+
+// The boss's defeat explosion at its position.
+void start_defeat_emitter();
+// Motes drawn in to the boss, then a burst of sparks (not once it is defeated).
+void start_charge_emitter();
+// Shows the stage's intro pictures (first frame of stage play, last fight).
 void start_intro_emitter();
+// Sparks around the heroine after a pickup; level is the item's kind.
+void start_aura_emitter(int level);
+// Laser sweeps at a newly hooked cell and one time orb per chain link.
+void start_time_orb_emitter(int row, int column);
+// A lightning strike at a strike bullet's position.
+void start_bolt_emitter(double x, double y);
+
+// ------------------------------------------------------------ one-shot spawns
+
+// Two blasts and a ring at a defeated enemy's centre.
+void spawn_enemy_burst(double x, double y);
+// A hit flash at a hit enemy's centre.
+void spawn_enemy_hit_flash(double x, double y);
+// The heroine's death: a blast and twelve sparks at her position.
+void spawn_heroine_death_burst();
+// A hit flash at the boss.
+void spawn_boss_hit_flash();
+// The first boss's two aimed beams (not once it is defeated).
+void spawn_boss_beams();
+// A blinking target mark at a world position.
+void spawn_target_mark(double x, double y);
+// The time icon flashing over the time display (an orb arrived).
+void spawn_time_flash();
+// The chain count (0..99) popping up at the bottom of the screen.
+void spawn_chain_popup(int count);
+// A glint on an item at (x, y), as strong as the item's own alpha.
+void spawn_item_glint(double x, double y, int strength);
+// A flash on the checkpoint switch as it turns on.
+void spawn_checkpoint_flash();
+// A white flash over the whole screen.
+void spawn_white_out();
+// Ten embers rising below the heroine.
+void spawn_embers();
+// Eight sparkles on map cell 1500 + n.
+void spawn_cell_sparkles(int n);
+// Two lightning bolts on map cell 1504 + n.
+void spawn_cell_bolts(int n);
+// The anchor banner and start caption sliding in at the start of a fight.
+void spawn_stage_start_banner();
 // The win or lose caption of a finished boss fight.
 void spawn_result_caption();
 

@@ -1,0 +1,120 @@
+// The effect pool at its worst: all 1028 slots active, updated and drawn in
+// both passes of a frame on the headless software renderer.
+#include "effects/effect_images.h"
+#include "effects/effect_pool.h"
+#include "effects/effects.h"
+#include "platform/platform.h"
+#include "player/camera.h"
+#include "player/heroine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+namespace {
+
+using effects::EffectSlot;
+
+// The kinds as the frame composition draws them.
+constexpr int WORLD_PASS[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                              17, 18, 19, 20, 21, 22, 23, 27, 28, 29, 30, 31, 33, 35, 36, 37};
+constexpr int OVERLAY_PASS[] = {24, 15, 16, 17, 32, 34, 38};
+
+// One effect of each sort the game makes, spread over the screen.
+struct Sample {
+    int kind;
+    int style;
+    int size;  // picture width and height
+    double scale;
+    double extent_x, extent_y;
+};
+constexpr Sample SAMPLES[] = {
+    {effects::EFFECT_BLAST, effects::STYLE_WORLD, 128, 1.0, 0, 0},
+    {effects::EFFECT_SHARD, effects::STYLE_WORLD, 64, 0.5, 0, 0},
+    {effects::EFFECT_PULSING_SPARK, effects::STYLE_WORLD, 64, 1.0, 0, 0},
+    {effects::EFFECT_HIT_FLASH, effects::STYLE_WORLD, 128, 0.5, 0, 0},
+    {effects::EFFECT_SPARKLE, effects::STYLE_WORLD, 64, 2.0, 0, 0},
+    {effects::EFFECT_AURA_SPARK, effects::STYLE_WORLD, 64, 1.0, 0, 0},
+    {effects::EFFECT_EMBER, effects::STYLE_WORLD, 32, 1.0, 0, 0},
+    {effects::EFFECT_BEAM, effects::STYLE_BEAM, 64, 1.0, 900, 100},
+    {effects::EFFECT_LASER_SWEEP, effects::STYLE_STRETCHED, 64, 1.0, 400, 10},
+    {effects::EFFECT_TIME_ORB, effects::STYLE_SCREEN, 64, 1.0, 32, 32},
+    {effects::EFFECT_CHAIN_DIGIT, effects::STYLE_SCREEN, 64, 1.0, 0, 0},
+};
+constexpr int SAMPLE_COUNT = sizeof SAMPLES / sizeof SAMPLES[0];
+
+EffectSlot full_pool[effects::EFFECT_SLOT_COUNT];
+int sample_images[SAMPLE_COUNT];
+bool ready = false;
+
+void set_up() {
+    if (ready) return;
+    platform::Options o;
+    o.headless = true;
+    o.pace = false;
+    platform::init(o);
+    for (int i = 0; i < SAMPLE_COUNT; ++i) sample_images[i] = platform::make_blank_image(SAMPLES[i].size, SAMPLES[i].size);
+    for (int& h : effects::effect_images.light) h = sample_images[4];
+    effects::clear_effects_and_emitters();
+    for (int i = 0; i < effects::EFFECT_SLOT_COUNT; ++i) {
+        const Sample& s = SAMPLES[i % SAMPLE_COUNT];
+        EffectSlot* e = effects::new_effect(s.kind, sample_images[i % SAMPLE_COUNT], 50 + (i * 37) % 900,
+                                            50 + (i * 53) % 650);
+        e->draw_style = s.style;
+        e->scale = s.scale;
+        e->extent_x = s.extent_x;
+        e->extent_y = s.extent_y;
+        e->angle = i * 0.1;
+        e->speed = 1;
+        e->homing_divisor = 1000;
+        e->box_left = e->x - 16;
+        e->box_right = e->x + 16;
+        e->box_top = e->y - 16;
+        e->box_bottom = e->y + 16;
+        effects::set_additive(*e, 120);
+    }
+    std::memcpy(full_pool, effects::effect_slots, sizeof full_pool);
+    player::heroine.y = 10000;  // embers stay
+    player::camera_x = player::camera_y = 0;
+    ready = true;
+}
+
+void draw_both_passes() {
+    for (int kind : WORLD_PASS) effects::draw_effects_of_kind(kind);
+    for (int kind : OVERLAY_PASS) effects::draw_effects_of_kind(kind);
+}
+
+// The pool is refilled before every update so that all 1028 slots stay
+// active (the copy is about 180 KB).
+void BM_EffectsUpdateFullPool(benchmark::State& state) {
+    set_up();
+    for (auto _ : state) {
+        std::memcpy(effects::effect_slots, full_pool, sizeof full_pool);
+        effects::update_effects_and_emitters();
+        benchmark::DoNotOptimize(effects::effect_slots[0].x);
+    }
+}
+BENCHMARK(BM_EffectsUpdateFullPool);
+
+void BM_EffectsDrawFullPool(benchmark::State& state) {
+    set_up();
+    std::memcpy(effects::effect_slots, full_pool, sizeof full_pool);
+    for (auto _ : state) {
+        platform::clear_screen();
+        draw_both_passes();
+    }
+}
+BENCHMARK(BM_EffectsDrawFullPool)->Unit(benchmark::kMillisecond);
+
+void BM_EffectsFrameFullPool(benchmark::State& state) {
+    set_up();
+    for (auto _ : state) {
+        std::memcpy(effects::effect_slots, full_pool, sizeof full_pool);
+        effects::update_effects_and_emitters();
+        platform::clear_screen();
+        draw_both_passes();
+    }
+}
+BENCHMARK(BM_EffectsFrameFullPool)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The effect pictures and the drawing of the pool, one kind at a time.
+#include "effects/effect_images.h"
+#include "effects/effect_pool.h"
+#include "effects/effects.h"
+#include "effects/shake.h"
+#include "platform/platform.h"
+#include "player/camera.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace effects {
+
+namespace {
+
+// One single-picture file and the handle it fills.
+struct ImageFile {
+    int EffectImages::*handle;
+    const char* path;
+};
+
+constexpr ImageFile IMAGE_FILES[] = {
+    {&EffectImages::blast, "dat/img/eff/baku_eff.dat"},
+    {&EffectImages::ring, "dat/img/eff/ring_eff1.dat"},
+    {&EffectImages::shard, "dat/img/eff/b_death_eff.dat"},
+    {&EffectImages::heroine_blast, "dat/img/eff/ch_death.dat"},
+    {&EffectImages::hit_flash, "dat/img/eff/dam_eff.dat"},
+    {&EffectImages::beam, "dat/img/eff/fennit_lazer.dat"},
+    {&EffectImages::charge, "dat/img/eff/tame1.dat"},
+    {&EffectImages::white_out, "dat/img/eff/white_out.dat"},
+    {&EffectImages::power, "dat/img/eff/power_up.dat"},
+    {&EffectImages::target, "dat/img/eff/target.dat"},
+    {&EffectImages::curtain, "dat/img/eff/maku.dat"},
+    {&EffectImages::ember, "dat/img/eff/hinoko_eff.dat"},
+    {&EffectImages::laser, "dat/img/eff/lazer_eff1.dat"},
+    {&EffectImages::bolt, "dat/img/eff/govra_lazer.dat"},
+    {&EffectImages::bolt_root, "dat/img/eff/lightning_moto.dat"},
+    {&EffectImages::bolt_column, "dat/img/eff/lightning_h.dat"},
+    {&EffectImages::bolt_glow, "dat/img/eff/govra_lazer_moto2.dat"},
+    {&EffectImages::bolt_flash, "dat/img/eff/govra_baku.dat"},
+    {&EffectImages::anchor_banner, "dat/img/eff/anchorl.dat"},
+    {&EffectImages::start_caption, "dat/img/eff/start.dat"},
+    {&EffectImages::win_caption, "dat/img/back/winner.dat"},
+    {&EffectImages::lose_caption, "dat/img/back/lose.dat"},
+};
+
+constexpr const char* LIGHT_FILE = "dat/img/eff/light2.dat";
+constexpr int STAGE_COUNT = 5;
+constexpr int INTRO_PATH_CHARS = 40;
+
+// The picture placed by the effect's style; (cx, cy) is the camera and
+// (sx, sy) the shake.
+void draw_one(const EffectSlot& e, double cx, double cy, double sx, double sy) {
+    const bool mirror = e.mirror == 1;
+    switch (e.draw_style) {
+    case STYLE_BEAM: {
+        // Length along the angle, thickness across it, from the start point.
+        const double px = e.x + sx - cx, py = e.y + sy - cy;
+        const double c = std::cos(e.angle), s = std::sin(e.angle);
+        const double h = e.extent_y * s / 2, k = e.extent_y * c / 2;
+        const double lx = e.extent_x * c, ly = e.extent_x * s;
+        platform::draw_quad(px + h, py - k, px + lx + h, py + ly - k, px + lx - h, py + ly + k, px - h, py + k,
+                            e.image, false);
+        break;
+    }
+    case STYLE_STRETCHED: {
+        const double left = e.x + sx - cx, top = e.y + sy - cy;
+        const double right = left + e.extent_x, bottom = top + e.extent_y;
+        platform::draw_quad(left, top, right, top, right, bottom, left, bottom, e.image, true);
+        break;
+    }
+    case STYLE_SCREEN:
+        platform::draw_rota(e.x + sx, e.y + sy, e.scale, e.angle, e.image, true, mirror);
+        break;
+    default:
+        platform::draw_rota(e.x + sx - cx, e.y + sy - cy, e.scale, e.angle, e.image, true, mirror);
+        break;
+    }
+}
+
+}  // namespace
+
+EffectImages effect_images;
+
+// Start-up: every effect picture; a file that fails keeps -1.
+void load_effect_images() {
+    for (const ImageFile& f : IMAGE_FILES) effect_images.*f.handle = platform::load_image(f.path);
+    platform::load_image_cells(LIGHT_FILE, LIGHT_FRAMES, LIGHT_FRAMES, 1, LIGHT_FRAME_SIZE, LIGHT_FRAME_SIZE,
+                               effect_images.light);
+}
+
+// Stage images hook: the stage's two title-card halves; only stage 0 has a
+// caption, which stays for the later stages.
+void load_intro_images(int stage) {
+    if (stage < 0 || stage >= STAGE_COUNT) return;
+    char path[INTRO_PATH_CHARS];
+    std::snprintf(path, sizeof path, "dat/img/stage%d/ss00.jpg", stage + 1);
+    effect_images.intro[0] = platform::load_image(path);
+    std::snprintf(path, sizeof path, "dat/img/stage%d/ss01.jpg", stage + 1);
+    effect_images.intro[1] = platform::load_image(path);
+    if (stage == 0) effect_images.intro[2] = platform::load_image("dat/img/stage1/al00.dat");
+}
+
+// The stage-clear curtain (the caller sets its blend) and the story
+// scenes' background (opaque).
+void draw_curtain(bool transparent) { platform::draw_image(0, 0, effect_images.curtain, transparent); }
+
+// Called by the frame composition, kind by kind, in its two passes.
+void draw_effects_of_kind(int kind) {
+    const double cx = player::camera_x, cy = player::camera_y;
+    for (const EffectSlot& e : effect_slots) {
+        if (e.active != 1 || e.kind != kind) continue;
+        platform::set_bilinear(true);
+        if (e.blend == EFFECT_BLEND_ADDITIVE) platform::set_blend(platform::BLEND_ADD, e.blend_param);
+        if (e.blend == EFFECT_BLEND_ALPHA) platform::set_blend(platform::BLEND_ALPHA, e.blend_param);
+        draw_one(e, cx, cy, shake_x, shake_y);
+        if (e.blend == EFFECT_BLEND_ADDITIVE || e.blend == EFFECT_BLEND_ALPHA)
+            platform::set_blend(platform::BLEND_NONE, 0);
+        platform::set_bilinear(false);
+    }
+}
+
+}  // namespace effects

@@ -1,0 +1,109 @@
+// The effect pool: every short-lived picture of the game in one fixed table,
+// moved and aged each frame by the rule of its kind.
+#pragma once
+
+#include <type_traits>
+
+namespace effects {
+
+constexpr int EFFECT_SLOT_COUNT = 1028;
+constexpr int EFFECT_KIND_COUNT = 39;  // kinds 0..38 have a rule
+
+// Effect kinds. Only these numbers are ever created; the others have an
+// empty rule that only ages the slot.
+enum EffectKind : int {
+    EFFECT_BLAST = 0,
+    EFFECT_RING = 1,
+    EFFECT_SHARD = 2,
+    EFFECT_PULSING_SPARK = 3,
+    EFFECT_HIT_FLASH = 4,
+    EFFECT_BOSS_HIT_FLASH = 6,
+    EFFECT_SPARKLE = 11,
+    EFFECT_CHARGE_MOTE = 12,
+    EFFECT_WHITE_OUT = 13,
+    EFFECT_INTRO_TOP = 15,
+    EFFECT_INTRO_BOTTOM = 16,
+    EFFECT_INTRO_CAPTION = 17,
+    EFFECT_TARGET_MARK = 18,
+    EFFECT_ITEM_GLINT = 20,
+    EFFECT_AURA_SPARK = 21,
+    EFFECT_TIME_ORB = 24,
+    EFFECT_BEAM = 27,
+    EFFECT_BOLT_COLUMN = 28,
+    EFFECT_BOLT = 29,
+    EFFECT_BOLT_GLOW = 30,
+    EFFECT_BOLT_FLASH = 31,
+    EFFECT_CHAIN_DIGIT = 32,
+    EFFECT_EMBER = 33,
+    EFFECT_TIME_FLASH = 34,
+    EFFECT_LASER_SWEEP = 35,
+    EFFECT_ANCHOR_BANNER = 36,
+    EFFECT_START_CAPTION = 37,
+    EFFECT_RESULT_CAPTION = 38,
+};
+
+// How a picture is placed (any other value draws as STYLE_WORLD).
+enum DrawStyle : int {
+    STYLE_WORLD = 0,       // centred, scaled, rotated, at a world position
+    STYLE_BEAM = 4,        // quadrilateral from a start point along angle
+    STYLE_STRETCHED = 5,   // stretched over an axis-aligned rectangle
+    STYLE_SCREEN = 10,     // as STYLE_WORLD, at a screen position
+};
+
+// Blending of one effect (blend field).
+enum EffectBlend : int {
+    EFFECT_BLEND_NONE = 0,      // the current blend mode is left as it is
+    EFFECT_BLEND_ADDITIVE = 1,  // additive with blend_param
+    EFFECT_BLEND_ALPHA = 2,     // alpha with blend_param
+};
+
+struct EffectSlot {
+    int active;        // 1 in use; update and draw take only exactly 1
+    int age;           // frames lived; the first update sees 1
+    int kind;          // EffectKind, also the draw key
+    int image;         // picture handle
+    int nominal_life;  // recorded by the creator; no rule reads it
+    int blend;         // EffectBlend
+    int blend_param;   // blend strength; may leave 0..255 (the platform clamps)
+    int draw_style;    // DrawStyle
+    int mirror;        // 1: mirrored left-right
+    double speed;      // pixels per frame along angle
+    double scale;
+    double angle;      // radians: direction of motion and rotation of the picture
+    double homing_divisor;  // time orb: divisor of the pull to the time display
+    double x, y;            // centre (rotated styles), top-left (stretched), start (beam)
+    double vx, vy;          // extra velocity on top of speed along angle
+    double box_left, box_top, box_right, box_bottom;  // time orb catch box, screen pixels
+    double extent_x, extent_y;  // beam length and thickness; rectangle width and height
+};
+static_assert(std::is_trivially_copyable_v<EffectSlot>);
+
+extern EffectSlot effect_slots[EFFECT_SLOT_COUNT];
+
+// Angles of the game's own arithmetic (a half turn is 3.14159263).
+constexpr double QUARTER_TURN = 1.570796315;
+constexpr double EIGHTH_TURN = 0.7853981575;
+constexpr double FULL_TURN = 6.28318526;
+constexpr double TWO_TURNS = 12.56637052;
+
+// random_int(10000) * 2r / 10000 - r: a value in [-r, r].
+double random_spread(double r);
+// A random angle in [-2 pi, 2 pi].
+double random_full_turn();
+
+// Index of the lowest free slot, or -1 when all are in use.
+int find_free_effect_slot();
+// Takes the lowest free slot, zeroes it and makes it an active effect of the
+// kind at (x, y); null when the pool is full (the caller then skips it).
+EffectSlot* new_effect(int kind, int image, double x, double y);
+// Additive blending with strength p.
+void set_additive(EffectSlot& e, int p);
+// Frees every slot (stage and boss starts).
+void clear_effects();
+// One frame of every active effect: motion, then the rule of its kind.
+void update_effects();
+// What an arriving time orb does: the time flash, chain_count / 5 seconds
+// more (never past the limit) and its sound. The orb step calls it.
+void time_orb_arrives(int chain_count);
+
+}  // namespace effects
