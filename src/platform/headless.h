@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -24,8 +25,15 @@ constexpr int AUDIO_FRAMES_PER_GAME_FRAME = AUDIO_RATE / 60;
 void* native_renderer();
 // Native texture (SDL_Texture*) of an image handle, for the same benchmarks.
 void* native_texture(int handle);
-// Debug lines shown this frame (for tests): count and text of line i.
+// Debug lines shown this frame (for tests): count and text of line i, as
+// formatted (line end included); "" for an index out of range.
 int debug_line_count();
 const char* debug_line_text(int i);
+// Allocations (malloc, calloc and realloc calls) made through SDL's
+// allocator since start-up, SDL_ttf's included.
+uint64_t sdl_allocation_count();
+// Decodes a PNG or JPEG file (format told by content) into 0xAARRGGBB
+// pixels, rows top to bottom, as load_image would. 0, or -1 on failure.
+int decode_image_file(const char* path, std::vector<uint32_t>* pixels, int* w, int* h);
 
 }  // namespace platform

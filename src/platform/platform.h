@@ -67,7 +67,7 @@ void set_blend(BlendMode mode, int param);
 void set_brightness(int r, int g, int b);
 // Nearest (false) or bilinear (true) filtering of following image draws.
 void set_bilinear(bool on);
-// A colour value from r, g, b.
+// A colour value from r, g, b (0xFFRRGGBB, each clamped to 0..255; never 0).
 uint32_t color(int r, int g, int b);
 
 // Image draws. `trans` uses the picture's alpha; without it the picture is opaque.
@@ -94,7 +94,8 @@ constexpr int MAX_FONTS = 16;
 // A font by face name (Japanese faces of the original platform map to a
 // comparable installed face), pixel size, thickness and type. -1 on failure.
 int create_font(const char* face, int size, int thickness, FontType type);
-// Formatted UTF-8 text with a font (edge drawn in edge_color for edge types).
+// Formatted UTF-8 text with a font (edge drawn in edge_color for edge types;
+// 0 gives the default near-black edge). "\n" starts a new line below.
 void draw_text(int x, int y, uint32_t color, int font, uint32_t edge_color, const char* fmt, ...)
     __attribute__((format(printf, 6, 7)));
 // Formatted UTF-8 text with the default font.
@@ -134,7 +135,7 @@ void keyboard_state(uint8_t keys[256]);
 // bits 4..15 buttons A, B, X, Y, left shoulder, right shoulder, back, start,
 // left stick, right stick, guide, misc. 0 without a pad.
 uint32_t joypad_state();
-// Number of joypads connected now.
+// Number of joypads connected now (a scripted run counts as one).
 int joypad_count();
 
 // ---------------------------------------------------------------- files

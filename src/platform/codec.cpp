@@ -1,0 +1,312 @@
+// Picture decoders (PNG through libpng, JPEG through libjpeg) and the PNG
+// writer of screenshots. Every decoder runs under a setjmp error handler in
+// a function that holds no C++ objects, with capped dimensions, capped
+// decoder memory and silenced diagnostics, so a malformed file is refused
+// without crashing, hanging or allocating without bound.
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <jpeglib.h>
+#include <jerror.h>
+#include <png.h>
+
+#include <bit>
+#include <vector>
+
+#include "platform/internal.h"
+
+namespace platform {
+
+static_assert(std::endian::native == std::endian::little,
+              "pictures are decoded as BGRA bytes, i.e. ARGB8888 words on little-endian machines");
+
+namespace {
+
+constexpr int MAX_PICTURE_SIDE = 8192;
+constexpr size_t PNG_CHUNK_LIMIT = 8u << 20;        // largest single ancillary chunk kept
+constexpr size_t PNG_DECODER_MEMORY = 64u << 20;    // libpng's own allocations
+constexpr long JPEG_DECODER_MEMORY = 256L << 20;    // libjpeg's work memory
+constexpr int JPEG_MAX_SCANS = 1000;                // progressive files with more are hostile
+constexpr int PNG_CHUNK_CACHE = 128;
+
+enum class Format { UNKNOWN, PNG, JPEG };
+
+Format sniff(FILE* fp) {
+    unsigned char head[8] = {};
+    size_t n = std::fread(head, 1, sizeof head, fp);
+    std::rewind(fp);
+    static const unsigned char PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (n == 8 && std::memcmp(head, PNG_SIGNATURE, 8) == 0) return Format::PNG;
+    if (n >= 3 && head[0] == 0xff && head[1] == 0xd8 && head[2] == 0xff) return Format::JPEG;
+    return Format::UNKNOWN;
+}
+
+// ------------------------------------------------------------------ PNG
+
+// Everything a PNG decode owns, kept outside the function that calls
+// setjmp so its values survive a longjmp.
+struct PngJob {
+    FILE* fp;
+    png_structp png;
+    png_infop info;
+    uint32_t* pixels;
+    png_bytep* rows;
+    size_t decoder_bytes;  // live libpng allocations
+};
+
+// libpng allocations carry their size in front so the total can be capped.
+struct alignas(16) BlockHeader {
+    size_t size;
+};
+
+png_voidp png_counted_malloc(png_structp png, png_alloc_size_t size) {
+    auto* job = static_cast<PngJob*>(png_get_mem_ptr(png));
+    if (size > PNG_DECODER_MEMORY - job->decoder_bytes) return nullptr;
+    auto* block = static_cast<BlockHeader*>(std::malloc(sizeof(BlockHeader) + size));
+    if (block == nullptr) return nullptr;
+    block->size = size;
+    job->decoder_bytes += size;
+    return block + 1;
+}
+
+void png_counted_free(png_structp png, png_voidp ptr) {
+    if (ptr == nullptr) return;
+    auto* block = static_cast<BlockHeader*>(ptr) - 1;
+    auto* job = static_cast<PngJob*>(png_get_mem_ptr(png));
+    if (job != nullptr) job->decoder_bytes -= block->size;
+    std::free(block);
+}
+
+[[noreturn]] void png_fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void png_quiet(png_structp, png_const_charp) {}
+
+// Ancillary chunks the game never uses; skipping them keeps hostile copies
+// from costing memory or time.
+const png_byte IGNORED_CHUNKS[] =
+    "bKGD\0cHRM\0eXIf\0gAMA\0hIST\0iCCP\0iTXt\0oFFs\0pCAL\0pHYs\0sBIT\0sCAL\0sPLT\0sRGB\0sTER\0tEXt\0tIME\0zTXt";
+constexpr int IGNORED_CHUNK_COUNT = 18;
+static_assert(sizeof IGNORED_CHUNKS == IGNORED_CHUNK_COUNT * 5);
+
+// Reads the picture as BGRA8 whatever its colour type, depth or interlace.
+// Errors longjmp back here; the caller frees what the job holds.
+bool run_png(PngJob* job, Decoded* out) {
+    if (setjmp(png_jmpbuf(job->png))) return false;
+    png_structp png = job->png;
+    png_infop info = job->info;
+    png_set_user_limits(png, MAX_PICTURE_SIDE, MAX_PICTURE_SIDE);
+    png_set_chunk_cache_max(png, PNG_CHUNK_CACHE);
+    png_set_chunk_malloc_max(png, PNG_CHUNK_LIMIT);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, IGNORED_CHUNKS, IGNORED_CHUNK_COUNT);
+    png_init_io(png, job->fp);
+    png_read_info(png, info);
+
+    png_uint_32 w = png_get_image_width(png, info);
+    png_uint_32 h = png_get_image_height(png, info);
+    int color_type = png_get_color_type(png, info);
+    png_set_expand(png);  // palette -> RGB, gray < 8 bits -> 8 bits, tRNS -> alpha
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_bgr(png);
+    if (!(color_type & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS)) {
+        png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    }
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (w == 0 || h == 0 || w > MAX_PICTURE_SIDE || h > MAX_PICTURE_SIDE ||
+        png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) {
+        png_error(png, "unsupported layout");
+    }
+
+    job->pixels = static_cast<uint32_t*>(std::malloc(static_cast<size_t>(w) * h * 4));
+    job->rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * h));
+    if (job->pixels == nullptr || job->rows == nullptr) png_error(png, "out of memory");
+    for (png_uint_32 y = 0; y < h; y++) job->rows[y] = reinterpret_cast<png_bytep>(job->pixels + size_t{y} * w);
+    png_read_image(png, job->rows);
+
+    out->pixels = job->pixels;
+    out->w = static_cast<int>(w);
+    out->h = static_cast<int>(h);
+    job->pixels = nullptr;  // now the caller's
+    return true;
+}
+
+bool decode_png(FILE* fp, Decoded* out) {
+    PngJob job = {};
+    job.fp = fp;
+    job.png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &job, png_fail, png_quiet, &job,
+                                       png_counted_malloc, png_counted_free);
+    if (job.png == nullptr) return false;
+    job.info = png_create_info_struct(job.png);
+    bool ok = job.info != nullptr && run_png(&job, out);
+    png_destroy_read_struct(&job.png, job.info != nullptr ? &job.info : nullptr, nullptr);
+    std::free(job.rows);
+    std::free(job.pixels);
+    return ok;
+}
+
+// ------------------------------------------------------------------ JPEG
+
+struct JpegError {
+    jpeg_error_mgr mgr;
+    jmp_buf jump;
+};
+
+struct JpegJob {
+    jpeg_decompress_struct cinfo;
+    JpegError err;
+    jpeg_progress_mgr progress;
+    bool created;
+    uint32_t* pixels;
+};
+
+[[noreturn]] void jpeg_fail(j_common_ptr cinfo) { longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1); }
+
+// Warnings are ignored except a premature end of data: a truncated file is
+// refused rather than shown with a grey lower part.
+void jpeg_warn(j_common_ptr cinfo, int level) {
+    if (level < 0) {
+        cinfo->err->num_warnings++;
+        if (cinfo->err->msg_code == JWRN_JPEG_EOF) jpeg_fail(cinfo);
+    }
+}
+
+void jpeg_quiet(j_common_ptr) {}
+
+// Bounds the work of progressive files made of endless tiny scans.
+void jpeg_watch_scans(j_common_ptr cinfo) {
+    if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > JPEG_MAX_SCANS) {
+        jpeg_fail(cinfo);
+    }
+}
+
+// Adobe CMYK/YCCK pictures come out inverted CMYK; fold K into BGRA in place.
+void cmyk_to_bgra(uint8_t* p, size_t count) {
+    for (size_t i = 0; i < count; i++, p += 4) {
+        unsigned c = p[0], m = p[1], y = p[2], k = p[3];
+        uint8_t r = static_cast<uint8_t>(c * k / 255), g = static_cast<uint8_t>(m * k / 255),
+                b = static_cast<uint8_t>(y * k / 255);
+        p[0] = b;
+        p[1] = g;
+        p[2] = r;
+        p[3] = 0xff;
+    }
+}
+
+// Reads an 8-bit JPEG (baseline, progressive or arithmetic) as BGRA8.
+// 12-bit files and truncated data end in jpeg_fail.
+bool run_jpeg(JpegJob* job, FILE* fp, Decoded* out) {
+    if (setjmp(job->err.jump)) return false;
+    j_decompress_ptr cinfo = &job->cinfo;
+    jpeg_create_decompress(cinfo);
+    job->created = true;
+    cinfo->mem->max_memory_to_use = JPEG_DECODER_MEMORY;
+    cinfo->progress = &job->progress;
+    jpeg_stdio_src(cinfo, fp);
+    jpeg_read_header(cinfo, TRUE);
+    if (cinfo->image_width == 0 || cinfo->image_height == 0 || cinfo->image_width > MAX_PICTURE_SIDE ||
+        cinfo->image_height > MAX_PICTURE_SIDE) {
+        jpeg_fail(reinterpret_cast<j_common_ptr>(cinfo));
+    }
+    bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
+    cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
+    jpeg_start_decompress(cinfo);
+    if (cinfo->output_components != 4) jpeg_fail(reinterpret_cast<j_common_ptr>(cinfo));
+
+    size_t w = cinfo->output_width, h = cinfo->output_height;
+    job->pixels = static_cast<uint32_t*>(std::malloc(w * h * 4));
+    if (job->pixels == nullptr) jpeg_fail(reinterpret_cast<j_common_ptr>(cinfo));
+    while (cinfo->output_scanline < cinfo->output_height) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(job->pixels + size_t{cinfo->output_scanline} * w);
+        jpeg_read_scanlines(cinfo, &row, 1);
+    }
+    if (cmyk) cmyk_to_bgra(reinterpret_cast<uint8_t*>(job->pixels), w * h);
+
+    out->pixels = job->pixels;
+    out->w = static_cast<int>(w);
+    out->h = static_cast<int>(h);
+    job->pixels = nullptr;
+    return true;
+}
+
+bool decode_jpeg(FILE* fp, Decoded* out) {
+    JpegJob job;
+    std::memset(&job, 0, sizeof job);
+    job.cinfo.err = jpeg_std_error(&job.err.mgr);
+    job.err.mgr.error_exit = jpeg_fail;
+    job.err.mgr.emit_message = jpeg_warn;
+    job.err.mgr.output_message = jpeg_quiet;
+    job.progress.progress_monitor = jpeg_watch_scans;
+    bool ok = run_jpeg(&job, fp, out);
+    if (job.created) jpeg_destroy_decompress(&job.cinfo);
+    std::free(job.pixels);
+    return ok;
+}
+
+// ------------------------------------------------------------------ PNG writer
+
+uint8_t png_row[SCREEN_W * 3];
+
+bool run_png_writer(png_structp png, png_infop info, FILE* fp, const uint32_t* argb, int w, int h) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, fp);
+    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < h; y++) {
+        const uint32_t* src = argb + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w; x++) {
+            png_row[x * 3 + 0] = static_cast<uint8_t>(src[x] >> 16);
+            png_row[x * 3 + 1] = static_cast<uint8_t>(src[x] >> 8);
+            png_row[x * 3 + 2] = static_cast<uint8_t>(src[x]);
+        }
+        png_write_row(png, png_row);
+    }
+    png_write_end(png, nullptr);
+    return true;
+}
+
+}  // namespace
+
+// Opens the file, tells the format by its first bytes and decodes it.
+bool decode_picture(const char* resolved_path, Decoded* out) {
+    *out = Decoded{nullptr, 0, 0};
+    FILE* fp = std::fopen(resolved_path, "rb");
+    if (fp == nullptr) return false;
+    bool ok = false;
+    switch (sniff(fp)) {
+        case Format::PNG: ok = decode_png(fp, out); break;
+        case Format::JPEG: ok = decode_jpeg(fp, out); break;
+        case Format::UNKNOWN: break;
+    }
+    std::fclose(fp);
+    return ok;
+}
+
+bool write_png_rgb(const char* resolved_path, const uint32_t* argb, int w, int h) {
+    if (w <= 0 || h <= 0 || w > SCREEN_W) return false;
+    FILE* fp = std::fopen(resolved_path, "wb");
+    if (fp == nullptr) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, png_fail, png_quiet);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    bool ok = info != nullptr && run_png_writer(png, info, fp, argb, w, h);
+    png_destroy_write_struct(&png, &info);
+    ok = (std::fclose(fp) == 0) && ok;
+    return ok;
+}
+
+// Test and tool entry: decodes into a vector of 0xAARRGGBB pixels.
+int decode_image_file(const char* path, std::vector<uint32_t>* pixels, int* w, int* h) {
+    char full[PATH_CHARS];
+    Decoded d;
+    if (!resolve_path(path, full, sizeof full) || !decode_picture(full, &d)) return -1;
+    if (pixels != nullptr) pixels->assign(d.pixels, d.pixels + static_cast<size_t>(d.w) * d.h);
+    if (w != nullptr) *w = d.w;
+    if (h != nullptr) *h = d.h;
+    std::free(d.pixels);
+    return 0;
+}
+
+}  // namespace platform

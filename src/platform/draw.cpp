@@ -1,0 +1,245 @@
+// Drawing: blend mode, brightness and filtering state, and the image and
+// box draws. Each draw is tested against the screen before it reaches SDL,
+// since the map alone submits tens of thousands of cells a frame.
+#include <cmath>
+
+#include "platform/internal.h"
+
+namespace platform {
+
+namespace {
+
+// Blend, strength, brightness and filtering of following draws.
+struct DrawState {
+    BlendMode blend;
+    int strength;  // 0..255
+    uint8_t r, g, b;
+    bool bilinear;
+};
+static_assert(std::is_trivially_copyable_v<DrawState>);
+constexpr DrawState START_STATE = {BLEND_NONE, 255, 255, 255, 255, false};
+DrawState state = START_STATE;
+DrawState saved_state = START_STATE;
+
+constexpr double RADIANS_TO_DEGREES = 180.0 / 3.14159265358979323846;
+
+int clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+
+// The image's texture, prepared for a draw; null when nothing should be drawn.
+SDL_Texture* prepare(const Image* img, const DrawMods& m) {
+    Texture& tex = texture_of(img);
+    apply_mods(tex.texture, &tex.mods, m);
+    return tex.texture;
+}
+
+// True when the mods make the draw invisible (zero strength).
+bool invisible(const DrawMods& m) { return m.blend != SDL_BLENDMODE_NONE && m.color.a == 0; }
+
+SDL_Rect source_rect(const Image* img) { return SDL_Rect{img->x, img->y, img->w, img->h}; }
+
+}  // namespace
+
+void reset_draw_state() { state = START_STATE; }
+
+void push_neutral_draw_state() {
+    saved_state = state;
+    state = START_STATE;
+}
+
+void pop_draw_state() { state = saved_state; }
+
+void set_blend(BlendMode mode, int param) {
+    state.blend = (mode == BLEND_ALPHA || mode == BLEND_ADD) ? mode : BLEND_NONE;
+    state.strength = clamp255(param);
+}
+
+void set_brightness(int r, int g, int b) {
+    state.r = static_cast<uint8_t>(clamp255(r));
+    state.g = static_cast<uint8_t>(clamp255(g));
+    state.b = static_cast<uint8_t>(clamp255(b));
+}
+
+void set_bilinear(bool on) { state.bilinear = on; }
+
+// 0xFFRRGGBB; the alpha byte keeps every real colour non-zero, so 0 can
+// stand for "default" where a colour is optional (text edges).
+uint32_t color(int r, int g, int b) {
+    return 0xff000000u | static_cast<uint32_t>(clamp255(r)) << 16 | static_cast<uint32_t>(clamp255(g)) << 8 |
+           static_cast<uint32_t>(clamp255(b));
+}
+
+DrawMods image_mods(bool trans) {
+    DrawMods m;
+    m.color = SDL_Color{state.r, state.g, state.b, 255};
+    m.scale = state.bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    switch (state.blend) {
+        case BLEND_ALPHA:
+            m.blend = SDL_BLENDMODE_BLEND;
+            m.color.a = static_cast<uint8_t>(state.strength);
+            break;
+        case BLEND_ADD:
+            m.blend = SDL_BLENDMODE_ADD;
+            m.color.a = static_cast<uint8_t>(state.strength);
+            break;
+        default:
+            m.blend = trans ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+            break;
+    }
+    return m;
+}
+
+DrawMods text_mods(uint32_t rgb) {
+    DrawMods m = image_mods(true);
+    m.color.r = static_cast<uint8_t>(((rgb >> 16) & 0xff) * m.color.r / 255);
+    m.color.g = static_cast<uint8_t>(((rgb >> 8) & 0xff) * m.color.g / 255);
+    m.color.b = static_cast<uint8_t>((rgb & 0xff) * m.color.b / 255);
+    m.scale = SDL_ScaleModeNearest;
+    return m;
+}
+
+void apply_mods(SDL_Texture* texture, TextureMods* cache, const DrawMods& m) {
+    uint32_t packed = static_cast<uint32_t>(m.color.a) << 24 | static_cast<uint32_t>(m.color.r) << 16 |
+                      static_cast<uint32_t>(m.color.g) << 8 | m.color.b;
+    int8_t blend = static_cast<int8_t>(m.blend);  // NONE 0, BLEND 1, ADD 2: all fit
+    if (cache->blend < 0 || cache->color != packed) {
+        SDL_SetTextureColorMod(texture, m.color.r, m.color.g, m.color.b);
+        SDL_SetTextureAlphaMod(texture, m.color.a);
+        cache->color = packed;
+    }
+    if (cache->blend != blend) {
+        SDL_SetTextureBlendMode(texture, m.blend);
+        cache->blend = blend;
+    }
+    if (cache->scale != static_cast<int8_t>(m.scale)) {
+        SDL_SetTextureScaleMode(texture, m.scale);
+        cache->scale = static_cast<int8_t>(m.scale);
+    }
+}
+
+void draw_image(int x, int y, int handle, bool trans) {
+    const Image* img = image_at(handle);
+    if (img == nullptr || !can_draw() || !on_screen(x, y, double(x) + img->w, double(y) + img->h)) return;
+    DrawMods m = image_mods(trans);
+    if (invisible(m)) return;
+    SDL_Rect src = source_rect(img);
+    SDL_Rect dst = {x, y, img->w, img->h};
+    SDL_RenderCopy(screen.renderer, prepare(img, m), &src, &dst);
+}
+
+void draw_image_f(double x, double y, int handle, bool trans) {
+    const Image* img = image_at(handle);
+    if (img == nullptr || !can_draw() || !on_screen(x, y, x + img->w, y + img->h)) return;
+    DrawMods m = image_mods(trans);
+    if (invisible(m)) return;
+    SDL_Rect src = source_rect(img);
+    SDL_FRect dst = {float(x), float(y), float(img->w), float(img->h)};
+    SDL_RenderCopyF(screen.renderer, prepare(img, m), &src, &dst);
+}
+
+// A negative scale is a half turn of the positive one.
+void draw_rota(double cx, double cy, double scale, double angle, int handle, bool trans, bool mirror) {
+    const Image* img = image_at(handle);
+    if (img == nullptr || !can_draw()) return;
+    if (scale < 0) {
+        scale = -scale;
+        angle += 3.14159265358979323846;
+    }
+    double w = img->w * scale, h = img->h * scale;
+    double reach = 0.5 * (w + h);  // covers the half diagonal at any angle
+    if (!on_screen(cx - reach, cy - reach, cx + reach, cy + reach)) return;
+    DrawMods m = image_mods(trans);
+    if (invisible(m)) return;
+    SDL_Rect src = source_rect(img);
+    SDL_FRect dst = {float(cx - w * 0.5), float(cy - h * 0.5), float(w), float(h)};
+    SDL_RenderCopyExF(screen.renderer, prepare(img, m), &src, &dst, angle * RADIANS_TO_DEGREES, nullptr,
+                      mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+// Two triangles over the corners TL, TR, BR, BL. The vertex colours carry
+// brightness and strength, so the texture's own modulation is left neutral.
+void draw_quad(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, int handle,
+               bool trans) {
+    const Image* img = image_at(handle);
+    if (img == nullptr || !can_draw()) return;
+    double left = std::fmin(std::fmin(x1, x2), std::fmin(x3, x4));
+    double right = std::fmax(std::fmax(x1, x2), std::fmax(x3, x4));
+    double top = std::fmin(std::fmin(y1, y2), std::fmin(y3, y4));
+    double bottom = std::fmax(std::fmax(y1, y2), std::fmax(y3, y4));
+    if (!on_screen(left, top, right, bottom)) return;
+    DrawMods m = image_mods(trans);
+    if (invisible(m)) return;
+    SDL_Color vertex_color = m.color;
+    m.color = SDL_Color{255, 255, 255, 255};
+    Texture& tex = texture_of(img);
+    apply_mods(tex.texture, &tex.mods, m);
+
+    float u0 = float(img->x) / tex.w, u1 = float(img->x + img->w) / tex.w;
+    float v0 = float(img->y) / tex.h, v1 = float(img->y + img->h) / tex.h;
+    SDL_Vertex v[4] = {
+        {{float(x1), float(y1)}, vertex_color, {u0, v0}},
+        {{float(x2), float(y2)}, vertex_color, {u1, v0}},
+        {{float(x3), float(y3)}, vertex_color, {u1, v1}},
+        {{float(x4), float(y4)}, vertex_color, {u0, v1}},
+    };
+    static const int INDICES[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(screen.renderer, tex.texture, v, 4, INDICES, 6);
+}
+
+// Reversed corners mirror the picture on that axis.
+void draw_stretched(int x1, int y1, int x2, int y2, int handle, bool trans) {
+    const Image* img = image_at(handle);
+    if (img == nullptr || !can_draw() || x1 == x2 || y1 == y2) return;
+    int left = SDL_min(x1, x2), top = SDL_min(y1, y2);
+    int64_t w = int64_t{SDL_max(x1, x2)} - left, h = int64_t{SDL_max(y1, y2)} - top;
+    if (!on_screen(left, top, double(left) + w, double(top) + h) || w > INT32_MAX || h > INT32_MAX) return;
+    DrawMods m = image_mods(trans);
+    if (invisible(m)) return;
+    SDL_Rect src = source_rect(img);
+    SDL_Rect dst = {left, top, int(w), int(h)};
+    int flip = (x2 < x1 ? SDL_FLIP_HORIZONTAL : 0) | (y2 < y1 ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0) {
+        SDL_RenderCopy(screen.renderer, prepare(img, m), &src, &dst);
+    } else {
+        SDL_RenderCopyEx(screen.renderer, prepare(img, m), &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+    }
+}
+
+// The sub-rectangle is clipped to the picture; what is clipped off moves the
+// destination with it.
+void draw_sub(int x, int y, int sx, int sy, int w, int h, int handle, bool trans) {
+    const Image* img = image_at(handle);
+    if (img == nullptr || !can_draw() || w <= 0 || h <= 0) return;
+    int64_t x0 = SDL_max(sx, 0), y0 = SDL_max(sy, 0);
+    int64_t x1 = SDL_min(int64_t{sx} + w, int64_t{img->w}), y1 = SDL_min(int64_t{sy} + h, int64_t{img->h});
+    if (x1 <= x0 || y1 <= y0) return;
+    double dx = double(x) + double(x0 - sx), dy = double(y) + double(y0 - sy);
+    if (!on_screen(dx, dy, dx + double(x1 - x0), dy + double(y1 - y0))) return;
+    DrawMods m = image_mods(trans);
+    if (invisible(m)) return;
+    SDL_Rect src = {img->x + int(x0), img->y + int(y0), int(x1 - x0), int(y1 - y0)};
+    SDL_Rect dst = {int(dx), int(dy), src.w, src.h};
+    SDL_RenderCopy(screen.renderer, prepare(img, m), &src, &dst);
+}
+
+// Filled or outlined; brightness scales the colour and the blend mode and
+// strength apply as for pictures.
+void draw_box(int x1, int y1, int x2, int y2, uint32_t c, bool fill) {
+    if (!can_draw()) return;
+    int left = SDL_max(SDL_min(x1, x2), -1), top = SDL_max(SDL_min(y1, y2), -1);
+    int right = SDL_min(SDL_max(x1, x2), SCREEN_W + 1), bottom = SDL_min(SDL_max(y1, y2), SCREEN_H + 1);
+    if (right <= left || bottom <= top || !on_screen(left, top, right, bottom)) return;
+    DrawMods m = image_mods(false);
+    if (invisible(m)) return;
+    uint8_t r = uint8_t(((c >> 16) & 0xff) * m.color.r / 255), g = uint8_t(((c >> 8) & 0xff) * m.color.g / 255),
+            b = uint8_t((c & 0xff) * m.color.b / 255);
+    SDL_SetRenderDrawBlendMode(screen.renderer, m.blend);
+    SDL_SetRenderDrawColor(screen.renderer, r, g, b, m.color.a);
+    SDL_Rect rect = {left, top, right - left, bottom - top};
+    if (fill) {
+        SDL_RenderFillRect(screen.renderer, &rect);
+    } else {
+        SDL_RenderDrawRect(screen.renderer, &rect);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,184 @@
+// The picture table: handles onto textures, pictures cut into cells, blank
+// pictures that receive screen captures.
+#include <cstdlib>
+
+#include "platform/internal.h"
+
+namespace platform {
+
+Texture textures[MAX_IMAGES];
+Image images[MAX_IMAGES];
+
+namespace {
+
+int free_texture_slot() {
+    for (int i = 0; i < MAX_IMAGES; i++) {
+        if (textures[i].texture == nullptr) return i;
+    }
+    return -1;
+}
+
+int count_free_images() {
+    int n = 0;
+    for (int i = 0; i < MAX_IMAGES; i++) n += images[i].texture == 0;
+    return n;
+}
+
+// Takes the lowest free image slot for the rectangle of texture slot t.
+int add_image(int t, int x, int y, int w, int h) {
+    for (int i = 0; i < MAX_IMAGES; i++) {
+        if (images[i].texture != 0) continue;
+        images[i] = Image{t + 1, x, y, w, h};
+        textures[t].users++;
+        return i;
+    }
+    return -1;
+}
+
+// Registers an SDL texture in the texture table; the texture is destroyed
+// when no slot is free.
+int add_texture(SDL_Texture* texture, int w, int h) {
+    int t = free_texture_slot();
+    if (t < 0) {
+        SDL_DestroyTexture(texture);
+        return -1;
+    }
+    textures[t] = Texture{texture, w, h, 0, UNKNOWN_MODS};
+    return t;
+}
+
+// Decodes a picture file into a new static texture slot. -1 on failure.
+int load_texture(const char* path) {
+    if (screen.renderer == nullptr) return -1;
+    char full[PATH_CHARS];
+    Decoded d;
+    if (!resolve_path(path, full, sizeof full) || !decode_picture(full, &d)) return -1;
+    SDL_RendererInfo info;
+    bool fits = SDL_GetRendererInfo(screen.renderer, &info) == 0 &&
+                (info.max_texture_width == 0 || d.w <= info.max_texture_width) &&
+                (info.max_texture_height == 0 || d.h <= info.max_texture_height);
+    SDL_Texture* texture =
+        fits ? SDL_CreateTexture(screen.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, d.w, d.h)
+             : nullptr;
+    if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, d.pixels, d.w * 4) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    int w = d.w, h = d.h;
+    std::free(d.pixels);
+    if (texture == nullptr) return -1;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return add_texture(texture, w, h);
+}
+
+void release_texture_user(int t) {
+    Texture& tex = textures[t];
+    if (--tex.users > 0) return;
+    SDL_DestroyTexture(tex.texture);
+    tex = Texture{};
+}
+
+}  // namespace
+
+const Image* image_at(int handle) {
+    if (handle < 0 || handle >= MAX_IMAGES) return nullptr;
+    const Image* img = &images[handle];
+    return img->texture != 0 ? img : nullptr;
+}
+
+int load_image(const char* path) {
+    int t = load_texture(path);
+    if (t < 0) return -1;
+    int handle = add_image(t, 0, 0, textures[t].w, textures[t].h);
+    if (handle < 0) {
+        SDL_DestroyTexture(textures[t].texture);
+        textures[t] = Texture{};
+    }
+    return handle;
+}
+
+// One texture, one image slot per cell pointing at its rectangle, so a
+// sheet of cells costs one upload and draws need no texture switches.
+int load_image_cells(const char* path, int count, int across, int down, int w, int h, int* out) {
+    if (out == nullptr || count <= 0) return -1;
+    for (int i = 0; i < count; i++) out[i] = -1;
+    if (across <= 0 || down <= 0 || w <= 0 || h <= 0 || count > across * down) return -1;
+    if (count_free_images() < count) return -1;
+    int t = load_texture(path);
+    if (t < 0) return -1;
+    if (static_cast<int64_t>(across) * w > textures[t].w || static_cast<int64_t>(down) * h > textures[t].h) {
+        SDL_DestroyTexture(textures[t].texture);
+        textures[t] = Texture{};
+        return -1;
+    }
+    for (int i = 0; i < count; i++) out[i] = add_image(t, (i % across) * w, (i / across) * h, w, h);
+    return 0;
+}
+
+int image_size(int handle, int* w, int* h) {
+    const Image* img = image_at(handle);
+    if (w != nullptr) *w = img != nullptr ? img->w : 0;
+    if (h != nullptr) *h = img != nullptr ? img->h : 0;
+    return img != nullptr ? 0 : -1;
+}
+
+// A render-target texture cleared to transparent black.
+int make_blank_image(int w, int h) {
+    if (screen.renderer == nullptr || w <= 0 || h <= 0 || w > 8192 || h > 8192) return -1;
+    SDL_Texture* texture =
+        SDL_CreateTexture(screen.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (texture == nullptr) return -1;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(screen.renderer, texture);
+    SDL_SetRenderDrawColor(screen.renderer, 0, 0, 0, 0);
+    SDL_RenderClear(screen.renderer);
+    SDL_SetRenderTarget(screen.renderer, drawing_target());
+    int t = add_texture(texture, w, h);
+    if (t < 0) return -1;
+    int handle = add_image(t, 0, 0, w, h);
+    if (handle < 0) {
+        SDL_DestroyTexture(texture);
+        textures[t] = Texture{};
+    }
+    return handle;
+}
+
+// Reads the rectangle back from the drawing target and uploads it to the
+// picture's top-left corner, both clipped to the screen and the picture.
+int capture_screen(int x1, int y1, int x2, int y2, int handle) {
+    const Image* img = image_at(handle);
+    if (img == nullptr || screen.renderer == nullptr) return -1;
+    int left = SDL_max(x1, 0), top = SDL_max(y1, 0);
+    int right = SDL_min(SDL_min(x2, SCREEN_W), left + img->w);
+    int bottom = SDL_min(SDL_min(y2, SCREEN_H), top + img->h);
+    if (right <= left || bottom <= top) return -1;
+    SDL_Rect src = {left, top, right - left, bottom - top};
+    if (SDL_RenderReadPixels(screen.renderer, &src, SDL_PIXELFORMAT_ARGB8888, screen_pixels, src.w * 4) != 0) {
+        return -1;
+    }
+    SDL_Rect dst = {img->x, img->y, src.w, src.h};
+    return SDL_UpdateTexture(textures[img->texture - 1].texture, &dst, screen_pixels, src.w * 4) == 0 ? 0 : -1;
+}
+
+void delete_image(int handle) {
+    const Image* img = image_at(handle);
+    if (img == nullptr) return;
+    int t = img->texture - 1;
+    images[handle] = Image{};
+    release_texture_user(t);
+}
+
+void images_shutdown() {
+    for (int t = 0; t < MAX_IMAGES; t++) {
+        if (textures[t].texture != nullptr) SDL_DestroyTexture(textures[t].texture);
+        textures[t] = Texture{};
+        images[t] = Image{};
+    }
+}
+
+void* native_texture(int handle) {
+    const Image* img = image_at(handle);
+    return img != nullptr ? textures[img->texture - 1].texture : nullptr;
+}
+
+}  // namespace platform

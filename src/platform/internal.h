@@ -1,0 +1,148 @@
+// State and helpers shared by the platform layer's own files. Nothing outside
+// src/platform includes this header.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+namespace platform {
+
+// ---------------------------------------------------------------- window.cpp
+
+// The screen: a window with a 1000 x 750 canvas texture, or (headless) a
+// software renderer drawing straight onto a 1000 x 750 ARGB surface.
+struct Screen {
+    SDL_Window* window;      // null when headless
+    SDL_Renderer* renderer;  // null before init
+    SDL_Surface* surface;    // headless drawing target
+    SDL_Texture* canvas;     // windowed drawing target, copied letterboxed at present
+    bool headless;
+    bool drawing;            // false: every draw is a no-op
+};
+static_assert(std::is_trivially_copyable_v<Screen>);
+extern Screen screen;
+
+// One screenful of ARGB pixels, shared by capture_screen and save_screenshot.
+extern uint32_t screen_pixels[SCREEN_W * SCREEN_H];
+
+// The texture draws go to (the canvas), or null for the renderer's own target.
+inline SDL_Texture* drawing_target() { return screen.canvas; }
+// True when a draw call should reach SDL at all.
+inline bool can_draw() { return screen.renderer != nullptr && screen.drawing; }
+
+// ---------------------------------------------------------------- draw.cpp
+
+// The SDL modulation last set on a texture; redundant calls are skipped.
+struct TextureMods {
+    uint32_t color;  // a << 24 | r << 16 | g << 8 | b
+    int8_t blend;    // SDL_BlendMode index (see mods_blend_index), -1 unknown
+    int8_t scale;    // SDL_ScaleMode, -1 unknown
+};
+static_assert(std::is_trivially_copyable_v<TextureMods>);
+constexpr TextureMods UNKNOWN_MODS = {0, -1, -1};
+
+// What the current blend, brightness and filtering mean for one draw.
+struct DrawMods {
+    SDL_BlendMode blend;
+    SDL_Color color;  // brightness and strength (alpha)
+    SDL_ScaleMode scale;
+};
+
+// Modulation of an image draw; `trans` false draws opaque unless a blend is set.
+DrawMods image_mods(bool trans);
+// Modulation of a text draw in colour `rgb` (0xRRGGBB).
+DrawMods text_mods(uint32_t rgb);
+// Sets the texture's modulation to `m`, touching SDL only for what changed.
+void apply_mods(SDL_Texture* texture, TextureMods* cache, const DrawMods& m);
+// True when a draw covering (x0, y0)-(x1, y1) can touch the screen.
+inline bool on_screen(double x0, double y0, double x1, double y1) {
+    return x1 > 0 && y1 > 0 && x0 < SCREEN_W && y0 < SCREEN_H;  // NaN fails too
+}
+// Resets blend, brightness and filtering to their start-up values.
+void reset_draw_state();
+// Saves the draw state and resets it (overlays); pop_draw_state restores it.
+void push_neutral_draw_state();
+void pop_draw_state();
+
+// ---------------------------------------------------------------- image.cpp
+
+// One SDL texture, shared by every image slot cut from it.
+struct Texture {
+    SDL_Texture* texture;  // null: free
+    int w, h;
+    int users;             // image slots pointing here
+    TextureMods mods;
+};
+// One picture handle: a rectangle of a texture.
+struct Image {
+    int texture;  // texture slot + 1; 0: free
+    int x, y, w, h;
+};
+static_assert(std::is_trivially_copyable_v<Texture> && std::is_trivially_copyable_v<Image>);
+extern Texture textures[MAX_IMAGES];
+extern Image images[MAX_IMAGES];
+
+// The image of a handle, or null for an invalid or freed handle.
+const Image* image_at(int handle);
+inline Texture& texture_of(const Image* img) { return textures[img->texture - 1]; }
+
+
+// A decoded picture: malloc'd ARGB8888 pixels (0xAARRGGBB), rows packed.
+struct Decoded {
+    uint32_t* pixels;
+    int w, h;
+};
+// Decodes a PNG or JPEG file chosen by its first bytes (codec.cpp). On
+// failure nothing is left allocated.
+bool decode_picture(const char* resolved_path, Decoded* out);
+// Writes ARGB pixels (w <= SCREEN_W) as an 8-bit RGB PNG (codec.cpp).
+bool write_png_rgb(const char* resolved_path, const uint32_t* argb, int w, int h);
+// Destroys every texture of the image table (shutdown).
+void images_shutdown();
+
+// ---------------------------------------------------------------- text.cpp
+
+// Opens fontconfig and the default fonts. 0 or -1 (text then draws nothing).
+int text_init();
+void text_shutdown();
+// Draws this frame's debug lines over the screen and forgets them (present).
+void flush_debug_lines();
+
+// ---------------------------------------------------------------- sound.cpp
+
+// Opens the audio device when `open_device`, else mixes only on request.
+void sound_init(bool open_device);
+void sound_shutdown();
+// Without a device: advances every voice by one game frame (present).
+void sound_tick_silent();
+
+// ---------------------------------------------------------------- input.cpp
+
+void input_init(bool open_pads);
+void input_shutdown();
+// Controller hot-plug events from process_messages.
+void input_handle_event(const SDL_Event& event);
+
+// ---------------------------------------------------------------- files.cpp
+
+constexpr int PATH_CHARS = 4096;
+// Sets the data folder (null: "dat" beside the executable).
+void set_dat_dir(const char* dir);
+// Resolves a game path into out ("dat/..." against the data folder). False
+// when it does not fit.
+bool resolve_path(const char* path, char* out, int out_size);
+void files_shutdown();
+
+// ---------------------------------------------------------------- misc.cpp
+
+// Routes SDL's allocator through counting wrappers (once, before SDL_Init).
+void install_memory_counters();
+void reset_clock();
+
+}  // namespace platform

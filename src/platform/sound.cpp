@@ -1,0 +1,436 @@
+// Sound: a fixed table of sounds with a few voices each, mixed by our own
+// mixer at 44100 Hz stereo s16. WAV files are converted into memory at load;
+// Ogg Vorbis files are kept compressed and decoded voice by voice as they
+// are mixed. The mixer runs in SDL's audio callback, or (headless) only when
+// the runner calls mix_audio, so that "is playing" is deterministic.
+#include <vorbis/vorbisfile.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/internal.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int MAX_VOICES = 16;                   // overlapping plays of one sound
+constexpr int MIX_CHUNK = 1024;                  // frames mixed per pass
+constexpr size_t MAX_WAV_BYTES = 256u << 20;     // converted PCM of one WAV
+constexpr long MAX_OGG_BYTES = 64L << 20;        // compressed size of one Ogg file
+constexpr int OGG_BLOCK_BYTES = 8192;            // one ov_read
+constexpr int MAX_OGG_CHANNELS = 8;
+constexpr int MAX_OGG_RATE = 384000;
+constexpr int FRACTION_ONE = 1 << 16;            // resampler fixed point
+
+// One voice's Vorbis decoder over its sound's compressed bytes, with a
+// linear resampler to the output rate.
+struct OggStream {
+    OggVorbis_File vf;
+    const unsigned char* data;
+    size_t size;
+    size_t pos;
+    int16_t block[OGG_BLOCK_BYTES / 2];
+    int block_frames, block_pos;
+    int channels, rate;
+    uint32_t step;        // source frames per output frame, 16.16
+    uint32_t frac;        // position between a and b, 16.16
+    int16_t a[2], b[2];   // the two source frames around the position
+    bool primed;
+};
+
+struct Voice {
+    bool playing;
+    bool loop;
+    bool restart;      // Ogg: seek to the start before the next mix
+    uint64_t started;  // play order, to reuse the oldest voice
+    int64_t pos;       // WAV: next frame
+    OggStream* ogg;
+};
+static_assert(std::is_trivially_copyable_v<Voice>);
+
+enum SoundKind : uint8_t { SOUND_FREE = 0, SOUND_WAV = 1, SOUND_OGG = 2 };
+
+struct Sound {
+    SoundKind kind;
+    int voice_count;
+    int gain;           // volume * 65536 / 255
+    int loop_ms;
+    int16_t* pcm;       // WAV: stereo frames at AUDIO_RATE (SDL_malloc'd)
+    int64_t frames;
+    unsigned char* ogg_data;  // Ogg: the compressed file
+    size_t ogg_size;
+    Voice voices[MAX_VOICES];
+};
+static_assert(std::is_trivially_copyable_v<Sound>);
+
+Sound sounds[MAX_SOUNDS];
+SDL_AudioDeviceID device = 0;
+uint64_t play_serial = 0;
+int32_t mix_acc[MIX_CHUNK * 2];
+int16_t silent_out[AUDIO_FRAMES_PER_GAME_FRAME * 2];
+
+// Holds the audio callback off while the game changes sound state.
+struct AudioLock {
+    AudioLock() {
+        if (device != 0) SDL_LockAudioDevice(device);
+    }
+    ~AudioLock() {
+        if (device != 0) SDL_UnlockAudioDevice(device);
+    }
+};
+
+Sound* sound_at(int handle) {
+    if (handle < 0 || handle >= MAX_SOUNDS || sounds[handle].kind == SOUND_FREE) return nullptr;
+    return &sounds[handle];
+}
+
+int gain_of(int volume) { return SDL_clamp(volume, 0, 255) * 65536 / 255; }
+
+// ------------------------------------------------------------------ Ogg reading
+
+size_t ogg_read(void* ptr, size_t size, size_t count, void* source) {
+    auto* s = static_cast<OggStream*>(source);
+    if (size == 0) return 0;
+    size_t items = SDL_min(count, (s->size - s->pos) / size);
+    std::memcpy(ptr, s->data + s->pos, items * size);
+    s->pos += items * size;
+    return items;
+}
+
+int ogg_seek(void* source, ogg_int64_t offset, int whence) {
+    auto* s = static_cast<OggStream*>(source);
+    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(s->pos) : ogg_int64_t(s->size);
+    ogg_int64_t target = base + offset;
+    if (target < 0 || target > ogg_int64_t(s->size)) return -1;
+    s->pos = size_t(target);
+    return 0;
+}
+
+long ogg_tell(void* source) { return long(static_cast<OggStream*>(source)->pos); }
+
+const ov_callbacks OGG_MEMORY_CALLBACKS = {ogg_read, ogg_seek, nullptr, ogg_tell};
+
+// Decodes the next block; false at the end of the stream or on a hard error.
+bool ogg_refill(OggStream* s) {
+    for (int tries = 0; tries < 8; tries++) {
+        int section = 0;
+        long bytes = ov_read(&s->vf, reinterpret_cast<char*>(s->block), sizeof s->block, 0, 2, 1, &section);
+        if (bytes == OV_HOLE) continue;
+        if (bytes <= 0) return false;
+        vorbis_info* info = ov_info(&s->vf, section);
+        if (info == nullptr || info->channels < 1 || info->channels > MAX_OGG_CHANNELS || info->rate <= 0 ||
+            info->rate > MAX_OGG_RATE) {
+            return false;
+        }
+        s->channels = info->channels;
+        s->rate = int(info->rate);
+        s->step = uint32_t((uint64_t(s->rate) << 16) / AUDIO_RATE);
+        s->block_frames = int(bytes / (2 * s->channels));
+        s->block_pos = 0;
+        if (s->block_frames > 0) return true;
+    }
+    return false;
+}
+
+bool ogg_seek_frame(OggStream* s, int64_t frame) {
+    s->block_frames = s->block_pos = 0;
+    return ov_pcm_seek(&s->vf, frame) == 0;
+}
+
+// The next source frame as stereo; at the end a looping voice goes back to
+// its loop point. False when the voice has ended.
+bool ogg_next_frame(const Sound& snd, Voice& v, int16_t out[2]) {
+    OggStream* s = v.ogg;
+    if (s->block_pos >= s->block_frames && !ogg_refill(s)) {
+        if (!v.loop) return false;
+        int64_t frame = int64_t(snd.loop_ms) * s->rate / 1000;
+        ogg_int64_t total = ov_pcm_total(&s->vf, -1);
+        if (total > 0 && frame >= total) frame = 0;
+        if (!ogg_seek_frame(s, frame) && !ogg_seek_frame(s, 0)) return false;
+        if (!ogg_refill(s)) return false;  // nothing after the loop point: end rather than spin
+    }
+    const int16_t* f = s->block + s->block_pos * s->channels;
+    out[0] = f[0];
+    out[1] = s->channels > 1 ? f[1] : f[0];
+    s->block_pos++;
+    return true;
+}
+
+void mix_ogg_voice(const Sound& snd, Voice& v, int32_t* acc, int frames) {
+    OggStream* s = v.ogg;
+    if (v.restart) {
+        v.restart = false;
+        s->primed = false;
+        if (!ogg_seek_frame(s, 0)) {
+            v.playing = false;
+            return;
+        }
+    }
+    if (!s->primed) {
+        if (!ogg_next_frame(snd, v, s->a) || !ogg_next_frame(snd, v, s->b)) {
+            v.playing = false;
+            return;
+        }
+        s->frac = 0;
+        s->primed = true;
+    }
+    for (int i = 0; i < frames; i++) {
+        for (int c = 0; c < 2; c++) {
+            int32_t sample = s->a[c] + int32_t((int64_t(s->b[c] - s->a[c]) * s->frac) >> 16);
+            acc[i * 2 + c] += (sample * snd.gain) >> 16;
+        }
+        s->frac += s->step;
+        while (s->frac >= uint32_t(FRACTION_ONE)) {
+            s->frac -= FRACTION_ONE;
+            s->a[0] = s->b[0];
+            s->a[1] = s->b[1];
+            if (!ogg_next_frame(snd, v, s->b)) {
+                v.playing = false;
+                return;
+            }
+        }
+    }
+}
+
+void mix_wav_voice(const Sound& snd, Voice& v, int32_t* acc, int frames) {
+    int done = 0;
+    while (done < frames) {
+        int n = int(SDL_min(int64_t(frames - done), snd.frames - v.pos));
+        const int16_t* src = snd.pcm + v.pos * 2;
+        int32_t* dst = acc + done * 2;
+        for (int i = 0; i < n * 2; i++) dst[i] += (src[i] * snd.gain) >> 16;
+        v.pos += n;
+        done += n;
+        if (v.pos < snd.frames) continue;
+        int64_t loop_frame = int64_t(snd.loop_ms) * AUDIO_RATE / 1000;
+        if (!v.loop || snd.frames == 0) {
+            v.playing = false;
+            return;
+        }
+        v.pos = loop_frame < snd.frames ? loop_frame : 0;
+    }
+}
+
+// Mixes every playing voice into out with saturation. Callers hold the lock.
+void mix_locked(int16_t* out, int frames) {
+    while (frames > 0) {
+        int n = SDL_min(frames, MIX_CHUNK);
+        std::memset(mix_acc, 0, sizeof(int32_t) * 2 * n);
+        for (Sound& snd : sounds) {
+            if (snd.kind == SOUND_FREE) continue;
+            for (int i = 0; i < snd.voice_count; i++) {
+                Voice& v = snd.voices[i];
+                if (!v.playing) continue;
+                if (snd.kind == SOUND_WAV) {
+                    mix_wav_voice(snd, v, mix_acc, n);
+                } else {
+                    mix_ogg_voice(snd, v, mix_acc, n);
+                }
+            }
+        }
+        for (int i = 0; i < n * 2; i++) out[i] = int16_t(SDL_clamp(mix_acc[i], -32768, 32767));
+        out += n * 2;
+        frames -= n;
+    }
+}
+
+void SDLCALL audio_callback(void*, Uint8* stream, int len) { mix_locked(reinterpret_cast<int16_t*>(stream), len / 4); }
+
+// ------------------------------------------------------------------ loading
+
+// Loads a WAV and converts it to stereo s16 at the output rate.
+bool load_wav(const char* path, Sound* snd) {
+    SDL_AudioSpec spec;
+    Uint8* wav = nullptr;
+    Uint32 len = 0;
+    if (SDL_LoadWAV(path, &spec, &wav, &len) == nullptr) return false;
+    SDL_AudioCVT cvt;
+    int rc = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, AUDIO_RATE);
+    size_t capacity = size_t(len) * size_t(rc == 1 ? cvt.len_mult : 1);
+    Uint8* data = rc >= 0 && capacity <= MAX_WAV_BYTES ? static_cast<Uint8*>(SDL_malloc(capacity + 4)) : nullptr;
+    if (data == nullptr) {
+        SDL_FreeWAV(wav);
+        return false;
+    }
+    std::memcpy(data, wav, len);
+    SDL_FreeWAV(wav);
+    int out_len = int(len);
+    if (rc == 1) {
+        cvt.buf = data;
+        cvt.len = int(len);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            SDL_free(data);
+            return false;
+        }
+        out_len = cvt.len_cvt;
+    }
+    snd->pcm = reinterpret_cast<int16_t*>(data);
+    snd->frames = out_len / 4;
+    return true;
+}
+
+// Reads the compressed file and opens one decoder per voice over it.
+bool load_ogg(const char* path, Sound* snd) {
+    FILE* fp = std::fopen(path, "rb");
+    if (fp == nullptr) return false;
+    long size = -1;
+    if (std::fseek(fp, 0, SEEK_END) == 0) size = std::ftell(fp);
+    std::rewind(fp);
+    unsigned char* data = size > 0 && size <= MAX_OGG_BYTES ? static_cast<unsigned char*>(std::malloc(size_t(size)))
+                                                            : nullptr;
+    bool ok = data != nullptr && std::fread(data, 1, size_t(size), fp) == size_t(size);
+    std::fclose(fp);
+    snd->ogg_data = data;
+    snd->ogg_size = size_t(size);
+    for (int i = 0; ok && i < snd->voice_count; i++) {
+        auto* s = static_cast<OggStream*>(std::calloc(1, sizeof(OggStream)));
+        if (s == nullptr) return false;
+        s->data = data;
+        s->size = size_t(size);
+        if (ov_open_callbacks(s, &s->vf, nullptr, 0, OGG_MEMORY_CALLBACKS) != 0) {
+            std::free(s);
+            return false;
+        }
+        snd->voices[i].ogg = s;
+        vorbis_info* info = ov_info(&s->vf, -1);
+        ok = info != nullptr && info->channels >= 1 && info->channels <= MAX_OGG_CHANNELS && info->rate > 0 &&
+             info->rate <= MAX_OGG_RATE;
+    }
+    return ok;
+}
+
+// Frees what a sound holds and marks its slot free. Callers hold the lock.
+void free_sound(Sound& snd) {
+    for (Voice& v : snd.voices) {
+        if (v.ogg == nullptr) continue;
+        ov_clear(&v.ogg->vf);
+        std::free(v.ogg);
+    }
+    SDL_free(snd.pcm);
+    std::free(snd.ogg_data);
+    snd = Sound{};
+}
+
+}  // namespace
+
+void sound_init(bool open_device) {
+    play_serial = 0;
+    if (!open_device || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec want = {};
+    want.freq = AUDIO_RATE;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = audio_callback;
+    SDL_AudioSpec have;
+    device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device != 0) SDL_PauseAudioDevice(device, 0);
+}
+
+void sound_shutdown() {
+    if (device != 0) SDL_CloseAudioDevice(device);
+    device = 0;
+    for (Sound& snd : sounds) {
+        if (snd.kind != SOUND_FREE) free_sound(snd);
+    }
+}
+
+void sound_tick_silent() {
+    if (device == 0) mix_locked(silent_out, AUDIO_FRAMES_PER_GAME_FRAME);
+}
+
+// Format by content: "RIFF....WAVE" or "OggS".
+int load_sound(const char* path, int buffers) {
+    char full[PATH_CHARS];
+    if (!resolve_path(path, full, sizeof full)) return -1;
+    int slot = 0;
+    while (slot < MAX_SOUNDS && sounds[slot].kind != SOUND_FREE) slot++;
+    if (slot == MAX_SOUNDS) return -1;
+    unsigned char head[12] = {};
+    FILE* fp = std::fopen(full, "rb");
+    if (fp == nullptr) return -1;
+    size_t got = std::fread(head, 1, sizeof head, fp);
+    std::fclose(fp);
+    bool wav = got == 12 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0;
+    bool ogg = got >= 4 && std::memcmp(head, "OggS", 4) == 0;
+    if (!wav && !ogg) return -1;
+
+    Sound snd = {};
+    snd.kind = wav ? SOUND_WAV : SOUND_OGG;
+    snd.voice_count = SDL_clamp(buffers, 1, MAX_VOICES);
+    snd.gain = gain_of(DEFAULT_VOLUME);
+    bool ok = wav ? load_wav(full, &snd) : load_ogg(full, &snd);
+    AudioLock lock;
+    if (!ok) {
+        free_sound(snd);
+        return -1;
+    }
+    sounds[slot] = snd;
+    return slot;
+}
+
+// Starts a free voice, or the one that started longest ago.
+void play_sound(int handle, bool loop) {
+    AudioLock lock;
+    Sound* snd = sound_at(handle);
+    if (snd == nullptr) return;
+    Voice* pick = &snd->voices[0];
+    for (int i = 0; i < snd->voice_count; i++) {
+        Voice& v = snd->voices[i];
+        if (!v.playing) {
+            pick = &v;
+            break;
+        }
+        if (v.started < pick->started) pick = &v;
+    }
+    pick->playing = true;
+    pick->loop = loop;
+    pick->restart = true;
+    pick->pos = 0;
+    pick->started = ++play_serial;
+}
+
+void stop_sound(int handle) {
+    AudioLock lock;
+    Sound* snd = sound_at(handle);
+    if (snd == nullptr) return;
+    for (Voice& v : snd->voices) v.playing = false;
+}
+
+int sound_playing(int handle) {
+    AudioLock lock;
+    Sound* snd = sound_at(handle);
+    if (snd == nullptr) return 0;
+    for (const Voice& v : snd->voices) {
+        if (v.playing) return 1;
+    }
+    return 0;
+}
+
+void release_sound(int handle) {
+    AudioLock lock;
+    Sound* snd = sound_at(handle);
+    if (snd != nullptr) free_sound(*snd);
+}
+
+void set_sound_volume(int handle, int volume) {
+    AudioLock lock;
+    Sound* snd = sound_at(handle);
+    if (snd != nullptr) snd->gain = gain_of(volume);
+}
+
+void set_loop_position_ms(int handle, int ms) {
+    AudioLock lock;
+    Sound* snd = sound_at(handle);
+    if (snd != nullptr) snd->loop_ms = SDL_max(ms, 0);
+}
+
+void mix_audio(int16_t* out, int frames) {
+    if (out == nullptr || frames <= 0) return;
+    AudioLock lock;
+    mix_locked(out, frames);
+}
+
+}  // namespace platform

@@ -1,0 +1,772 @@
+// Platform layer: picture decoding against real-world files, file reading
+// and atomic writes, random numbers, and a headless renderer whose frames
+// are read back through screenshots.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path TESTDATA = QM_TESTDATA_DIR;
+const fs::path PNG_SUITE = TESTDATA / "png" / "suite";
+
+#define REQUIRE_TESTDATA()                                                \
+    do {                                                                  \
+        if (!fs::is_directory(TESTDATA)) {                                \
+            GTEST_SKIP() << "no test data at " << TESTDATA;               \
+        }                                                                 \
+    } while (0)
+
+struct Picture {
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    int rc = -1;
+    uint32_t at(int x, int y) const { return px[size_t(y) * w + x]; }
+};
+
+Picture decode(const fs::path& p) {
+    Picture pic;
+    pic.rc = platform::decode_image_file(p.c_str(), &pic.px, &pic.w, &pic.h);
+    return pic;
+}
+
+int channel(uint32_t c, int shift) { return int((c >> shift) & 0xff); }
+
+// A folder of its own for each test, removed afterwards.
+class PlatformFiles : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() /
+              ("qm-platform-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        return dir / name;
+    }
+};
+
+std::string read_all(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// ------------------------------------------------------------------ pictures
+
+TEST(PlatformPng, SuiteDecodesAndInterlacedMatchesPlain) {
+    REQUIRE_TESTDATA();
+    int decoded = 0;
+    for (const auto& entry : fs::directory_iterator(PNG_SUITE)) {
+        if (entry.path().extension() != ".png") continue;
+        std::string name = entry.path().filename();
+        Picture pic = decode(entry.path());
+        ASSERT_EQ(pic.rc, 0) << name;
+        ASSERT_EQ(pic.px.size(), size_t(pic.w) * pic.h) << name;
+        decoded++;
+        // Properties every file of a kind must have.
+        bool gray = name.find("n0g") != std::string::npos;
+        bool has_alpha = name.find("n4a") != std::string::npos || name.find("n6a") != std::string::npos;
+        bool has_trns = name.rfind("ft", 0) == 0 || name.rfind("ift", 0) == 0;
+        std::set<int> alphas;
+        for (uint32_t c : pic.px) {
+            alphas.insert(channel(c, 24));
+            if (gray) {
+                ASSERT_TRUE(channel(c, 16) == channel(c, 8) && channel(c, 8) == channel(c, 0)) << name;
+            }
+        }
+        if (!has_alpha && !has_trns) {
+            EXPECT_EQ(alphas, std::set<int>{255}) << name;
+        }
+        if (name.find("tbb") != std::string::npos || name.find("tp1") != std::string::npos) {
+            EXPECT_TRUE(alphas.count(0)) << name << ": tRNS must give transparent pixels";
+        }
+        if (name[0] != 'i' || !fs::exists(PNG_SUITE / name.substr(1))) continue;
+        Picture plain = decode(PNG_SUITE / name.substr(1));
+        ASSERT_EQ(plain.rc, 0) << name;
+        EXPECT_EQ(pic.w, plain.w) << name;
+        EXPECT_EQ(pic.h, plain.h) << name;
+        EXPECT_TRUE(pic.px == plain.px) << name << " differs from its non-interlaced twin";
+    }
+    EXPECT_GE(decoded, 60);
+}
+
+TEST(PlatformPng, OneBitGrayIsPureBlackAndWhite) {
+    REQUIRE_TESTDATA();
+    Picture pic = decode(PNG_SUITE / "basn0g01.png");
+    ASSERT_EQ(pic.rc, 0);
+    std::set<uint32_t> colours(pic.px.begin(), pic.px.end());
+    EXPECT_EQ(colours, (std::set<uint32_t>{0xff000000u, 0xffffffffu}));
+}
+
+TEST(PlatformPng, CrashersAreRefusedOrDecoded) {
+    REQUIRE_TESTDATA();
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(TESTDATA / "png" / "crashers")) {
+        if (entry.path().extension() != ".png") continue;
+        Picture pic = decode(entry.path());
+        EXPECT_TRUE(pic.rc == -1 || (pic.rc == 0 && pic.px.size() == size_t(pic.w) * pic.h))
+            << entry.path().filename();
+        files++;
+    }
+    EXPECT_GE(files, 20);
+}
+
+struct JpegCase {
+    const char* file;
+    bool decodes;
+};
+
+TEST(PlatformJpeg, DecodesEightBitRefusesTwelveBitAndTruncated) {
+    REQUIRE_TESTDATA();
+    const JpegCase cases[] = {
+        {"testorig.jpg", true},   // baseline
+        {"testimgint.jpg", true}, // another encoding of the same picture
+        {"testimgari.jpg", true}, // arithmetic coding
+        {"monkey12.jpg", false},  // 12-bit samples
+        {"truncated.jpg", false}, // cut off part way: refused, not shown half grey
+    };
+    for (const JpegCase& c : cases) {
+        Picture pic = decode(TESTDATA / "jpeg" / c.file);
+        EXPECT_EQ(pic.rc == 0, c.decodes) << c.file;
+        if (pic.rc == 0) {
+            EXPECT_EQ(pic.w, 227) << c.file;
+            EXPECT_EQ(pic.h, 149) << c.file;
+        }
+    }
+}
+
+TEST(PlatformJpeg, EncodingsOfOnePictureAgree) {
+    REQUIRE_TESTDATA();
+    Picture a = decode(TESTDATA / "jpeg" / "testorig.jpg");
+    Picture b = decode(TESTDATA / "jpeg" / "testimgint.jpg");
+    ASSERT_EQ(a.rc, 0);
+    ASSERT_EQ(b.rc, 0);
+    ASSERT_EQ(a.px.size(), b.px.size());
+    double diff = 0;
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < a.px.size(); i++) {
+        for (int s : {0, 8, 16}) diff += std::abs(channel(a.px[i], s) - channel(b.px[i], s));
+        EXPECT_EQ(channel(a.px[i], 24), 255);
+        colours.insert(a.px[i]);
+    }
+    EXPECT_LT(diff / (a.px.size() * 3), 4.0);  // same picture, not noise
+    EXPECT_GT(colours.size(), 1000u);          // colour, not a flat fill
+}
+
+TEST_F(PlatformFiles, PictureFormatIsToldByContent) {
+    REQUIRE_TESTDATA();
+    fs::copy_file(PNG_SUITE / "basn6a08.png", dir / "picture.dat");
+    fs::copy_file(TESTDATA / "jpeg" / "testorig.jpg", dir / "photo.png");
+    write("text.png", "not a picture at all\n");
+    write("empty.png", "");
+    Picture png = decode(dir / "picture.dat");
+    Picture jpg = decode(dir / "photo.png");
+    EXPECT_EQ(png.rc, 0);
+    EXPECT_EQ(png.w, 32);
+    EXPECT_EQ(jpg.rc, 0);
+    EXPECT_EQ(jpg.w, 227);
+    EXPECT_EQ(decode(dir / "text.png").rc, -1);
+    EXPECT_EQ(decode(dir / "empty.png").rc, -1);
+    EXPECT_EQ(decode(dir / "missing.png").rc, -1);
+}
+
+// ------------------------------------------------------------------ files
+
+TEST_F(PlatformFiles, ReaderSplitsLinesDropsOverlongTailsAndReportsEnd) {
+    std::string long_line(600, 'x');
+    fs::path p = write("lines.txt", "first\r\nsecond\n" + long_line + "\nlast");
+    int fh = platform::file_open(p.c_str());
+    ASSERT_GT(fh, 0);
+    char buf[16];
+    const struct {
+        int len;
+        const char* text;
+    } expected[] = {{5, "first"}, {6, "second"}, {15, "xxxxxxxxxxxxxxx"}, {4, "last"}};
+    for (const auto& e : expected) {
+        EXPECT_EQ(platform::file_eof(fh), 0);
+        EXPECT_EQ(platform::file_gets(fh, buf, sizeof buf), e.len);
+        EXPECT_STREQ(buf, e.text);
+    }
+    EXPECT_NE(platform::file_eof(fh), 0);
+    EXPECT_EQ(platform::file_gets(fh, buf, sizeof buf), -1);
+    EXPECT_EQ(platform::file_getc(fh), -1);
+    platform::file_close(fh);
+}
+
+TEST_F(PlatformFiles, ReaderSeesNoPhantomLineAfterFinalLineEnd) {
+    fs::path p = write("two.txt", "a\r\nb\r\n");
+    int fh = platform::file_open(p.c_str());
+    ASSERT_GT(fh, 0);
+    char buf[8];
+    int lines = 0;
+    while (!platform::file_eof(fh) && platform::file_gets(fh, buf, sizeof buf) >= 0) lines++;
+    EXPECT_EQ(lines, 2);
+    platform::file_close(fh);
+}
+
+TEST_F(PlatformFiles, ReaderBytesTableLimitAndBadHandles) {
+    fs::path p = write("bytes.bin", std::string("A\r\n\xff", 4));
+    int fh = platform::file_open(p.c_str());
+    ASSERT_GT(fh, 0);
+    for (int expected : {int('A'), int('\r'), int('\n'), 0xff, -1}) EXPECT_EQ(platform::file_getc(fh), expected);
+    platform::file_close(fh);
+
+    std::vector<int> open;
+    for (int i = 0; i < platform::MAX_FILES; i++) open.push_back(platform::file_open(p.c_str()));
+    for (int h : open) EXPECT_GT(h, 0);
+    EXPECT_EQ(platform::file_open(p.c_str()), 0);  // table full
+    platform::file_close(open[3]);
+    open[3] = platform::file_open(p.c_str());
+    EXPECT_GT(open[3], 0);
+    for (int h : open) platform::file_close(h);
+
+    char buf[4];
+    EXPECT_EQ(platform::file_open((dir / "missing").c_str()), 0);
+    for (int bad : {-1, 0, platform::MAX_FILES + 1, 3}) {
+        EXPECT_EQ(platform::file_getc(bad), -1);
+        EXPECT_EQ(platform::file_gets(bad, buf, sizeof buf), -1);
+        EXPECT_NE(platform::file_eof(bad), 0);
+        platform::file_close(bad);
+    }
+}
+
+TEST_F(PlatformFiles, AtomicWriteReplacesOrLeavesOldFileIntact) {
+    fs::path p = dir / "config.cfg";
+    ASSERT_EQ(platform::write_file_atomic(p.c_str(), "old", 3), 0);
+    ASSERT_EQ(platform::write_file_atomic(p.c_str(), "newer", 5), 0);
+    EXPECT_EQ(read_all(p), "newer");
+    EXPECT_FALSE(fs::exists(dir / "config.cfg.tmp"));
+
+    fs::create_directory(dir / "config.cfg.tmp");  // the temporary file cannot be made
+    EXPECT_EQ(platform::write_file_atomic(p.c_str(), "lost", 4), -1);
+    EXPECT_EQ(read_all(p), "newer");
+    EXPECT_TRUE(fs::is_directory(dir / "config.cfg.tmp"));
+
+    EXPECT_EQ(platform::write_file_atomic((dir / "no" / "such.cfg").c_str(), "x", 1), -1);
+    EXPECT_EQ(platform::write_file_atomic(p.c_str(), nullptr, 3), -1);
+}
+
+// ------------------------------------------------------------------ random
+
+TEST(PlatformRandom, StaysInRangeAndReachesEveryValue) {
+    platform::seed_random(1234);
+    for (int n : {0, 1, 2, 5, 100, INT_MAX}) {
+        std::set<int> seen;
+        for (int i = 0; i < 2000; i++) {
+            int r = platform::random_int(n);
+            ASSERT_GE(r, 0) << n;
+            ASSERT_LE(r, n) << n;
+            seen.insert(r);
+        }
+        if (n <= 5) {
+            EXPECT_EQ(int(seen.size()), n + 1) << n;
+        }
+    }
+    EXPECT_EQ(platform::random_int(-5), 0);
+    int counts[10] = {};
+    for (int i = 0; i < 100000; i++) counts[platform::random_int(9)]++;
+    for (int c : counts) EXPECT_NEAR(c, 10000, 500);
+}
+
+TEST(PlatformRandom, SeedDecidesTheSequence) {
+    auto sequence = [](uint32_t seed) {
+        platform::seed_random(seed);
+        std::vector<int> v;
+        for (int i = 0; i < 50; i++) v.push_back(platform::random_int(1000000));
+        return v;
+    };
+    EXPECT_EQ(sequence(7), sequence(7));
+    EXPECT_NE(sequence(7), sequence(8));
+}
+
+// ------------------------------------------------------------------ Shift-JIS
+
+TEST(PlatformText, ShiftJisConvertsReplacesAndTruncates) {
+    const struct {
+        const char* sjis;
+        int out_size;
+        const char* utf8;
+    } cases[] = {
+        {"abc", 16, "abc"},
+        {"\x82\xa0\x83\x5c", 16, "あソ"},  // 0x5c as a trail byte is not a backslash
+        {"a\xff" "b", 16, "a?b"},           // invalid byte replaced, the rest kept
+        {"\x82\xa0\x82\xa2", 5, "あ"},      // no room for the second character
+        {"\x82", 16, "?"},                  // lead byte without its trail
+    };
+    for (const auto& c : cases) {
+        char out[16];
+        std::memset(out, 'Z', sizeof out);
+        EXPECT_STREQ(platform::sjis_to_utf8(c.sjis, out, c.out_size), c.utf8) << c.sjis;
+    }
+}
+
+// ------------------------------------------------------------------ headless renderer
+
+constexpr uint32_t BLACK = 0xff000000u;
+
+platform::Options headless_in(const fs::path& dat) {
+    platform::Options options;
+    options.headless = true;
+    options.dat_dir = dat.c_str();
+    return options;
+}
+
+class PlatformHeadless : public PlatformFiles {
+protected:
+    void SetUp() override {
+        PlatformFiles::SetUp();
+        ASSERT_EQ(platform::init(headless_in(dir)), 0);
+    }
+    void TearDown() override {
+        platform::shutdown();
+        PlatformFiles::TearDown();
+    }
+    // The frame so far, through a screenshot file.
+    Picture grab() {
+        fs::path p = dir / "shot.png";
+        EXPECT_EQ(platform::save_screenshot(p.c_str()), 0);
+        Picture pic = decode(p);
+        EXPECT_EQ(pic.rc, 0);
+        EXPECT_EQ(pic.w, platform::SCREEN_W);
+        EXPECT_EQ(pic.h, platform::SCREEN_H);
+        return pic;
+    }
+    // A 64 x 64 picture of four coloured quadrants, made by capturing boxes.
+    int quadrant_picture() {
+        platform::draw_box(0, 0, 32, 32, platform::color(255, 0, 0), true);
+        platform::draw_box(32, 0, 64, 32, platform::color(0, 255, 0), true);
+        platform::draw_box(32, 32, 64, 64, platform::color(0, 0, 255), true);
+        platform::draw_box(0, 32, 32, 64, platform::color(255, 255, 255), true);
+        int h = platform::make_blank_image(64, 64);
+        EXPECT_GE(h, 0);
+        EXPECT_EQ(platform::capture_screen(0, 0, 64, 64, h), 0);
+        platform::clear_screen();
+        return h;
+    }
+};
+
+constexpr uint32_t RED = 0xffff0000u, GREEN = 0xff00ff00u, BLUE = 0xff0000ffu, WHITE = 0xffffffffu;
+
+TEST_F(PlatformHeadless, DrawAndScreenshotRoundTrip) {
+    REQUIRE_TESTDATA();
+    int img = platform::load_image((PNG_SUITE / "basn2c08.png").c_str());
+    ASSERT_GE(img, 0);
+    int w = 0, h = 0;
+    EXPECT_EQ(platform::image_size(img, &w, &h), 0);
+    EXPECT_EQ(w, 32);
+    platform::draw_box(10, 10, 20, 20, platform::color(255, 0, 0), true);
+    platform::draw_image(100, 100, img, true);
+    platform::draw_image(-16, 700, img, true);  // partly off screen: the visible part is drawn
+    Picture shot = grab();
+    Picture src = decode(PNG_SUITE / "basn2c08.png");
+    EXPECT_EQ(shot.at(10, 10), RED);
+    EXPECT_EQ(shot.at(19, 19), RED);
+    EXPECT_EQ(shot.at(20, 20), BLACK);  // right and bottom exclusive
+    for (int y = 0; y < 32; y++) {
+        for (int x = 0; x < 32; x++) ASSERT_EQ(shot.at(100 + x, 100 + y), src.at(x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(shot.at(0, 700), src.at(16, 0));
+}
+
+TEST_F(PlatformHeadless, InvalidAndDeletedHandlesDrawNothing) {
+    REQUIRE_TESTDATA();
+    int deleted = platform::load_image((PNG_SUITE / "basn2c08.png").c_str());
+    platform::delete_image(deleted);
+    EXPECT_EQ(platform::load_image((dir / "missing.png").c_str()), -1);
+    int w = 5, h = 5;
+    EXPECT_EQ(platform::image_size(-1, &w, &h), -1);
+    EXPECT_EQ(w, 0);
+    for (int bad : {-1, platform::MAX_IMAGES, 123456789, 77, deleted}) {
+        platform::draw_image(10, 10, bad, true);
+        platform::draw_image_f(10, 10, bad, false);
+        platform::draw_rota(100, 100, 1.0, 0.5, bad, true, true);
+        platform::draw_quad(0, 0, 100, 0, 100, 100, 0, 100, bad, true);
+        platform::draw_stretched(0, 0, 500, 500, bad, true);
+        platform::draw_sub(0, 0, 0, 0, 16, 16, bad, true);
+        platform::delete_image(bad);
+        EXPECT_EQ(platform::capture_screen(0, 0, 10, 10, bad), -1);
+        EXPECT_EQ(platform::native_texture(bad), nullptr);
+    }
+    Picture shot = grab();
+    for (uint32_t c : shot.px) ASSERT_EQ(c, BLACK);
+}
+
+TEST_F(PlatformHeadless, BlendStrengthAndBrightness) {
+    const struct {
+        platform::BlendMode mode;
+        int param;
+        int r, g, b;           // brightness
+        uint32_t under, over;  // box colours
+        int er, eg, eb;        // expected result
+    } cases[] = {
+        {platform::BLEND_NONE, 255, 255, 255, 255, GREEN, RED, 255, 0, 0},
+        {platform::BLEND_ALPHA, 128, 255, 255, 255, BLACK, WHITE, 128, 128, 128},
+        {platform::BLEND_ALPHA, 0, 255, 255, 255, GREEN, WHITE, 0, 255, 0},
+        {platform::BLEND_ADD, 255, 255, 255, 255, GREEN, RED, 255, 255, 0},
+        {platform::BLEND_ADD, 128, 255, 255, 255, BLACK, WHITE, 128, 128, 128},
+        {platform::BLEND_ADD, 999, 255, 255, 255, WHITE, WHITE, 255, 255, 255},  // clamped, saturates
+        {platform::BLEND_NONE, 255, 255, 128, 0, BLACK, WHITE, 255, 128, 0},
+        {platform::BLEND_NONE, 255, 300, -5, 255, BLACK, WHITE, 255, 0, 255},     // brightness clamped
+    };
+    int x = 0;
+    for (const auto& c : cases) {
+        platform::draw_box(x, 0, x + 10, 10, c.under, true);
+        platform::set_blend(c.mode, c.param);
+        platform::set_brightness(c.r, c.g, c.b);
+        platform::draw_box(x, 0, x + 10, 10, c.over, true);
+        platform::set_blend(platform::BLEND_NONE, 255);
+        platform::set_brightness(255, 255, 255);
+        x += 20;
+    }
+    Picture shot = grab();
+    x = 0;
+    for (const auto& c : cases) {
+        uint32_t got = shot.at(x + 5, 5);
+        EXPECT_NEAR(channel(got, 16), c.er, 2) << "case at x=" << x;
+        EXPECT_NEAR(channel(got, 8), c.eg, 2) << "case at x=" << x;
+        EXPECT_NEAR(channel(got, 0), c.eb, 2) << "case at x=" << x;
+        x += 20;
+    }
+}
+
+TEST_F(PlatformHeadless, TransUsesAlphaOnlyWhenAsked) {
+    REQUIRE_TESTDATA();
+    int img = platform::load_image((PNG_SUITE / "basn6a08.png").c_str());
+    ASSERT_GE(img, 0);
+    platform::draw_box(0, 0, 200, 100, WHITE, true);
+    platform::draw_image(0, 0, img, true);
+    platform::draw_image(100, 0, img, false);
+    Picture shot = grab();
+    Picture src = decode(PNG_SUITE / "basn6a08.png");
+    for (int y = 0; y < 32; y++) {
+        for (int x = 0; x < 32; x++) {
+            uint32_t s = src.at(x, y);
+            int a = channel(s, 24);
+            for (int sh : {0, 8, 16}) {
+                int blended = (channel(s, sh) * a + 255 * (255 - a)) / 255;
+                ASSERT_NEAR(channel(shot.at(x, y), sh), blended, 2) << x << "," << y;
+                ASSERT_EQ(channel(shot.at(100 + x, y), sh), channel(s, sh)) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(PlatformHeadless, CaptureQuadRotaAndStretchKeepCornerOrder) {
+    int img = quadrant_picture();
+    // Quad corners are the picture's TL, TR, BR, BL; swapping left and right mirrors it.
+    platform::draw_quad(200, 200, 328, 200, 328, 328, 200, 328, img, true);
+    platform::draw_quad(528, 200, 400, 200, 400, 328, 528, 328, img, true);
+    platform::draw_rota(100, 500, 2.0, 3.14159265358979, img, true);          // half turn
+    platform::draw_rota(300, 500, 1.0, 0.0, img, true, true);                 // mirrored
+    platform::draw_stretched(500, 450, 400, 550, img, true);                  // reversed x: mirrored
+    platform::draw_rota(2000, 500, 1.0, 0.0, img, true);                      // off screen: rejected
+    Picture shot = grab();
+    const struct {
+        int x, y;
+        uint32_t colour;
+    } probes[] = {
+        {232, 232, RED},   {296, 232, GREEN}, {296, 296, BLUE},  {232, 296, WHITE},  // straight quad
+        {432, 232, GREEN}, {496, 232, RED},   {432, 296, BLUE},  {496, 296, WHITE},  // mirrored quad
+        {68, 468, BLUE},   {132, 468, WHITE}, {68, 532, GREEN},  {132, 532, RED},    // half turn, 2x
+        {284, 484, GREEN}, {316, 484, RED},                                           // mirrored rota
+        {425, 475, GREEN}, {475, 475, RED},   {475, 525, WHITE},                      // mirrored stretch
+    };
+    for (const auto& p : probes) EXPECT_EQ(shot.at(p.x, p.y), p.colour) << p.x << "," << p.y;
+}
+
+TEST_F(PlatformHeadless, CellsAndSubRectanglesCutThePicture) {
+    REQUIRE_TESTDATA();
+    std::string path = (PNG_SUITE / "basn2c08.png").string();
+    int cells[16];
+    ASSERT_EQ(platform::load_image_cells(path.c_str(), 16, 4, 4, 8, 8, cells), 0);
+    int w = 0, h = 0;
+    platform::image_size(cells[5], &w, &h);
+    EXPECT_EQ(w, 8);
+    EXPECT_EQ(h, 8);
+    platform::draw_image(0, 0, cells[5], true);
+    platform::draw_sub(50, 50, -4, 2, 10, 40, cells[15], true);  // clipped to the cell
+    int bad[5] = {1, 2, 3, 4, 5};
+    EXPECT_EQ(platform::load_image_cells(path.c_str(), 4, 9, 9, 4, 4, bad), -1);  // grid larger than picture
+    for (int i = 0; i < 4; i++) EXPECT_EQ(bad[i], -1);
+    EXPECT_EQ(platform::load_image_cells(path.c_str(), 5, 2, 2, 8, 8, bad), -1);  // more cells than the grid
+    platform::delete_image(cells[0]);  // the shared texture outlives one cell
+    platform::draw_image(20, 0, cells[6], true);
+
+    Picture shot = grab();
+    Picture src = decode(path);
+    for (int y = 0; y < 8; y++) {
+        for (int x = 0; x < 8; x++) {
+            ASSERT_EQ(shot.at(x, y), src.at(8 + x, 8 + y));
+            ASSERT_EQ(shot.at(20 + x, y), src.at(16 + x, 8 + y));
+        }
+    }
+    // Sub-rectangle (-4, 2, 10, 40) of cell 15 at (24, 24): only x 0..6, y 2..8 exist.
+    EXPECT_EQ(shot.at(54, 50), src.at(24, 26));
+    EXPECT_EQ(shot.at(59, 55), src.at(29, 31));
+    EXPECT_EQ(shot.at(60, 50), BLACK);
+    EXPECT_EQ(shot.at(54, 49), BLACK);
+}
+
+TEST_F(PlatformHeadless, DisabledDrawingIsANoOp) {
+    platform::set_drawing_enabled(false);
+    platform::draw_box(0, 0, 100, 100, WHITE, true);
+    platform::draw_text_default(0, 0, WHITE, "hidden");
+    platform::set_drawing_enabled(true);
+    platform::draw_box(200, 0, 300, 100, WHITE, true);
+    Picture shot = grab();
+    EXPECT_EQ(shot.at(50, 50), BLACK);
+    EXPECT_EQ(shot.at(250, 50), WHITE);
+}
+
+TEST_F(PlatformHeadless, TextDrawsMeasuresAndCachesStrings) {
+    int font = platform::create_font("ＭＳ Ｐゴシック", 30, 3, platform::FONT_ANTIALIASING_EDGE);
+    ASSERT_GE(font, 0);
+    EXPECT_GE(platform::create_font("No Such Face", 20, 3, platform::FONT_NORMAL), 0);
+    int one = platform::text_width(font, "%s", "ABCあ");
+    EXPECT_GT(one, 40);
+    EXPECT_NEAR(platform::text_width(font, "%s%s", "ABCあ", "ABCあ"), 2 * one, 2);
+    EXPECT_EQ(platform::text_width(font, "%s", ""), 0);
+    EXPECT_EQ(platform::text_width(-1, "x"), 0);
+
+    uint64_t before = 0;
+    for (int frame = 0; frame < 4; frame++) {
+        if (frame == 2) before = platform::sdl_allocation_count();
+        platform::clear_screen();
+        platform::draw_box(0, 0, 400, 100, WHITE, true);
+        platform::draw_text(10, 10, platform::color(255, 0, 0), font, 0, "あいうABC %d", 42);
+        platform::draw_text_default(10, 60, BLACK, "score %d", 7);
+        platform::text_width(font, "width %d", 3);
+        if (frame < 3) platform::present();
+    }
+    EXPECT_EQ(platform::sdl_allocation_count(), before) << "repeated text must come from the cache";
+    Picture shot = grab();
+    int red = 0, dark = 0;
+    for (int y = 0; y < 100; y++) {
+        for (int x = 0; x < 400; x++) {
+            uint32_t c = shot.at(x, y);
+            red += channel(c, 16) > 200 && channel(c, 8) < 60 && channel(c, 0) < 60;
+            dark += channel(c, 16) < 40 && channel(c, 8) < 40 && channel(c, 0) < 40;
+        }
+    }
+    EXPECT_GT(red, 100);  // the body
+    EXPECT_GT(dark, 100); // the edge and the default-font line
+    for (int i = 2; i < platform::MAX_FONTS; i++) platform::create_font("", 10, 1, platform::FONT_NORMAL);
+    EXPECT_EQ(platform::create_font("", 10, 1, platform::FONT_NORMAL), -1);  // table full
+}
+
+TEST_F(PlatformHeadless, DebugLinesLastOneFrame) {
+    platform::debug_line("CheckStatePad %d\n", 17);
+    platform::debug_line("effect error");
+    ASSERT_EQ(platform::debug_line_count(), 2);
+    EXPECT_STREQ(platform::debug_line_text(0), "CheckStatePad 17\n");
+    EXPECT_STREQ(platform::debug_line_text(1), "effect error");
+    EXPECT_STREQ(platform::debug_line_text(2), "");
+    platform::present();
+    EXPECT_EQ(platform::debug_line_count(), 0);
+}
+
+TEST_F(PlatformHeadless, DataPathsResolveAgainstTheDataFolder) {
+    write("notes.txt", "hello\n");
+    EXPECT_STREQ(platform::dat_dir(), dir.c_str());
+    int fh = platform::file_open("dat/notes.txt");
+    ASSERT_GT(fh, 0);
+    char buf[16];
+    EXPECT_EQ(platform::file_gets(fh, buf, sizeof buf), 5);
+    platform::file_close(fh);
+
+    platform::shutdown();
+    platform::Options options;
+    options.headless = true;
+    ASSERT_EQ(platform::init(options), 0);  // no folder given: "dat" beside the executable
+    const fs::path beside_exe = fs::read_symlink("/proc/self/exe").parent_path() / "dat";
+    EXPECT_EQ(fs::path(platform::dat_dir()), beside_exe);
+
+    ASSERT_EQ(platform::init(headless_in(dir)), 0);
+    platform::shutdown();  // a folder given to one run is not kept after it
+    EXPECT_EQ(fs::path(platform::dat_dir()), beside_exe);
+    ASSERT_EQ(platform::init(options), 0);
+}
+
+TEST_F(PlatformHeadless, ScriptedInputReplacesDevices) {
+    uint8_t keys[256];
+    platform::keyboard_state(keys);
+    EXPECT_EQ(std::count(keys, keys + 256, 0), 256);
+    EXPECT_EQ(platform::joypad_state(), 0u);
+    EXPECT_EQ(platform::joypad_count(), 0);
+    uint8_t script[256] = {};
+    script[0x2C] = 1;
+    script[0xC8] = 1;
+    platform::set_scripted_input(script, 0x31u);
+    platform::keyboard_state(keys);
+    EXPECT_EQ(std::memcmp(keys, script, 256), 0);
+    EXPECT_EQ(platform::joypad_state(), 0x31u);
+    EXPECT_EQ(platform::joypad_count(), 1);
+}
+
+// ------------------------------------------------------------------ sound
+
+void write_wav(const fs::path& p, int rate, int channels, const std::vector<int16_t>& samples) {
+    std::ofstream f(p, std::ios::binary);
+    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    uint32_t bytes = uint32_t(samples.size() * 2);
+    f.write("RIFF", 4);
+    u32(36 + bytes);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(uint16_t(channels));
+    u32(uint32_t(rate));
+    u32(uint32_t(rate * channels * 2));
+    u16(uint16_t(channels * 2));
+    u16(16);
+    f.write("data", 4);
+    u32(bytes);
+    f.write(reinterpret_cast<const char*>(samples.data()), bytes);
+}
+
+constexpr int FRAME = platform::AUDIO_FRAMES_PER_GAME_FRAME;
+
+// Mixes one game frame; returns its first left sample.
+int16_t mix_frame(std::vector<int16_t>* out = nullptr) {
+    std::vector<int16_t> buf(FRAME * 2);
+    platform::mix_audio(buf.data(), FRAME);
+    if (out != nullptr) *out = buf;
+    return buf[0];
+}
+
+using PlatformSound = PlatformHeadless;
+
+TEST_F(PlatformSound, WavPlaysOnceLoopsAndStops) {
+    write_wav(dir / "flat.wav", 44100, 2, std::vector<int16_t>(2 * FRAME * 2, 10000));
+    int s = platform::load_sound("dat/flat.wav", 2);
+    ASSERT_GE(s, 0);
+    EXPECT_EQ(platform::sound_playing(s), 0);
+    platform::play_sound(s, false);
+    EXPECT_EQ(platform::sound_playing(s), 1);
+    EXPECT_EQ(mix_frame(), 10000);
+    EXPECT_EQ(platform::sound_playing(s), 1);
+    EXPECT_EQ(mix_frame(), 10000);
+    EXPECT_EQ(platform::sound_playing(s), 0);  // ended exactly with its last sample
+    EXPECT_EQ(mix_frame(), 0);
+
+    platform::set_sound_volume(s, 128);
+    platform::play_sound(s, true);
+    for (int i = 0; i < 10; i++) EXPECT_NEAR(mix_frame(), 10000 * 128 / 255, 1);
+    EXPECT_EQ(platform::sound_playing(s), 1);
+    platform::stop_sound(s);
+    EXPECT_EQ(platform::sound_playing(s), 0);
+    platform::release_sound(s);
+    platform::play_sound(s, false);
+    EXPECT_EQ(platform::sound_playing(s), 0);
+}
+
+TEST_F(PlatformSound, VoicesOverlapSaturateAndRecycleTheOldest) {
+    write_wav(dir / "loud.wav", 44100, 1, std::vector<int16_t>(2 * FRAME, 30000));
+    write_wav(dir / "low.wav", 44100, 1, std::vector<int16_t>(2 * FRAME, -30000));
+    int loud = platform::load_sound("dat/loud.wav", 2);
+    int low = platform::load_sound("dat/low.wav", 2);
+    ASSERT_GE(loud, 0);
+    ASSERT_GE(low, 0);
+    platform::play_sound(loud, false);
+    platform::play_sound(loud, false);
+    std::vector<int16_t> out;
+    mix_frame(&out);
+    EXPECT_EQ(out[0], 32767);
+    EXPECT_EQ(out[1], 32767);
+    platform::stop_sound(loud);
+    platform::play_sound(low, false);
+    platform::play_sound(low, false);
+    EXPECT_EQ(mix_frame(), -32768);
+    platform::stop_sound(low);
+
+    // One voice: a second play restarts it, so it runs a full length again.
+    int single = platform::load_sound("dat/loud.wav", 1);
+    platform::play_sound(single, false);
+    mix_frame();
+    platform::play_sound(single, false);
+    mix_frame();
+    EXPECT_EQ(platform::sound_playing(single), 1);
+    mix_frame();
+    EXPECT_EQ(platform::sound_playing(single), 0);
+}
+
+TEST_F(PlatformSound, LoopReturnsToItsLoopPosition) {
+    std::vector<int16_t> pcm(2 * FRAME, 1000);
+    std::fill(pcm.begin() + FRAME, pcm.end(), 2000);  // second half louder
+    write_wav(dir / "two.wav", 44100, 1, pcm);
+    int s = platform::load_sound("dat/two.wav", 1);
+    ASSERT_GE(s, 0);
+    platform::set_loop_position_ms(s, 20);  // inside the second half
+    platform::play_sound(s, true);
+    EXPECT_EQ(mix_frame(), 1000);
+    EXPECT_EQ(mix_frame(), 2000);
+    for (int i = 0; i < 5; i++) EXPECT_EQ(mix_frame(), 2000);
+}
+
+TEST_F(PlatformSound, ResamplesWavAndStreamsOgg) {
+    write_wav(dir / "slow.wav", 22050, 1, std::vector<int16_t>(FRAME, 5000));
+    int wav = platform::load_sound("dat/slow.wav", 1);
+    ASSERT_GE(wav, 0);
+    platform::play_sound(wav, false);
+    mix_frame();
+    EXPECT_EQ(platform::sound_playing(wav), 1);  // half the rate: twice as long
+    mix_frame();
+    mix_frame();
+    EXPECT_EQ(platform::sound_playing(wav), 0);
+
+    // 0.2 s of an 8 kHz mono tone: about 12 game frames at 44100 Hz.
+    int ogg = platform::load_sound(QM_SOURCE_DIR "/tests/data/platform_tone_8k.ogg", 1);
+    ASSERT_GE(ogg, 0);
+    platform::play_sound(ogg, false);
+    int frames = 0, peak = 0;
+    std::vector<int16_t> out;
+    while (platform::sound_playing(ogg) && frames < 100) {
+        mix_frame(&out);
+        for (int16_t v : out) peak = std::max(peak, std::abs(int(v)));
+        frames++;
+    }
+    EXPECT_NEAR(frames, 12, 1);
+    EXPECT_NEAR(peak, 16384, 2000);
+    platform::play_sound(ogg, true);
+    for (int i = 0; i < 40; i++) mix_frame();
+    EXPECT_EQ(platform::sound_playing(ogg), 1);
+    platform::release_sound(ogg);
+}
+
+TEST_F(PlatformSound, UnreadableSoundsAreRefused) {
+    write("noise.wav", "RIFF1234WAVEjunkjunkjunk");
+    write("text.ogg", "not ogg at all");
+    write("fake.ogg", "OggS but nothing after");
+    for (const char* p : {"dat/noise.wav", "dat/text.ogg", "dat/fake.ogg", "dat/missing.wav"}) {
+        EXPECT_EQ(platform::load_sound(p, 1), -1) << p;
+    }
+    for (int bad : {-1, platform::MAX_SOUNDS, 5}) {
+        platform::play_sound(bad, true);
+        platform::set_sound_volume(bad, 10);
+        platform::set_loop_position_ms(bad, 10);
+        platform::stop_sound(bad);
+        platform::release_sound(bad);
+        EXPECT_EQ(platform::sound_playing(bad), 0);
+    }
+}
+
+}  // namespace
