@@ -3,6 +3,7 @@
 #include "pictures.h"
 
 #include <iterator>
+#include <vector>
 
 namespace artgen {
 
@@ -50,8 +51,19 @@ const Picture PICTURES[] = {
 }  // namespace
 
 const Picture* pictures(size_t* count) {
-    *count = std::size(PICTURES);
-    return PICTURES;
+    static const std::vector<Picture> all = [] {
+        std::vector<Picture> list(std::begin(PICTURES), std::end(PICTURES));
+        for (auto family : {heroine_pictures, hud_pictures, tile_pictures, rail_pictures, prop_pictures,
+                            background_pictures, fairy_pictures, effect_pictures, lightning_pictures,
+                            caption_pictures, intro_pictures}) {
+            size_t n = 0;
+            const Picture* rows = family(&n);
+            list.insert(list.end(), rows, rows + n);
+        }
+        return list;
+    }();
+    *count = all.size();
+    return all.data();
 }
 
 }  // namespace artgen

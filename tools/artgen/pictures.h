@@ -37,4 +37,17 @@ void draw_option_label(Canvas& cv, int variant);  // 0..6 in screen order
 void draw_small_digit(Canvas& cv, int variant);   // 0..9
 void draw_large_digit(Canvas& cv, int variant);   // 1..5
 
+// Further families keep their own tables; pictures() appends them.
+const Picture* heroine_pictures(size_t* count);  // heroine.cpp: sprite sheets, chain, anchor, spark
+const Picture* hud_pictures(size_t* count);      // hud.cpp: heads-up display and screen frames
+const Picture* tile_pictures(size_t* count);        // tiles.cpp: blocks, bridges, spikes, hook points
+const Picture* rail_pictures(size_t* count);        // rails.cpp: the Rail Canyon's rail pieces
+const Picture* prop_pictures(size_t* count);        // props.cpp: lantern drones and switches
+const Picture* background_pictures(size_t* count);  // backgrounds.cpp: the five stage backgrounds
+const Picture* fairy_pictures(size_t* count);       // fairies.cpp: the three fairy sets and the item mote
+const Picture* effect_pictures(size_t* count);      // effects.cpp: blasts, rings, flashes, beams, motes, embers
+const Picture* lightning_pictures(size_t* count);   // lightning.cpp: the storm ruler's lightning
+const Picture* caption_pictures(size_t* count);     // captions.cpp: start banner and caption, result captions, curtain
+const Picture* intro_pictures(size_t* count);       // intro.cpp: the stage title-card halves and their chain
+
 }  // namespace artgen
