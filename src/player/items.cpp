@@ -1,10 +1,180 @@
-// Item placeholder: no item pool yet.
+// The item pool. A defeated enemy throws out a burst of ten homing items
+// (out for 10 updates at 30 pixels, a rest of 20, then a chase at 20 pixels
+// per frame) and now and then one wandering item; every item lives 601
+// updates, fading over its last ones.
 #include "player/items.h"
+
+#include "effects/effects.h"
+#include "effects/shake.h"
+#include "platform/platform.h"
+#include "player/camera.h"
+#include "player/heroine.h"
+
+#include <cmath>
+#include <cstring>
 
 namespace player {
 
-void load_item_images() {}
-void update_items() {}
-void draw_items() {}
+ItemSlot item_slots[ITEM_SLOT_COUNT];
+
+namespace {
+
+constexpr const char* ITEM_PICTURE = "dat/img/eff/power_up.dat";
+constexpr int ITEM_KINDS = 2;
+constexpr double TWO_TURNS = 12.56637052;
+constexpr double ONE_TURN = 6.28318526;
+constexpr double HALF_TURN = 3.14159263;
+constexpr double BOB_STEP = 0.20943950866666666;  // a thirtieth of a turn
+constexpr int BOB_PERIOD = 30;
+constexpr int RANDOM_STEPS = 10000;
+constexpr double BURST_SPEED = 30.0;
+constexpr double CHASE_SPEED = 20.0;
+constexpr int BURST_FLIGHT_END = 9;  // flies out on ages 1..9 (and the spawn update)
+constexpr int BURST_REST_END = 29;   // rests on ages 10..29, chases from 30
+constexpr int WANDER_CHANCE = 3;     // random 0..3 must give 3
+constexpr int WANDER_TURN = 600;     // new heading every 600 updates
+constexpr double WANDER_SPEED = 5.0;  // speed in -5..5
+// The rectangle of world coordinates a wandering item turns back at.
+constexpr double WANDER_LEFT = 32, WANDER_RIGHT = 768, WANDER_TOP = 32, WANDER_BOTTOM = 468;
+constexpr int FADE_FROM = 473;
+constexpr int FADE_STEP = 2;
+constexpr int ALPHA_BASE = 100;
+constexpr int ALPHA_FLICKER = 150;
+constexpr int FULL_ALPHA = 255;
+
+int item_images[ITEM_KINDS] = {-1, -1};
+
+// A random direction over two full turns, as the game draws it.
+double random_heading() { return platform::random_int(RANDOM_STEPS) * TWO_TURNS / RANDOM_STEPS - ONE_TURN; }
+
+double random_wander_speed() {
+    return platform::random_int(RANDOM_STEPS) * (2 * WANDER_SPEED) / RANDOM_STEPS - WANDER_SPEED;
+}
+
+// The first free slot, cleared; nullptr when all 128 are taken.
+ItemSlot* take_free_slot() {
+    for (ItemSlot& it : item_slots) {
+        if (it.active != 0) continue;
+        std::memset(&it, 0, sizeof it);
+        return &it;
+    }
+    return nullptr;
+}
+
+void place(ItemSlot& it, int kind, double x, double y, double angle, double speed) {
+    it.active = 1;
+    it.kind = kind;
+    it.x = x;
+    it.y = y;
+    it.alpha = FULL_ALPHA;
+    it.angle = angle;
+    it.speed = speed;
+    it.box_width = ITEM_SIZE;
+    it.box_height = ITEM_SIZE;
+    it.box_x1 = x - ITEM_SIZE / 2;
+    it.box_y1 = y - ITEM_SIZE / 2;
+    it.box_x2 = x + ITEM_SIZE / 2;
+    it.box_y2 = y + ITEM_SIZE / 2;
+}
+
+// Out, rest, then chase the heroine; the glow flickers every frame.
+void update_homing(ItemSlot& it) {
+    it.age += 1;
+    if (it.age > BURST_FLIGHT_END && it.age <= BURST_REST_END) it.speed = 0.0;
+    if (it.age > BURST_REST_END) {
+        it.angle = std::atan2(heroine.y - it.y, heroine.x - it.x);
+        it.speed = CHASE_SPEED;
+    }
+    it.alpha = ALPHA_BASE + platform::random_int(ALPHA_FLICKER);
+}
+
+// A new heading every 600 updates, a bob that the box does not follow, and a
+// half turn whenever it is outside the wandering rectangle.
+void update_wandering(ItemSlot& it) {
+    it.age += 1;
+    if (it.age % WANDER_TURN == 0) {
+        it.angle = random_heading();
+        it.speed = random_wander_speed();
+    }
+    it.y += std::sin((it.age % BOB_PERIOD) * BOB_STEP);
+    if (it.x >= WANDER_RIGHT || it.x < WANDER_LEFT || it.y >= WANDER_BOTTOM || it.y < WANDER_TOP)
+        it.angle += HALF_TURN;
+}
+
+}  // namespace
+
+void load_item_images() {
+    for (int& image : item_images) image = platform::load_image(ITEM_PICTURE);
+}
+
+// Called by a completing enemy defeat, after the wandering item.
+void spawn_item_burst(double x, double y) {
+    for (int i = 0; i < ITEMS_PER_BURST; ++i) {
+        ItemSlot* it = take_free_slot();
+        if (it == nullptr) continue;
+        place(*it, ITEM_HOMING, x, y, random_heading(), BURST_SPEED);
+    }
+}
+
+// Called by a completing enemy defeat, before the burst.
+void spawn_wandering_item(double x, double y) {
+    if (platform::random_int(WANDER_CHANCE) != WANDER_CHANCE) return;
+    ItemSlot* it = take_free_slot();
+    if (it == nullptr) return;
+    place(*it, ITEM_WANDERING, x, y, 0.0, random_wander_speed());
+}
+
+// Once per frame of stage play: every item moves, glints, runs the rule of
+// its kind, fades late in life and ends after 601 updates.
+void update_items() {
+    for (ItemSlot& it : item_slots) {
+        if (it.active <= 0) continue;
+        const double dx = it.speed * std::cos(it.angle);
+        const double dy = it.speed * std::sin(it.angle);
+        it.x += dx;
+        it.y += dy;
+        it.box_x1 += dx;
+        it.box_y1 += dy;
+        it.box_x2 += dx;
+        it.box_y2 += dy;
+        effects::spawn_item_glint(it.x, it.y, it.alpha);
+        if (it.kind == ITEM_HOMING) update_homing(it);
+        if (it.kind == ITEM_WANDERING) update_wandering(it);
+        if (it.age >= FADE_FROM) it.alpha -= FADE_STEP;
+        if (it.age > ITEM_LIFETIME) it.active = 0;
+    }
+}
+
+// Frame composition: each item additive with its own strength, unrotated.
+void draw_items() {
+    const double cx = camera_x, cy = camera_y;
+    for (const ItemSlot& it : item_slots) {
+        if (it.active <= 0) continue;
+        const int image = it.kind >= 0 && it.kind < ITEM_KINDS ? item_images[it.kind] : -1;
+        platform::set_blend(platform::BLEND_ADD, it.alpha);
+        platform::draw_rota(it.x - cx + effects::shake_x, it.y - cy + effects::shake_y, 1.0, 0.0, image, true, false);
+        platform::set_blend(platform::BLEND_NONE, 0);
+    }
+}
+
+bool read_live_item(int slot, world::Box* box, int* kind) {
+    if (slot < 0 || slot >= ITEM_SLOT_COUNT || item_slots[slot].active <= 0) return false;
+    const ItemSlot& it = item_slots[slot];
+    *box = world::Box{it.box_x1, it.box_y1, it.box_x2, it.box_y2};
+    *kind = it.kind;
+    return true;
+}
+
+void take_item(int slot) {
+    if (slot >= 0 && slot < ITEM_SLOT_COUNT) item_slots[slot].active = 0;
+}
+
+int active_item_count() {
+    int n = 0;
+    for (const ItemSlot& it : item_slots) n += it.active > 0 ? 1 : 0;
+    return n;
+}
+
+void clear_items() { std::memset(item_slots, 0, sizeof item_slots); }
 
 }  // namespace player

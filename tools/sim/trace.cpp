@@ -4,7 +4,14 @@
 
 #include "app/game_state.h"
 #include "audio/audio.h"
+#include "boss/boss.h"
+#include "effects/effects.h"
+#include "player/anchor.h"
 #include "player/camera.h"
+#include "player/combat.h"
+#include "player/heroine.h"
+#include "player/items.h"
+#include "world/enemies.h"
 
 namespace sim {
 
@@ -29,25 +36,36 @@ void write_flow(std::FILE* out, long frame) {
                  f.lives, f.defeat_count, f.ending_number);
 }
 
+int active_sparks() {
+    int n = 0;
+    for (const player::HeroineParticle& p : player::sparks) n += p.active != 0;
+    return n;
+}
+
 void write_heroine(std::FILE* out) {
+    const player::Heroine& h = player::heroine;
+    const player::HeroineAction& a = player::heroine_action;
+    const player::AnchorChain& c = player::anchor_chain;
     std::fprintf(out,
                  "\"heroine\":{\"x\":%.17g,\"y\":%.17g,\"vx\":%.17g,\"vy\":%.17g,\"state\":%d,\"state_timer\":%d,"
                  "\"pose\":%d,\"hit_points\":%d,\"score\":%d,\"on_ground\":%d,\"jump_count\":%d,"
                  "\"facing_right\":%d},",
-                 0.0, 0.0, 0.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0);
-    std::fprintf(out, "\"action\":{\"busy\":%d,\"type\":%d,\"counter\":%d},", 0, 0, 0);
+                 h.x, h.y, h.vx, h.vy, h.state, h.state_timer, h.pose, h.hit_points, h.score, h.on_ground,
+                 h.jump_count, h.facing_right);
+    std::fprintf(out, "\"action\":{\"busy\":%d,\"type\":%d,\"counter\":%d},", a.busy, a.type, a.counter);
     std::fprintf(out, "\"anchor\":{\"active\":%d,\"phase\":%d,\"chain_count\":%d,\"head_x\":%.17g,\"head_y\":%.17g},",
-                 0, 0, 0, 0.0, 0.0);
+                 c.active, c.phase, c.chain_count, c.head_x, c.head_y);
     std::fprintf(out, "\"camera\":{\"x\":%.17g,\"y\":%.17g},", player::camera_x, player::camera_y);
 }
 
 void write_boss_and_pools(std::FILE* out) {
-    std::fprintf(out, "\"boss\":{\"state\":%d,\"hp\":%d,\"x\":%.17g,\"y\":%.17g,\"boss_lost\":%d},", 0, 0, 0.0, 0.0,
-                 0);
+    std::fprintf(out, "\"boss\":{\"state\":%d,\"hp\":%d,\"x\":%.17g,\"y\":%.17g,\"boss_lost\":%d},", 0,
+                 boss::boss_hit_points(), boss::boss_x(), boss::boss_y(), boss::boss_lost());
     std::fprintf(out,
                  "\"pools\":{\"enemies\":%d,\"effects\":%d,\"bullets\":%d,\"items\":%d,\"sparks\":%d,"
                  "\"emitters\":%d},",
-                 0, 0, 0, 0, 0, 0);
+                 world::active_enemy_count(), effects::active_effect_count(), 0, player::active_item_count(),
+                 active_sparks(), effects::active_emitter_count());
 }
 
 void write_audio(std::FILE* out) {

@@ -1,0 +1,61 @@
+// Attacks, sparks, damage, hit reactions and death.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+namespace player {
+
+// Hit reaction kinds (Heroine::reaction_kind).
+enum ReactionKind : int {
+    REACTION_KNOCKBACK = 0,  // an enemy or a boss bullet
+    REACTION_SPIKES = 1,     // a spike cell
+    REACTION_PICKUP = 4,     // an item picked up; only matters while hit
+};
+
+constexpr int ATTACK_DAMAGE = 10;
+constexpr int ENEMY_CONTACT_DAMAGE = 20;
+constexpr int SPIKE_DAMAGE = 20;
+constexpr int ITEM_HEAL = 10;
+
+// One spark thrown by the third attack.
+struct HeroineParticle {
+    int active;  // 1 while the spark lives
+    int age;     // frames lived
+    uint8_t facing_right;
+    int alpha;  // additive blend strength
+    double angle;
+    double scale;
+    double x, y, vx, vy;
+    double box_x1, box_y1, box_x2, box_y2;  // position +- 8, moved with the spark
+    double box_width, box_height;
+};
+static_assert(std::is_trivially_copyable_v<HeroineParticle>);
+
+constexpr int SPARK_COUNT = 100;
+constexpr int SPARKS_PER_THROW = 30;
+// The spark pool. The enemies, the boss and the boss bullets test the boxes
+// of the active sparks and set `active` to 0 on a spark that hits.
+extern HeroineParticle sparks[SPARK_COUNT];
+
+// Clears the spark pool (both heroine resets).
+void clear_sparks();
+// Attack button handling: step 1 of the secondary step.
+void attack_input();
+// Starts attack n (1, 2 or 3) as the heroine's action; the third throws sparks.
+void start_attack(int n);
+// After the attack box hits something it is cleared so one swing hits once.
+void clear_attack_box();
+// Spark particles (main update step 10) and their drawing.
+void update_sparks();
+void draw_sparks();
+
+// Damage from enemies, bullets and spikes, and item pickups (main update step 4).
+void damage_and_pickup_test();
+// One frame of the running hit reaction (state HEROINE_HIT).
+void hit_reaction();
+// Death test and death sequence (main update steps 14 and 15).
+void death_test();
+void death_sequence();
+
+}  // namespace player
