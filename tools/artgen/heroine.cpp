@@ -115,7 +115,7 @@ void build_hit(Pose* out) {
     constexpr double LEAN[4] = {-18, -23, -20, -25};
     for (int i = 0; i < 4; ++i) {
         Pose p;
-        p.x = 42 + JITTER[i];
+        p.x = 36 + JITTER[i];
         p.ground = 74.5;
         p.lean = LEAN[i];
         p.head = -14;
@@ -129,7 +129,7 @@ void build_hit(Pose* out) {
         p.wave = i / 4.0;
         p.carry = Carry::FAR_CHAIN;
         p.chain = 2;
-        p.anchor_angle = -40 - 4 * JITTER[i];
+        p.anchor_angle = -6 - 3 * JITTER[i];
         out[i] = p;
     }
 }

@@ -88,9 +88,9 @@ void build_throw(Pose* out, bool air, Direction d) {
     switch (d) {
         case SIDEWAYS:
             p.lean = -8;
-            p.arm_near = {-150, 30};
-            p.chain = 5;
-            p.anchor_angle = -120;
+            p.arm_near = {-156, 36};
+            p.chain = 4;
+            p.anchor_angle = -138;
             p.smear = trail(-50, 8);
             break;
         case UPWARD:
@@ -106,9 +106,9 @@ void build_throw(Pose* out, bool air, Direction d) {
             break;
         case DIAGONAL:
             p.lean = -6;
-            p.arm_near = {-140, 30};
-            p.chain = 4;
-            p.anchor_angle = -100;
+            p.arm_near = {-150, 40};
+            p.chain = 3;
+            p.anchor_angle = -112;
             p.smear = trail(-30, 6);
             break;
     }

@@ -340,6 +340,8 @@ void scene_storm(Canvas& cv) {
     cloud_bank(cv, 760, 90, low, 83);
 
     // The floating rock and the throne on it, lit from behind by the storm.
+    cairo_save(cr);
+    cairo_translate(cr, 0, 36);
     glow(cr, 500, 560, 230, hex(0xb8b0ff, 0.35), CAIRO_OPERATOR_ADD);
     glow(cr, 500, 560, 90, hex(0xe8f4ff, 0.35), CAIRO_OPERATOR_ADD);
     Shape rock;
@@ -368,6 +370,7 @@ void scene_storm(Canvas& cv) {
     draw_cel(cv, throne, dark_stone);
     glow(cr, 500, 522, 12, hex(0xe8f4ff, 0.9), CAIRO_OPERATOR_ADD);
     glow(cr, 500, 522, 40, hex(0xa8a0ff, 0.5), CAIRO_OPERATOR_ADD);
+    cairo_restore(cr);
 
     cairo_save(cr);
     set_colour(cr, hex(0xc8d0f0, 0.16));

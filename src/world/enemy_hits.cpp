@@ -1,0 +1,109 @@
+// The heroine's hits on the enemies: her melee attack box, the anchor head
+// and the sparks of her third attack. A normal enemy takes the damage and
+// is pushed back; a guarded one only flashes and plays a dull clink.
+#include "audio/audio.h"
+#include "effects/effects.h"
+#include "player/anchor.h"
+#include "player/combat.h"
+#include "player/heroine.h"
+#include "world/enemies.h"
+
+namespace world {
+
+namespace {
+
+constexpr int SOUND_ENEMY_HIT = 14;
+constexpr int SOUND_GUARD_HIT = 15;
+constexpr int ANCHOR_HITTING_PHASES = 3;  // phases below 3: flying out or back
+
+Box box_of(const EnemySlot& e) { return Box{e.box_x1, e.box_y1, e.box_x2, e.box_y2}; }
+
+bool is_melee(int type) { return type >= player::ACTION_ATTACK_1 && type <= player::ACTION_ATTACK_3; }
+
+bool action_touches(const Box& enemy) {
+    const player::HeroineAction& a = player::heroine_action;
+    return a.busy > 0 && boxes_overlap(Box{a.box_x1, a.box_y1, a.box_x2, a.box_y2}, enemy);
+}
+
+bool anchor_touches(const Box& enemy) {
+    const player::AnchorChain& a = player::anchor_chain;
+    return a.active > 0 && a.phase < ANCHOR_HITTING_PHASES &&
+           boxes_overlap(Box{a.box_x1, a.box_y1, a.box_x2, a.box_y2}, enemy);
+}
+
+bool spark_touches(const player::HeroineParticle& s, const Box& enemy) {
+    return s.active == 1 && boxes_overlap(Box{s.box_x1, s.box_y1, s.box_x2, s.box_y2}, enemy);
+}
+
+// A damaging hit: flash, hit points off, the hit reaction starts.
+void take_damage(EnemySlot& e, int damage) {
+    e.last_hit = 0;
+    e.state = ENEMY_HIT;
+    effects::spawn_enemy_hit_flash(e.x, e.y);
+    e.hit_points -= damage;
+    e.state_timer = 0;
+    audio::request_sound_effect(SOUND_ENEMY_HIT);
+}
+
+// A hit on a guarded enemy: no damage, only the flash and the clink.
+void glance_off(EnemySlot& e) {
+    effects::spawn_enemy_hit_flash(e.x, e.y);
+    e.state_timer = 0;
+    audio::request_sound_effect(SOUND_GUARD_HIT);
+}
+
+// Melee swing (consumed by the first enemy it hits), anchor head (hits
+// every enemy it passes), then each touching spark (used up).
+void hit_normal(EnemySlot& e) {
+    const Box box = box_of(e);
+    if (action_touches(box)) {
+        e.last_hit = 0;
+        if (is_melee(player::heroine_action.type)) {
+            take_damage(e, player::heroine_action.damage);
+            player::clear_attack_box();
+        }
+    }
+    if (anchor_touches(box)) take_damage(e, player::anchor_chain.damage);
+    for (player::HeroineParticle& s : player::sparks) {
+        if (!spark_touches(s, box)) continue;
+        take_damage(e, SPARK_DAMAGE);
+        s.active = 0;
+    }
+}
+
+// Anchor first (its head box is used up), then the swing, then sparks.
+void hit_guarded(EnemySlot& e) {
+    const Box box = box_of(e);
+    if (anchor_touches(box)) {
+        glance_off(e);
+        player::clear_anchor_head_box();
+    }
+    if (action_touches(box)) {
+        e.last_hit = player::heroine_action.type;
+        if (is_melee(player::heroine_action.type)) {
+            glance_off(e);
+            player::clear_attack_box();
+        }
+    }
+    for (player::HeroineParticle& s : player::sparks) {
+        if (!spark_touches(s, box)) continue;
+        glance_off(e);
+        s.active = 0;
+    }
+}
+
+}  // namespace
+
+// Second enemy step of each stage-play frame: every active enemy, in slot
+// order, against the swing, the anchor head and the sparks.
+void apply_hits_to_enemies() {
+    for (EnemySlot& e : enemy_slots) {
+        if (e.state != ENEMY_ACTIVE) continue;
+        if (e.guarded == 0)
+            hit_normal(e);
+        else
+            hit_guarded(e);
+    }
+}
+
+}  // namespace world
