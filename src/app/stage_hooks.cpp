@@ -1,21 +1,251 @@
-// Per-stage hook tables (placeholder entries until the stage set-up lands).
+// Per-stage hooks: the pictures each stage loads, the values a stage and a
+// boss arena start with, and the stage switch.
 #include "app/stage_hooks.h"
+
+#include "app/game_state.h"
+#include "audio/audio.h"
+#include "effects/effects.h"
+#include "effects/shake.h"
+#include "platform/platform.h"
+#include "player/anchor.h"
+#include "player/camera.h"
+#include "player/heroine.h"
+#include "world/collision.h"
+#include "world/map.h"
+#include "world/stage_images.h"
+
+#include <cstdio>
+#include <type_traits>
 
 namespace app {
 
 namespace {
+
 void nothing() {}
 int not_done() { return 0; }
+
+// ------------------------------------------------------------ pictures
+
+constexpr int RAIL_PIECES = 11;
+constexpr int FIRST_RAIL_SLOT = 14;
+constexpr int BLOCK_SLOTS[3] = {0, 1, 12};
+constexpr int ANCHOR_POINT_SLOT = 2;
+constexpr int EMPTY_SLOT = 11;
+constexpr int EXTRA_BLOCK_SLOT = 13;
+
+// What one stage's image hook loads. Picture folders count from 1.
+struct StagePictures {
+    const char* background;
+    const char* blocks[3];     // tile slots 0, 1 and 12
+    const char* anchor_point;  // tile slot 2
+    const char* extra_block;   // tile slot 13, or null: keep what is there
+    bool rails;                // tile slots 14..24 from "stage3/rail01..11"
+    bool ufos;                 // the three four-frame UFO animations
+    bool sets_respawn;
+    double respawn_x, respawn_y;
+};
+static_assert(std::is_trivially_copyable_v<StagePictures>);
+
+constexpr StagePictures STAGE_PICTURES[STAGE_COUNT] = {
+    {"dat/img/stage1/stage1.dat",
+     {"dat/img/stage1/block01.dat", "dat/img/stage1/block02.dat", "dat/img/stage1/block03.dat"},
+     "dat/img/stage1/anchor_point2.dat", nullptr, false, false, true, 400, 4320},
+    {"dat/img/stage2/stage2.dat",
+     {"dat/img/stage2/block01.dat", "dat/img/stage2/block02.dat", "dat/img/stage2/block03.dat"},
+     "dat/img/stage2/anchor_point2.dat", "dat/img/stage1/block04.dat", false, true, true, 400, 1900},
+    {"dat/img/stage3/stage3.dat",
+     {"dat/img/stage3/block01.dat", "dat/img/stage3/block02.dat", "dat/img/stage3/block03.dat"},
+     "dat/img/stage1/anchor_point2.dat", "dat/img/stage1/block04.dat", true, true, true, 400, 1600},
+    {"dat/img/stage4/stage4.dat",
+     {"dat/img/stage4/block01.dat", "dat/img/stage4/block02.dat", "dat/img/stage4/block03.dat"},
+     "dat/img/stage1/anchor_point2.dat", "dat/img/stage1/block4.dat", false, true, true, 400, 7760},
+    {"dat/img/stage5/stage5.dat",
+     {"dat/img/stage4/block01.dat", "dat/img/stage4/block02.dat", "dat/img/stage4/block03.dat"},
+     "dat/img/stage1/anchor_point2.dat", "dat/img/stage1/block4.dat", false, true, false, 0, 0},
+};
+
+constexpr const char* UFO_FILES[world::UFO_ANIMATIONS] = {
+    "dat/img/stage4/ufo01.dat", "dat/img/stage4/ufo02.dat", "dat/img/stage4/ufo03.dat"};
+
+// Loads the map pictures of a stage into the tile and background slots and
+// sets its respawn point. Earlier stages' pictures are not released.
+void load_map_pictures(const StagePictures& p) {
+    world::StageImages& im = world::stage_images;
+    int background = platform::load_image(p.background);
+    im.backgrounds[0] = background;
+    im.backgrounds[1] = background;
+    im.background_in_use = 0;
+    for (int i = 0; i < 3; ++i) im.tiles[BLOCK_SLOTS[i]] = platform::load_image(p.blocks[i]);
+    im.tiles[ANCHOR_POINT_SLOT] = platform::load_image(p.anchor_point);
+    im.tiles[EMPTY_SLOT] = -1;
+    if (p.extra_block != nullptr) im.tiles[EXTRA_BLOCK_SLOT] = platform::load_image(p.extra_block);
+    if (p.rails) {
+        for (int i = 0; i < RAIL_PIECES; ++i) {
+            char path[48];
+            std::snprintf(path, sizeof path, "dat/img/stage3/rail%02d.dat", i + 1);
+            im.tiles[FIRST_RAIL_SLOT + i] = platform::load_image(path);
+        }
+    }
+    if (p.ufos) {
+        for (int a = 0; a < world::UFO_ANIMATIONS; ++a)
+            platform::load_image_cells(UFO_FILES[a], world::UFO_FRAMES, world::UFO_FRAMES, 1, world::CELL_SIZE,
+                                       world::CELL_SIZE, im.ufo[a]);
+    }
+    if (p.sets_respawn) {
+        player::heroine.respawn_x = p.respawn_x;
+        player::heroine.respawn_y = p.respawn_y;
+    }
+}
+
+// A stage's image hook. Still to be loaded here: the screen frames, the boss
+// poses and bullet frames, the boss title card and gauge, and the intro
+// pictures of the stage.
+template <int S>
+void load_images() {
+    load_map_pictures(STAGE_PICTURES[S]);
+    if (S == 4) player::clear_anchor();
+}
+
+// ------------------------------------------------------------ stage starts
+
+struct StageStart {
+    int lives;
+    double goal_x, goal_y;
+    int time_limit;  // seconds
+    int background_width, background_height;
+    double camera_x;  // camera_y is the respawn height less 480
+    int switch_state;  // -1: no switch on this stage
+};
+static_assert(std::is_trivially_copyable_v<StageStart>);
+
+constexpr double CAMERA_ABOVE_HEROINE = 480.0;
+
+constexpr StageStart STAGE_STARTS[] = {
+    {3, 400, -200, 300, 800, 600, 0, -1},
+    {3, 11440, 0, 200, 1600, 580, 80, 0},
+    {3, 22640, 400, 200, 1600, 580, 0, 0},
+    {3, 4620, -200, 180, 1600, 700, 0, -1},
+};
+
+void set_time(int seconds) {
+    flow.time_limit = seconds;
+    flow.remaining_time = seconds;
+}
+
+void set_background_size(int w, int h) {
+    world::stage_images.background_width = w;
+    world::stage_images.background_height = h;
+}
+
+// Puts the heroine at the respawn point and sets the stage's values.
+template <int S>
+void start() {
+    const StageStart& s = STAGE_STARTS[S];
+    player::Heroine& h = player::heroine;
+    h.x = h.respawn_x;
+    h.y = h.respawn_y;
+    flow.lives = s.lives;
+    flow.goal_x = s.goal_x;
+    flow.goal_y = s.goal_y;
+    set_time(s.time_limit);
+    set_background_size(s.background_width, s.background_height);
+    player::camera_x = s.camera_x;
+    player::camera_y = h.respawn_y - CAMERA_ABOVE_HEROINE;
+    player::camera_hold = 0;
+    world::stage_switch.state = s.switch_state;
+}
+
+// ------------------------------------------------------------ boss arenas
+
+struct ArenaStart {
+    double heroine_x, heroine_y;
+    double goal_x, goal_y;  // out of reach
+    int time_limit;
+    int background_width, background_height;
+    double camera_x, camera_y;
+    int camera_hold;
+};
+static_assert(std::is_trivially_copyable_v<ArenaStart>);
+
+// Arena 3's boss hook holds the heroine at (880, 3840) and sets the camera
+// from the first frame on; she starts there, with the camera around her.
+constexpr ArenaStart ARENA_STARTS[STAGE_COUNT] = {
+    {200, 720, 10000, 10000, 300, 800, 600, 0, 240, 0},
+    {320, 6240, 10000, 10000, 300, 800, 580, 0, 5760, 1},
+    {739, 480, 30000, 30000, 300, 1600, 580, 0, 0, 0},
+    {880, 3840, 30000, 30000, 120, 1600, 700, 480, 3360, 0},
+    {560, 1200, 30000, 30000, 300, 1000, 700, 0, 720, 0},
+};
+
+template <int S>
+void arena() {
+    const ArenaStart& a = ARENA_STARTS[S];
+    player::clear_anchor();
+    player::heroine.x = a.heroine_x;
+    player::heroine.y = a.heroine_y;
+    flow.goal_x = a.goal_x;
+    flow.goal_y = a.goal_y;
+    set_time(a.time_limit);
+    set_background_size(a.background_width, a.background_height);
+    player::camera_x = a.camera_x;
+    player::camera_y = a.camera_y;
+    player::camera_hold = a.camera_hold;
+    world::stage_switch.state = -1;
+}
+
+// ------------------------------------------------------------ stage switch
+
+constexpr int SWITCH_SOUND = 22;
+constexpr int SWITCH_DELAY = 19;  // frame on which a turned switch takes effect
+constexpr int SWITCH_SHAKE_STRENGTH = 5;
+constexpr int SWITCH_SHAKE_FRAMES = 120;
+
+world::Box action_box() {
+    const player::HeroineAction& a = player::heroine_action;
+    return world::Box{a.box_x1, a.box_y1, a.box_x2, a.box_y2};
+}
+
 }  // namespace
 
-const StageHook load_stage_images[STAGE_COUNT] = {nothing, nothing, nothing, nothing, nothing};
-const StageHook start_stage[STAGE_COUNT] = {nothing, nothing, nothing, nothing, nothing};
-const StageHook set_up_boss_arena[STAGE_COUNT] = {nothing, nothing, nothing, nothing, nothing};
+const StageHook load_stage_images[STAGE_COUNT] = {load_images<0>, load_images<1>, load_images<2>, load_images<3>,
+                                                  load_images<4>};
+const StageHook start_stage[STAGE_COUNT] = {start<0>, start<1>, start<2>, start<3>, start<0>};
+const StageHook set_up_boss_arena[STAGE_COUNT] = {arena<0>, arena<1>, arena<2>, arena<3>, arena<4>};
 const StageHook stage_frame_hook[STAGE_COUNT] = {nothing, nothing, nothing, nothing, nothing};
 const StageHook boss_frame_hook[STAGE_COUNT] = {nothing, nothing, nothing, nothing, nothing};
 const DoneTest boss_done_test[STAGE_COUNT] = {not_done, not_done, not_done, not_done, not_done};
 
-void stage_switch_test() {}
-int stage_switch_step() { return 0; }
+// Stage play, after the switch step: a waiting switch turns on when the
+// anchor head or the heroine's action box touches it while the anchor is out.
+void stage_switch_test() {
+    world::StageSwitch& s = world::stage_switch;
+    if (s.state != 0 || player::anchor_active() <= 0) return;
+    world::Box target{s.box_x1, s.box_y1, s.box_x2, s.box_y2};
+    bool touched =
+        world::boxes_overlap(player::anchor_head_box(), target) || world::boxes_overlap(action_box(), target);
+    if (!touched) return;
+    audio::request_sound_effect(SWITCH_SOUND);
+    s.frame = 0;
+    s.state = 1;
+    world::stage_images.background_in_use = 1;
+    effects::spawn_checkpoint_flash();
+}
+
+// Stage play, before the switch test: 20 frames after the switch turned on
+// it moves the respawn point to itself and opens the gates.
+int stage_switch_step() {
+    world::StageSwitch& s = world::stage_switch;
+    if (s.state == 1 && s.frame == SWITCH_DELAY) {
+        effects::start_screen_shake(SWITCH_SHAKE_STRENGTH, SWITCH_SHAKE_FRAMES);
+        effects::spawn_white_out();
+        player::heroine.respawn_x = s.x;
+        player::heroine.respawn_y = s.y;
+        s.state = 2;
+        s.frame = 1;
+        return 1;
+    }
+    s.frame += 1;
+    return 0;
+}
 
 }  // namespace app

@@ -19,4 +19,12 @@ void return_cell_home(int column, int row);
 // Step 1 of the frame: the parallax background, then every present cell.
 void draw_stage();
 
+// Top-left point of the background's first copy for the current camera:
+// -camera / q on each axis, q being how many background pictures fit across
+// (down) the map; an axis with q = 0 stands still at 0.
+struct BackgroundOrigin {
+    double x, y;
+};
+BackgroundOrigin background_origin();
+
 }  // namespace world

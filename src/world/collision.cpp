@@ -83,8 +83,8 @@ void walk_columns(int first, double limit, const CollisionCircle* feet, int coun
 int query_map_contact(const CollisionCircle* feet, int count, const MapLine** floor_out,
                       const MapLine** wall_out, const MapLine** ceiling_out, CollisionCircle head,
                       CollisionCircle body) {
-    double hx = player::heroine_x();
-    double hy = player::heroine_y();
+    double hx = player::heroine.x;
+    double hy = player::heroine.y;
     MapLine motion{motion_x, motion_y, hx, hy, 0.0, 0.0, 0.0};
     if (feet == nullptr) count = 0;
 

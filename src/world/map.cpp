@@ -16,8 +16,6 @@ int map_columns = 0;
 int map_last_row = 0;
 int map_pixel_width = 0;
 int map_pixel_height = CELL_SIZE;
-double heroine_start_x = 0.0, heroine_start_y = 0.0;
-double respawn_x = 0.0, respawn_y = 0.0;
 
 namespace {
 

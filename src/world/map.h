@@ -102,10 +102,4 @@ int parse_stage_map_bytes(const uint8_t* data, int size);
 // Clears all cells to zero bytes.
 void clear_stage_cells();
 
-// Where the heroine is placed by the last stage or arena start, and where
-// she comes back after a death. The stage hooks write them (the switch moves
-// the respawn point); the heroine's reset reads them.
-extern double heroine_start_x, heroine_start_y;
-extern double respawn_x, respawn_y;
-
 }  // namespace world
