@@ -3,6 +3,7 @@
 #include "app/stage_hooks.h"
 
 #include "app/game_state.h"
+#include "app/shared_images.h"
 #include "audio/audio.h"
 #include "effects/effects.h"
 #include "effects/shake.h"
@@ -10,6 +11,7 @@
 #include "player/anchor.h"
 #include "player/camera.h"
 #include "player/heroine.h"
+#include "player/hud.h"
 #include "world/collision.h"
 #include "world/map.h"
 #include "world/stage_images.h"
@@ -49,7 +51,8 @@ static_assert(std::is_trivially_copyable_v<StagePictures>);
 constexpr StagePictures STAGE_PICTURES[STAGE_COUNT] = {
     {"dat/img/stage1/stage1.dat",
      {"dat/img/stage1/block01.dat", "dat/img/stage1/block02.dat", "dat/img/stage1/block03.dat"},
-     "dat/img/stage1/anchor_point2.dat", nullptr, false, false, true, 400, 4320},
+     // The Old Tower also loads the spike picture, so that its spikes can be seen.
+     "dat/img/stage1/anchor_point2.dat", "dat/img/stage1/block04.dat", false, false, true, 400, 4320},
     {"dat/img/stage2/stage2.dat",
      {"dat/img/stage2/block01.dat", "dat/img/stage2/block02.dat", "dat/img/stage2/block03.dat"},
      "dat/img/stage2/anchor_point2.dat", "dat/img/stage1/block04.dat", false, true, true, 400, 1900},
@@ -97,13 +100,26 @@ void load_map_pictures(const StagePictures& p) {
     }
 }
 
-// A stage's image hook. Still to be loaded here: the screen frames, the boss
-// poses and bullet frames, the boss title card and gauge, and the intro
-// pictures of the stage.
+constexpr const char* BOSS_CARDS[STAGE_COUNT] = {
+    "dat/img/stage1/bm00.dat", "dat/img/stage2/bm01.dat", "dat/img/stage3/bm02.dat",
+    "dat/img/stage4/bm03.dat", "dat/img/stage5/bm04.dat"};
+
+// A stage's image hook: the map pictures, the screen frames and boss gauge,
+// the boss title card and the intro pictures. (The boss poses and bullet
+// frames come with the bosses.)
 template <int S>
 void load_images() {
     load_map_pictures(STAGE_PICTURES[S]);
+    player::load_stage_hud_images();
+    shared.boss_card = platform::load_image(BOSS_CARDS[S]);
+    effects::load_intro_images(S);
     if (S == 4) player::clear_anchor();
+}
+
+// Stage 3's frame hook: drifting embers every 30 frames.
+constexpr int EMBER_PERIOD = 30;
+void embers() {
+    if (flow.scene_frame % EMBER_PERIOD == 0) effects::spawn_embers();
 }
 
 // ------------------------------------------------------------ stage starts
@@ -211,7 +227,7 @@ const StageHook load_stage_images[STAGE_COUNT] = {load_images<0>, load_images<1>
                                                   load_images<4>};
 const StageHook start_stage[STAGE_COUNT] = {start<0>, start<1>, start<2>, start<3>, start<0>};
 const StageHook set_up_boss_arena[STAGE_COUNT] = {arena<0>, arena<1>, arena<2>, arena<3>, arena<4>};
-const StageHook stage_frame_hook[STAGE_COUNT] = {nothing, nothing, nothing, nothing, nothing};
+const StageHook stage_frame_hook[STAGE_COUNT] = {nothing, nothing, nothing, embers, nothing};
 const StageHook boss_frame_hook[STAGE_COUNT] = {nothing, nothing, nothing, nothing, nothing};
 const DoneTest boss_done_test[STAGE_COUNT] = {not_done, not_done, not_done, not_done, not_done};
 
