@@ -2,6 +2,8 @@
 // sound device in place of the platform.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -305,7 +307,7 @@ TEST_F(AudioTest, MusicThroughStagesZeroAndOne) {
     EXPECT_EQ(audio::music_state, 2);
 }
 
-// The hurry switch tests remaining_time <= time_limit / 4 with integer division.
+// The hurry music replaces the stage music once remaining_time <= time_limit / 4.
 TEST_F(AudioTest, HurryMusicAtAQuarterOfTheLimit) {
     struct Case {
         int time_limit, first_hurry;
@@ -425,6 +427,37 @@ TEST_F(AudioTest, UnlistedStatesAndScenesDoNothing) {
         }
     }
     EXPECT_TRUE(rec.calls.empty());
+}
+
+// The generated data folder holds every file the game loads: the sound
+// effects as 44.1 kHz 16-bit PCM WAV and the ten pieces of music.
+TEST_F(AudioTest, GeneratedDataHoldsEverySoundAndPiece) {
+    const std::string root = std::string(QM_BINARY_DIR) + "/";
+    if (!std::ifstream(root + "dat/bgm/ttl_0.ogg")) GTEST_SKIP() << "no generated data folder";
+    audio::load_sound_effects();
+    std::set<std::string> wavs;
+    for (const auto& [handle, path] : rec.paths) wavs.insert(path);
+    EXPECT_EQ(wavs.size(), 38u);
+    for (const std::string& path : wavs) {
+        std::ifstream in(root + path, std::ios::binary);
+        ASSERT_TRUE(in) << path;
+        unsigned char h[36] = {};
+        in.read(reinterpret_cast<char*>(h), sizeof h);
+        auto u16 = [&](int i) { return h[i] | h[i + 1] << 8; };
+        const uint32_t rate = u16(24) | static_cast<uint32_t>(u16(26)) << 16;
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(h), 4), "RIFF") << path;
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(h) + 8, 4), "WAVE") << path;
+        EXPECT_EQ(u16(20), 1) << path;  // PCM
+        EXPECT_EQ(rate, 44100u) << path;
+        EXPECT_EQ(u16(34), 16) << path;
+    }
+    for (const char* piece : {"ttl_0", "avg_0", "stg_0", "lmt_0", "boss_0", "boss_1", "boss_2", "boss_3", "boss_4",
+                              "end_0"}) {
+        std::ifstream in(root + "dat/bgm/" + piece + ".ogg", std::ios::binary);
+        char magic[4] = {};
+        in.read(magic, 4);
+        EXPECT_EQ(std::string(magic, 4), "OggS") << piece;
+    }
 }
 
 }  // namespace

@@ -40,9 +40,10 @@ void draw_rule(Canvas& cv, double cx, double y, double half, double thick, Colou
 
 // The anchor banner: an anchor of light thrown to the left, flukes first,
 // dragging a tapering trail with speed lines and glints. It slides on across
-// the screen after the caption it carried has stopped.
+// the screen after the caption it carried has stopped; centred 25 pixels
+// below the caption, its trail runs just under the caption's English line.
 void draw_anchor_banner(Canvas& cv, int) {
-    constexpr double LINE = 168, HEAD = 240;
+    constexpr double LINE = 198, HEAD = 250;
     const double len = cv.w - HEAD;
     shade(cv, [&](double x, double y) {
         if (x < HEAD - 30) return Colour{0, 0, 0, 0};
@@ -70,7 +71,7 @@ void draw_anchor_banner(Canvas& cv, int) {
     cairo_save(cr);
     cairo_translate(cr, HEAD + 8, LINE);
     cairo_rotate(cr, FX_PI / 2);
-    cairo_scale(cr, 1.5, 1.5);
+    cairo_scale(cr, 1.6, 1.6);
     cairo_translate(cr, 0, -8);
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
@@ -133,7 +134,7 @@ void draw_start_caption(Canvas& cv, int) {
 struct ResultLook {
     const char* japanese;
     const char* english;
-    Colour plate, plate_edge, rule, english_fill, english_edge, rays;
+    Colour plate, rule, english_fill, english_edge, rays;
     bool gold;
 };
 
@@ -190,12 +191,12 @@ void draw_result(Canvas& cv, const ResultLook& look) {
 }
 
 void draw_win_caption(Canvas& cv, int) {
-    draw_result(cv, {"勝利", "VICTORY", hex(0x1a2a50, 0.78), hex(0x0c1430), hex(0xe8c06a), hex(0xfff0c8),
+    draw_result(cv, {"勝利", "VICTORY", hex(0x1a2a50, 0.78), hex(0xe8c06a), hex(0xfff0c8),
                      hex(0x3a2212), hex(0xffe6a0, 0.45), true});
 }
 
 void draw_lose_caption(Canvas& cv, int) {
-    draw_result(cv, {"敗北", "DEFEAT", hex(0x2a1428, 0.8), hex(0x100810), hex(0x9a5a6a), hex(0xe8b0b8),
+    draw_result(cv, {"敗北", "DEFEAT", hex(0x2a1428, 0.8), hex(0x9a5a6a), hex(0xe8b0b8),
                      hex(0x2a0c18), hex(0x000000, 0.0), false});
 }
 
@@ -203,8 +204,9 @@ void draw_lose_caption(Canvas& cv, int) {
 // Curtain
 
 // A night-blue veil over the whole screen (the game lays it on at about
-// three-fifths strength when a stage is cleared): a lighter band across the
+// three-fifths strength when a stage is cleared): a dark band across the
 // middle between gold rules, a small gold anchor and the words of the clear.
+// Opaque everywhere, since a story scene may also show it as its backdrop.
 void draw_curtain(Canvas& cv, int) {
     cairo_t* cr = cv.cr;
     const double cx = cv.w / 2.0;
@@ -258,7 +260,7 @@ void draw_curtain(Canvas& cv, int) {
 }
 
 const Picture CAPTION_PICTURES[] = {
-    {"img/eff/anchorl.dat", 1400, 220, draw_anchor_banner, 0, Format::PNG},   // start banner (light)
+    {"img/eff/anchorl.dat", 1400, 280, draw_anchor_banner, 0, Format::PNG},   // start banner (light)
     {"img/eff/start.dat", 640, 170, draw_start_caption, 0, Format::PNG},      // start caption (light)
     {"img/back/winner.dat", 760, 300, draw_win_caption, 0, Format::PNG},      // victory caption
     {"img/back/lose.dat", 760, 300, draw_lose_caption, 0, Format::PNG},       // defeat caption

@@ -125,11 +125,7 @@ bool anchor_place(const Pose& p, const Bones& b, Point* ring, double* angle) {
     const double k = ANCHOR_LENGTH / 100.0;
     *angle = p.anchor_angle;
     switch (p.carry) {
-        case Carry::SHOULDER: *ring = along(grip_of(b, 0), p.anchor_angle, -4.0); return true;
-        case Carry::NEAR_HAND:
-        case Carry::FAR_HAND:
-            *ring = along(grip_of(b, p.carry == Carry::NEAR_HAND ? 0 : 1), p.anchor_angle, -18.0 * k);
-            return true;
+        case Carry::NEAR_HAND: *ring = along(grip_of(b, 0), p.anchor_angle, -18.0 * k); return true;
         case Carry::NEAR_CHAIN:
         case Carry::FAR_CHAIN:
             *ring = along(grip_of(b, p.carry == Carry::NEAR_CHAIN ? 0 : 1), p.anchor_angle, p.chain);
@@ -208,24 +204,16 @@ bool smear_circle(const Pose& p, const Bones& b, Point* c, double* r, double* to
     switch (s.trail) {
         case Trail::NONE:
         case Trail::THRUST: return false;
-        case Trail::CUSTOM:
-            *c = {s.cx, s.cy};
-            *r = s.r;
-            *to = s.to;
-            return true;
         case Trail::NEAR_FOOT:
-        case Trail::FAR_FOOT: {
-            const int side = s.trail == Trail::NEAR_FOOT ? 0 : 1;
-            *c = b.hip[side];
-            tip = toe_of(p, b, side);
+            *c = b.hip[0];
+            tip = toe_of(p, b, 0);
             break;
-        }
         case Trail::ANCHOR: {
             Point ring;
             double angle;
             if (anchor_place(p, b, &ring, &angle)) {
                 const bool chain = p.carry == Carry::NEAR_CHAIN || p.carry == Carry::FAR_CHAIN;
-                const int side = p.carry == Carry::FAR_HAND || p.carry == Carry::FAR_CHAIN ? 1 : 0;
+                const int side = p.carry == Carry::FAR_CHAIN ? 1 : 0;
                 *c = chain ? grip_of(b, side) : b.shoulder[side];
                 tip = along(ring, angle, ANCHOR_LENGTH * 0.8);
             } else {
@@ -480,20 +468,11 @@ void draw_features(cairo_t* cr, Face face) {
     const Colour mouth = hex(0x9a3a44);
     cairo_save(cr);
     // Cheeks.
-    glow_ellipse(cr, -4.8, 4.2, 2.2, 1.1, hex(0xf08a8a, face == Face::SMILE ? 0.55 : 0.35));
+    glow_ellipse(cr, -4.8, 4.2, 2.2, 1.1, hex(0xf08a8a, 0.35));
     if (face == Face::HURT) {
         stroke_line(cr, lash, 0.9, {{-1.2, -0.4}, {-3.2, 1.0}, {-1.4, 2.2}});
         stroke_line(cr, lash, 0.8, {{-8.2, -0.2}, {-6.6, 1.0}, {-8.0, 2.0}});
         stroke_line(cr, mouth, 0.8, {{-6.6, 5.6}, {-5.8, 5.0}, {-5.0, 5.6}, {-4.2, 5.0}});
-    } else if (face == Face::SMILE) {
-        stroke_line(cr, lash, 0.9, {{-4.0, 1.2}, {-2.8, 0.0}, {-1.4, 1.2}});
-        stroke_line(cr, lash, 0.8, {{-8.4, 1.2}, {-7.5, 0.2}, {-6.6, 1.1}});
-        cairo_new_path(cr);
-        cairo_move_to(cr, -6.8, 4.8);
-        cairo_curve_to(cr, -6.2, 6.4, -4.8, 6.4, -4.2, 4.9);
-        cairo_close_path(cr);
-        set_colour(cr, mouth);
-        cairo_fill(cr);
     } else {
         // Open eyes: a tall iris, a glint, a lash line (slanted when focused).
         const double slant = face == Face::CALM ? 0.0 : 0.7;
@@ -658,24 +637,6 @@ void draw_small_chain(Canvas& cv, Point a, Point b, double link) {
     }
 }
 
-Joints joints(const Pose& pose) {
-    const Pose p = unspun(pose);
-    const Bones b = pose_bones(p);
-    Joints j;
-    j.pelvis = b.pelvis;
-    j.neck = b.neck;
-    j.head = b.head;
-    for (int s = 0; s < 2; ++s) {
-        j.shoulder[s] = b.shoulder[s];
-        j.hand[s] = grip_of(b, s);
-        j.hip[s] = b.hip[s];
-        j.toe[s] = toe_of(p, b, s);
-    }
-    double angle = 0;
-    if (anchor_place(p, b, &j.anchor_ring, &angle)) j.anchor_crown = along(j.anchor_ring, angle, ANCHOR_LENGTH * 0.88);
-    return j;
-}
-
 // Back to front: motion arc, coat tails, far arm (and a far-hand anchor),
 // far leg, scarf tails, near leg, coat body, a shouldered anchor, head,
 // scarf wrap, a near-hand anchor or chain, near arm.
@@ -685,13 +646,12 @@ void draw_pose(Canvas& cv, const Pose& pose) {
     if (!p.smear.front) draw_smear(cv, p, b);
     draw_coat_tail(cv, p, b);
     draw_arm(cv, b, 1);
-    const bool far_anchor = p.carry == Carry::FAR_HAND || p.carry == Carry::FAR_CHAIN || p.anchor_behind;
+    const bool far_anchor = p.carry == Carry::FAR_CHAIN || p.anchor_behind;
     if (far_anchor) draw_carried_anchor(cv, p, b);
     draw_leg(cv, p, b, 1);
     draw_scarf_tails(cv, p, b);
     draw_leg(cv, p, b, 0);
     draw_torso(cv, p, b);
-    if (p.carry == Carry::SHOULDER) draw_carried_anchor(cv, p, b);
     const Point hand = grip_of(b, 0);
     if (p.grip_chain) {
         // The chain runs up through her fists; the far fist closes over it too.

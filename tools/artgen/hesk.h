@@ -46,33 +46,30 @@ struct Leg {
     double upper = 0, bend = 0, foot = 90;
 };
 
-enum class Face : int { CALM, FOCUS, SHOUT, HURT, SMILE };
+enum class Face : int { CALM, FOCUS, SHOUT, HURT };
 
 // Where the anchor is.
 enum class Carry : int {
     NONE,        // thrown or hooked: not drawn
-    SHOULDER,    // near hand grips the shank, the anchor rests over the shoulder
     NEAR_HAND,   // gripped short in the near hand, pointing along anchor_angle
-    FAR_HAND,    // gripped short in the far hand
     NEAR_CHAIN,  // swung from the near hand on `chain` pixels of chain
-    FAR_CHAIN,   // swung from the far hand on `chain` pixels of chain
+    FAR_CHAIN,   // hanging or swung from the far hand on `chain` pixels of chain
 };
 
 // What a motion arc follows: the anchor's crown round the shoulder that
-// swings it (or round the hand for a chain whirl), a toe round its hip, or a
-// circle given by hand. THRUST is a straight streak behind the crown of an
-// anchor driven point first, `sweep` pixels long.
-enum class Trail : int { NONE, ANCHOR, NEAR_FOOT, FAR_FOOT, CUSTOM, THRUST };
+// swings it (or round the hand for a chain whirl), or the near toe round its
+// hip. THRUST is a straight streak behind the crown of an anchor driven
+// point first, `sweep` pixels long.
+enum class Trail : int { NONE, ANCHOR, NEAR_FOOT, THRUST };
 
 // A motion arc behind a swing. Its leading end sits where the anchor or toe
 // is now; `sweep` is how far back round the centre it reaches (positive when
 // the swing turns towards larger angles). `squash` flattens it vertically
-// (a whirl seen edge-on). CUSTOM arcs give centre, radius and end angle.
+// (a whirl seen edge-on).
 struct Smear {
     Trail trail = Trail::NONE;
     double sweep = 0, width = 0, squash = 1;
     bool front = false;  // drawn over her (a whirl passing in front) instead of behind
-    double cx = 0, cy = 0, r = 0, to = 0;
 };
 
 // Which point a pose is pinned by: the pelvis (x, y), or a hand placed on (x, y)
@@ -97,7 +94,7 @@ struct Pose {
     double scarf = 0.2;        // scarf tails: 0 hang, 1 stream straight back
     double wave = 0;           // phase of the cloth ripple, 0..1
     Face face = Face::CALM;
-    Carry carry = Carry::SHOULDER;
+    Carry carry = Carry::FAR_CHAIN;
     double anchor_angle = 0;   // direction ring -> crown for the hand and chain carries
     double chain = 0;          // chain length for the chain carries
     bool anchor_behind = false; // a near-hand anchor passing behind her body (whirls)
@@ -109,14 +106,6 @@ struct Pose {
     bool arms_back = false;    // raised arms drawn behind the head, so her face shows
     double flash = 0;          // radius of an impact flash at the anchor's crown
 };
-
-// Where a pose puts her joints, in cell pixels (index 0 near, 1 far).
-struct Joints {
-    Point pelvis, neck, head;
-    Point shoulder[2], hand[2], hip[2], toe[2];
-    Point anchor_ring, anchor_crown;  // meaningful when an anchor is carried
-};
-Joints joints(const Pose& pose);
 
 // Draws the figure in cv.cr's current transform (cell pixels).
 void draw_pose(Canvas& cv, const Pose& pose);

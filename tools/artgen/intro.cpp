@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <memory>
 
 namespace artgen {
 
@@ -525,13 +526,19 @@ void draw_card(Canvas& cv, int stage) {
     }
 }
 
-// variant = stage × 2 + half (0 top, 1 bottom).
+// variant = stage × 2 + half (0 top, 1 bottom). The halves follow each other
+// in the table, so the last card drawn is kept for its second half.
 void draw_card_half(Canvas& cv, int variant) {
+    static std::unique_ptr<Canvas> card;
+    static int card_stage = -1;
     const int stage = variant / 2;
-    Canvas card(CARD_W, CARD_H);
-    draw_card(card, stage);
-    cairo_surface_flush(card.surface);
-    cairo_set_source_surface(cv.cr, card.surface, 0, variant % 2 == 0 ? 0 : -BOTTOM_Y);
+    if (!card || card_stage != stage) {
+        card = std::make_unique<Canvas>(CARD_W, CARD_H);
+        draw_card(*card, stage);
+        cairo_surface_flush(card->surface);
+        card_stage = stage;
+    }
+    cairo_set_source_surface(cv.cr, card->surface, 0, variant % 2 == 0 ? 0 : -BOTTOM_Y);
     cairo_paint(cv.cr);
 }
 
