@@ -13,7 +13,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libpng-dev libjpeg-dev libvorbis-dev libogg-dev
   libfontconfig-dev libfreetype-dev libcairo2-dev fonts-ipafont-gothic fonts-urw-base35 fonts-dejavu-core
   libgtest-dev libbenchmark-dev
-  xvfb xauth imagemagick sox
+  xvfb xauth xdotool imagemagick sox
 )
 
 install_missing() {
