@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "app/main_loop.h"
 #include "app/stage_hooks.h"
+#include "audio/audio.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "script.h"
@@ -124,14 +125,20 @@ bool read_script(const std::string& path, std::vector<sim::HeldRange>* ranges) {
 }
 
 // After start-up and the new-game reset, jumps to a stage or a boss fight.
+// The music state is the one a stage or boss (re)start has, so the stage or
+// boss music plays as it would after the story.
+constexpr int MUSIC_STAGE_START = 4;
+constexpr int MUSIC_BOSS_START = 8;
 void jump_to_start(const SimOptions& o) {
     if (o.stage >= 0) {
         app::flow.stage_index = o.stage;
         app::flow.scene = app::SCENE_STAGE_LOAD;
+        audio::music_state = MUSIC_STAGE_START;
     } else if (o.boss >= 0) {
         app::flow.stage_index = o.boss;
         app::load_stage_images[o.boss]();
         app::flow.scene = app::SCENE_BOSS_START;
+        audio::music_state = MUSIC_BOSS_START;
     }
 }
 
