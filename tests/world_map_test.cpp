@@ -352,10 +352,10 @@ TEST(WorldMap, LoadReadsTheStageOrTheArenaFile) {
 
 TEST(WorldMap, LoadingTwiceGivesTheSameCellsButUfoPictures) {
     ScratchMaps maps;
-    maps.write("stage7-0.map", "S1s\naei?\nTM=X");
-    world::load_stage_map(7, 0);
+    maps.write("stage8-0.map", "S1s\naei?\nTM=X");
+    world::load_stage_map(8, 0);
     std::vector<StageCell> first(world::stage_cells, world::stage_cells + 2 * world::MAP_ROW_STRIDE + 10);
-    world::load_stage_map(7, 0);
+    world::load_stage_map(8, 0);
     for (size_t i = 0; i < first.size(); ++i) {
         StageCell a = first[i], b = world::stage_cells[i];
         a.image = b.image = 0;
