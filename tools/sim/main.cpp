@@ -139,6 +139,8 @@ void jump_to_start(const SimOptions& o) {
         app::load_stage_images[o.boss]();
         app::flow.scene = app::SCENE_BOSS_START;
         audio::music_state = MUSIC_BOSS_START;
+        // As on the frame that enters the boss start: the music control sees it.
+        audio::update_music();
     }
 }
 
