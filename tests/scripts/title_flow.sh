@@ -37,4 +37,13 @@ skip=$(first_frame_of "$work/s.jsonl" 5)
 # Same seed, input and data: the same trace.
 "$sim" --frames 700 --trace "$work/t2.jsonl" --no-draw
 cmp -s "$work/t.jsonl" "$work/t2.jsonl" || { echo "traces differ between runs"; exit 1; }
+# A script with an unknown key or a bad frame range is refused with status 2.
+for bad in "10 jump" "20-10 z" "x z" "5"; do
+  printf '%s\n' "$bad" > "$work/bad.txt"
+  set +e
+  "$sim" --frames 1 --input "$work/bad.txt" 2>/dev/null
+  status=$?
+  set -e
+  [ $status -eq 2 ] || { echo "script '$bad' gave status $status"; exit 1; }
+done
 echo ok
