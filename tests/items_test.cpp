@@ -93,7 +93,9 @@ TEST_F(ItemTest, EveryItemLives601UpdatesFadingLate) {
         }
         updates(600 - 472);
         EXPECT_GT(it.active, 0);  // 600 updates: still there
-        if (kind == player::ITEM_WANDERING) EXPECT_EQ(it.alpha, 255 - 2 * 128);
+        if (kind == player::ITEM_WANDERING) {
+            EXPECT_EQ(it.alpha, 255 - 2 * 128);
+        }
         updates(1);
         EXPECT_EQ(it.active, 0);
         EXPECT_EQ(player::active_item_count(), 0);
