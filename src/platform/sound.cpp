@@ -242,12 +242,12 @@ void SDLCALL audio_callback(void*, Uint8* stream, int len) { mix_locked(reinterp
 
 // Loads a WAV and converts it to stereo s16 at the output rate.
 bool load_wav(const char* path, Sound* snd) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec source;
     Uint8* wav = nullptr;
     Uint32 len = 0;
-    if (SDL_LoadWAV(path, &spec, &wav, &len) == nullptr) return false;
+    if (SDL_LoadWAV(path, &source, &wav, &len) == nullptr) return false;
     SDL_AudioCVT cvt;
-    int rc = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, AUDIO_RATE);
+    int rc = SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_S16SYS, 2, AUDIO_RATE);
     size_t capacity = size_t(len) * size_t(rc == 1 ? cvt.len_mult : 1);
     Uint8* data = rc >= 0 && capacity <= MAX_WAV_BYTES ? static_cast<Uint8*>(SDL_malloc(capacity + 4)) : nullptr;
     if (data == nullptr) {

@@ -5,7 +5,6 @@
 #include "player/heroine.h"
 #include "player/hud.h"
 
-#include <cstdio>
 
 namespace player {
 

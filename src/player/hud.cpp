@@ -42,12 +42,11 @@ void load_digits(const char* pattern, int* out) {
 
 int digit_or_zero(int d) { return d < 0 || d > 9 ? 0 : d; }
 
-// One slice i (0-based) of a gauge that fills downward in `slices` steps.
-void draw_gauge_slice(float u, int i) {
+// Slice i (0-based) of a gauge that fills downward in slices of height u.
+void draw_gauge_slice(float u, int i, int image) {
     const double top = GAUGE_TOP + u * static_cast<float>(i);
     const double bottom = GAUGE_TOP + u * static_cast<float>(i + 1);
-    platform::draw_quad(GAUGE_LEFT, top, GAUGE_RIGHT, top, GAUGE_RIGHT, bottom, GAUGE_LEFT, bottom,
-                        hud_images.time_fill, true);
+    platform::draw_quad(GAUGE_LEFT, top, GAUGE_RIGHT, top, GAUGE_RIGHT, bottom, GAUGE_LEFT, bottom, image, true);
 }
 
 }  // namespace
@@ -141,7 +140,7 @@ void draw_time_gauge() {
     platform::draw_image(GAUGE_X, GAUGE_Y, h.time_back, true);
     if (limit > 0) {
         const float u = GAUGE_LENGTH / static_cast<float>(limit);
-        for (int i = 1; i <= limit - r; ++i) draw_gauge_slice(u, i - 1);
+        for (int i = 1; i <= limit - r; ++i) draw_gauge_slice(u, i - 1, h.time_fill);
     }
     platform::draw_image(GAUGE_X, GAUGE_Y, h.time_front, true);
 }
@@ -151,12 +150,7 @@ void draw_boss_gauge(int hit_points, int max_hit_points) {
     platform::draw_image(GAUGE_X, GAUGE_Y, h.boss_back, true);
     if (max_hit_points > 0) {
         const float u = GAUGE_LENGTH / static_cast<float>(max_hit_points);
-        for (int i = 0; i <= max_hit_points - hit_points - 1; ++i) {
-            const double top = GAUGE_TOP + u * static_cast<float>(i);
-            const double bottom = GAUGE_TOP + u * static_cast<float>(i + 1);
-            platform::draw_quad(GAUGE_LEFT, top, GAUGE_RIGHT, top, GAUGE_RIGHT, bottom, GAUGE_LEFT, bottom,
-                                h.boss_fill, true);
-        }
+        for (int i = 0; i <= max_hit_points - hit_points - 1; ++i) draw_gauge_slice(u, i, h.boss_fill);
     }
     platform::draw_image(GAUGE_X, GAUGE_Y, h.boss_front, true);
 }

@@ -50,35 +50,35 @@ void far_spire(Canvas& cv, double cx, double base_y, double top_y, double w, dou
 }
 
 // A floating chunk of basalt: a flat top lit by the fire, a jagged underside
-// tapering to a point, a glowing crack; faded into `haze` by spec.haze_t.
-void draw_basalt_rock(Canvas& cv, const IslandSpec& spec, Colour haze) {
-    Rng rng(spec.seed);
-    const double hw = spec.w / 2;
+// tapering to a point, a glowing crack; faded into `haze` by island.haze_t.
+void draw_basalt_rock(Canvas& cv, const IslandShape& island, Colour haze) {
+    Rng rng(island.seed);
+    const double hw = island.w / 2;
     std::vector<Point> pts;
-    for (int i = 0; i <= 4; ++i) pts.push_back({spec.cx - hw + spec.w * i / 4.0, spec.top + rng.range(-2, 2)});
+    for (int i = 0; i <= 4; ++i) pts.push_back({island.cx - hw + island.w * i / 4.0, island.top + rng.range(-2, 2)});
     const int steps = 6;
     for (int i = 1; i < steps; ++i) {
         const double t = static_cast<double>(i) / steps;
-        pts.push_back({spec.cx + hw * std::pow(1 - t, 0.8) + rng.range(-4, 4), spec.top + spec.depth * t});
+        pts.push_back({island.cx + hw * std::pow(1 - t, 0.8) + rng.range(-4, 4), island.top + island.depth * t});
     }
-    pts.push_back({spec.cx + rng.range(-4, 4), spec.top + spec.depth});
+    pts.push_back({island.cx + rng.range(-4, 4), island.top + island.depth});
     for (int i = steps - 1; i >= 1; --i) {
         const double t = static_cast<double>(i) / steps;
-        pts.push_back({spec.cx - hw * std::pow(1 - t, 0.8) + rng.range(-4, 4), spec.top + spec.depth * t});
+        pts.push_back({island.cx - hw * std::pow(1 - t, 0.8) + rng.range(-4, 4), island.top + island.depth * t});
     }
-    CelStyle st = cel(hex(0x3a2628), spec.w * 0.12, 3);
+    CelStyle st = cel(hex(0x3a2628), island.w * 0.12, 3);
     st.highlight = hex(0xb0503a);
     st.shadow = hex(0x22141a);
     st.outline = hex(0x1a1014);
     st.outline_width = 1.5;
     Shape rock;
     rock.add(polygon(pts));
-    draw_cel(cv, rock, hazed(st, haze, spec.haze_t));
+    draw_cel(cv, rock, hazed(st, haze, island.haze_t));
     cairo_t* cr = cv.cr;
-    cairo_move_to(cr, spec.cx - hw * 0.3, spec.top + spec.depth * 0.2);
-    cairo_line_to(cr, spec.cx - hw * 0.05, spec.top + spec.depth * 0.45);
-    cairo_line_to(cr, spec.cx + hw * 0.1, spec.top + spec.depth * 0.6);
-    set_colour(cr, with_alpha(ember::EMBER, 0.6 * (1 - spec.haze_t * 0.6)));
+    cairo_move_to(cr, island.cx - hw * 0.3, island.top + island.depth * 0.2);
+    cairo_line_to(cr, island.cx - hw * 0.05, island.top + island.depth * 0.45);
+    cairo_line_to(cr, island.cx + hw * 0.1, island.top + island.depth * 0.6);
+    set_colour(cr, with_alpha(ember::EMBER, 0.6 * (1 - island.haze_t * 0.6)));
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
 }
@@ -125,8 +125,8 @@ void draw_spire_background(Canvas& out, int) {
         const Colour smoke = hex(0x6a2c2e);
         for (const auto& [x, y, w, seed] : {std::tuple{150.0, 120.0, 70.0, 431}, std::tuple{860.0, 60.0, 54.0, 432},
                                             std::tuple{1290.0, 250.0, 84.0, 433}, std::tuple{1000.0, 640.0, 60.0, 434}}) {
-            IslandSpec spec{x, y, w, w * 0.8, static_cast<uint64_t>(seed), 0.55, false};
-            draw_basalt_rock(cv, spec, smoke);
+            IslandShape island{x, y, w, w * 0.8, static_cast<uint64_t>(seed), 0.55, false};
+            draw_basalt_rock(cv, island, smoke);
         }
     });
     // Two ranges of peaks; the nearer one carries lava down from its craters.

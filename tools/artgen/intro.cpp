@@ -91,14 +91,14 @@ void scene_tower(Canvas& cv) {
                    {{0.0, morning::SKY_TOP}, {0.42, morning::SKY}, {0.76, morning::SKY_LOW}, {1.0, hex(0xf6fcff)}});
     glow(cr, 150, 80, 360, hex(0xfff4d6, 0.7));
     draw_light_shafts(cv, {150, 80}, 0.7, 1.1, 9, 900, 0.1, 5);
-    IslandSpec far{860, 150, 120, 90, 21, 0.55, true};
+    IslandShape far{860, 150, 120, 90, 21, 0.55, true};
     draw_island(cv, far, morning::HAZE);
-    IslandSpec small{950, 470, 60, 50, 23, 0.7, false};
+    IslandShape small{950, 470, 60, 50, 23, 0.7, false};
     draw_island(cv, small, morning::HAZE);
-    IslandSpec mid{700, 560, 90, 70, 25, 0.45, true};
+    IslandShape mid{700, 560, 90, 70, 25, 0.45, true};
     draw_island(cv, mid, morning::HAZE);
     cloud_bank(cv, 700, 90, cloud_style(6, morning::HAZE, 0.35), 31);
-    TowerSpec tower{115, 40, 820, 120, 7, 0.0};
+    TowerShape tower{115, 40, 820, 120, 7, 0.0};
     draw_tower(cv, tower, morning::HAZE);
     cloud_bank(cv, 770, 110, cloud_style(8, morning::HAZE, 0.0), 37);
 }

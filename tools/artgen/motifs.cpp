@@ -146,7 +146,7 @@ Shape cloud_shape(double cx, double base_y, double w, double h, Rng& rng) {
 
 // Builds rock, grass and bush shapes from the seed; the rock tapers to a tip
 // with jagged sides, the grass cap overlaps the rock with drooping scallops.
-void draw_island(Canvas& cv, const IslandSpec& sp, Colour haze) {
+void draw_island(Canvas& cv, const IslandShape& sp, Colour haze) {
     Rng rng(sp.seed);
     const double hw = sp.w / 2;
     const double mound = sp.w * 0.05;
@@ -245,7 +245,7 @@ void draw_island(Canvas& cv, const IslandSpec& sp, Colour haze) {
 }
 
 // Body first, then stone courses clipped to it, windows, parapet and ivy.
-void draw_tower(Canvas& cv, const TowerSpec& sp, Colour haze) {
+void draw_tower(Canvas& cv, const TowerShape& sp, Colour haze) {
     Rng rng(sp.seed);
     const double top_hw = sp.w / 2;
     const double base_hw = top_hw * 1.12;

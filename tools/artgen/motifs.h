@@ -42,7 +42,7 @@ CelStyle cloud_style(double shadow_depth, Colour haze, double haze_t);
 // A puffy cloud resting on base_y, w wide and about h tall.
 Shape cloud_shape(double cx, double base_y, double w, double h, Rng& rng);
 
-struct IslandSpec {
+struct IslandShape {
     double cx = 0, top = 0;  // centre of the grass top
     double w = 100;          // width of the top
     double depth = 80;       // from the top down to the rock's tip
@@ -52,9 +52,9 @@ struct IslandSpec {
 };
 
 // A floating island: mossy top, sandstone rock tapering to a point, roots.
-void draw_island(Canvas& cv, const IslandSpec& spec, Colour haze);
+void draw_island(Canvas& cv, const IslandShape& island, Colour haze);
 
-struct TowerSpec {
+struct TowerShape {
     double cx = 0, top = 0, bottom = 0;  // bottom may lie below the canvas
     double w = 120;                      // width at the top of the body
     uint64_t seed = 7;
@@ -63,7 +63,7 @@ struct TowerSpec {
 
 // The Old Tower: a sandstone tower with coursed stones, arched windows,
 // a corbelled parapet and ivy.
-void draw_tower(Canvas& cv, const TowerSpec& spec, Colour haze);
+void draw_tower(Canvas& cv, const TowerShape& tower, Colour haze);
 
 // Soft diagonal light shafts spreading from a point (the morning sun).
 void draw_light_shafts(Canvas& cv, Point from, double angle, double spread, int count, double length,

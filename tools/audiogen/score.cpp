@@ -158,7 +158,7 @@ struct ChordSpan {
 struct RawNote {
     int voice;
     double start, end;
-    std::string spec;  // one part of a token: "E5", "3'", "*"
+    std::string text;  // one part of a token: "E5", "3'", "*"
     double vel;
     int transpose;
 };
@@ -194,7 +194,7 @@ std::vector<std::vector<std::string>> bars_of(const Section& s, const std::strin
 
 // Resolves one written note into pitches under the chord at its start.
 std::string resolve(const RawNote& raw, const Instrument& voice, const Chord& chord, std::vector<double>& out) {
-    const std::string& s = raw.spec;
+    const std::string& s = raw.text;
     if (!s.empty() && s[0] >= 'A' && s[0] <= 'G') {
         const int n = note_number(s);
         if (n < 0) return "bad note '" + s + "'";
@@ -409,7 +409,7 @@ std::string flatten_score(const Score& score, std::vector<Note>& notes, double& 
 
     // Chord tones are struck again where the chord under them changes.
     for (const RawNote& raw : raws) {
-        const bool relative = raw.spec.empty() || raw.spec[0] < 'A' || raw.spec[0] > 'G';
+        const bool relative = raw.text.empty() || raw.text[0] < 'A' || raw.text[0] > 'G';
         std::vector<double> cuts = {raw.start};
         if (relative)
             for (const ChordSpan& c : chords)
