@@ -45,7 +45,7 @@ while read -r name frames input args; do
     echo "$name: no recorded digests (run tools/golden.sh record)"; failed=1
   elif ! cmp -s "$golden/$name.digest" "$work/$name.digest"; then
     first=$(diff <(cut -d' ' -f1,2 "$golden/$name.digest") <(cut -d' ' -f1,2 "$work/$name.digest") |
-      sed -nE 's/^[<>] ([0-9]+-[0-9]+) .*/\1/p' | head -1)
+      sed -nE 's/^[<>] ([0-9]+-[0-9]+) .*/\1/p' | head -1 || true)
     echo "$name: trace differs first in frames $first"; failed=1
   else
     echo "$name: ok"
