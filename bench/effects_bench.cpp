@@ -1,5 +1,7 @@
 // The effect pool at its worst: all 1028 slots active, updated and drawn in
 // both passes of a frame on the headless software renderer.
+#include "app/main_loop.h"
+#include "core/camera.h"
 #include "effects/effect_images.h"
 #include "effects/effect_pool.h"
 #include "effects/effects.h"
@@ -75,7 +77,7 @@ void set_up() {
     }
     std::memcpy(full_pool, effects::effect_slots, sizeof full_pool);
     player::heroine.y = 10000;  // embers stay
-    player::camera_x = player::camera_y = 0;
+    core::camera_x = core::camera_y = 0;
     ready = true;
 }
 
@@ -90,7 +92,7 @@ void BM_EffectsUpdateFullPool(benchmark::State& state) {
     set_up();
     for (auto _ : state) {
         std::memcpy(effects::effect_slots, full_pool, sizeof full_pool);
-        effects::update_effects_and_emitters();
+        app::update_effects();
         benchmark::DoNotOptimize(effects::effect_slots[0].x);
     }
 }
@@ -110,7 +112,7 @@ void BM_EffectsFrameFullPool(benchmark::State& state) {
     set_up();
     for (auto _ : state) {
         std::memcpy(effects::effect_slots, full_pool, sizeof full_pool);
-        effects::update_effects_and_emitters();
+        app::update_effects();
         platform::clear_screen();
         draw_both_passes();
     }

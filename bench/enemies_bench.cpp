@@ -1,7 +1,9 @@
 // The enemy steps of one stage-play frame (activation, hits, movement with
 // the map contact, shapes, defeat test): with all 1000 slots alive around
 // the heroine on the first stage's map, and with the stage's own placements.
+#include "core/camera.h"
 #include "player/camera.h"
+#include "player/combat.h"
 #include "player/heroine.h"
 #include "world/enemies.h"
 #include "world/map.h"
@@ -32,14 +34,14 @@ void load_stage0() {
 void stand_at_start() {
     player::heroine.x = 400;
     player::heroine.y = 4320;
-    player::camera_x = 0;
-    player::camera_y = 4320 - 480;
+    core::camera_x = 0;
+    core::camera_y = 4320 - 480;
 }
 
 void enemy_steps() {
-    world::activate_enemies();
-    world::apply_hits_to_enemies();
-    world::move_enemies();
+    world::activate_enemies({player::heroine.x, player::heroine.y});
+    player::apply_hits_to_enemies();
+    player::reward_enemy_defeats(world::move_enemies({player::heroine.x, player::heroine.y}));
     world::move_enemy_shapes();
     world::check_enemy_defeat();
 }

@@ -2,7 +2,7 @@
 // background, the cursor and the four menu items, then the present.
 #include <benchmark/benchmark.h>
 
-#include "app/game_state.h"
+#include "core/game_flow.h"
 #include "app/main_loop.h"
 #include "front/title.h"
 #include "platform/headless.h"
@@ -22,7 +22,7 @@ void BM_TitleSceneFrame(benchmark::State& state) {
         return;
     }
     app::reset_flow();
-    app::flow.scene = app::SCENE_TITLE;
+    core::flow.scene = core::SCENE_TITLE;
     for (auto _ : state) {
         platform::clear_screen();
         app::run_scene_step();

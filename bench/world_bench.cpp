@@ -1,5 +1,6 @@
 // The stage world's per-frame costs: the map-contact query with the
 // heroine's four circles, the cell update and the map drawing.
+#include "core/camera.h"
 #include "platform/platform.h"
 #include "player/camera.h"
 #include "player/heroine.h"
@@ -52,13 +53,13 @@ void load(const std::string& text) {
 void query_at(benchmark::State& state, double x, double y) {
     player::heroine.x = x;
     player::heroine.y = y;
-    player::camera_x = x - 400;
+    core::camera_x = x - 400;
     world::CollisionCircle feet[2] = {{x - 20, y + 40, 15, 0}, {x + 20, y + 40, 15, 0}};
     world::CollisionCircle head{x, y - 20, 15, 0};
     world::CollisionCircle body{x, y, 30, 0};
     const world::MapLine *floor, *wall, *ceiling;
     for (auto _ : state) {
-        int hit = world::query_map_contact(feet, 2, &floor, &wall, &ceiling, head, body);
+        int hit = world::query_map_contact({player::heroine.x, player::heroine.y}, feet, 2, &floor, &wall, &ceiling, head, body);
         benchmark::DoNotOptimize(hit);
         benchmark::DoNotOptimize(floor);
     }
@@ -131,8 +132,8 @@ void BM_DrawStageFullMap(benchmark::State& state) {
     im.background_width = 1600;
     im.background_height = 700;
     load(state.range(0) == 0 ? full_map('T') : full_moving_map());
-    player::camera_x = 12000 - 400;
-    player::camera_y = 5000 - 480;
+    core::camera_x = 12000 - 400;
+    core::camera_y = 5000 - 480;
     for (auto _ : state) {
         platform::clear_screen();
         world::draw_stage();

@@ -1,6 +1,9 @@
 // The anchor: the throw type from the held buttons, the launch, the flight
 // out and back, hooking each kind of point, the swing length rules, the
 // reel, riding a path point, jumping off, and the chain count.
+#include "app/main_loop.h"
+#include "core/camera.h"
+#include "core/sounds.h"
 #include "player_fixture.h"
 
 #include <cmath>
@@ -174,7 +177,7 @@ TEST_F(AnchorTest, FliesOut300ThenReturnsAt40WithTheHeroinesVelocity) {
         while (anchor_chain.phase == 0) {
             keys({});
             player::update_anchor();
-            EXPECT_EQ(audio::sound_requests[8], 1);
+            EXPECT_EQ(core::sound_requests[8], 1);
             farthest = std::max(farthest, player::chain_distance());
             ++out_steps;
         }
@@ -281,7 +284,7 @@ TEST_F(AnchorTest, EachKindOfPointHooksIntoItsPhase) {
         EXPECT_EQ(heroine_action.type, 20);
         EXPECT_EQ(heroine.jump_count, 0);
         EXPECT_EQ(cell.running, 1);  // a path point starts its run
-        EXPECT_EQ(audio::sound_requests[9], 1);
+        EXPECT_EQ(core::sound_requests[9], 1);
     }
     // Only a strict overlap hooks: a head box touching the hook box edge does not.
     player::clear_anchor();
@@ -457,7 +460,7 @@ TEST_F(AnchorTest, JumpingOffEachPhase) {
         heroine_action.duration = 40;
         keys({});
         keys({KEY_SPACE});
-        player::update_heroine();
+        app::update_heroine_and_death();
         EXPECT_EQ(anchor_chain.active, 0);
         EXPECT_EQ(anchor_chain.phase, c.phase_after);
         EXPECT_EQ(anchor_chain.phase_frames, 0);
@@ -472,7 +475,7 @@ TEST_F(AnchorTest, JumpingOffEachPhase) {
     heroine.vx = 0;
     heroine.facing_right = 0;
     keys({KEY_RIGHT});
-    player::update_heroine();
+    app::update_heroine_and_death();
     EXPECT_EQ(anchor_chain.phase, 10);
     EXPECT_EQ(heroine.vx, 0);
     EXPECT_EQ(heroine.facing_right, 1);
@@ -508,7 +511,7 @@ TEST_F(AnchorTest, ChainCountRules) {
     EXPECT_EQ(anchor_chain.chain_count, 99);
 
     // In a boss arena the count stands still, but the point is remembered.
-    app::flow.boss_phase = 1;
+    core::flow.boss_phase = 1;
     anchor_chain.chain_count = 5;
     hook_at(7, 2);
     EXPECT_EQ(anchor_chain.chain_count, 5);

@@ -1,8 +1,8 @@
 // Scene flow: the fades frame by frame, the countdown, the ending choice,
 // the logo skip and the title menu.
-#include "app/config.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/config.h"
+#include "core/game_flow.h"
+#include "core/input.h"
 #include "app/main_loop.h"
 #include "front/title.h"
 
@@ -15,27 +15,27 @@ namespace {
 // Sets the input of the next frame: Z (Attack) and the cursor keys, with
 // Attack, Up and Down assigned to pad bits 6, 3 and 0.
 void press(bool z, bool up = false, bool down = false) {
-    unsigned char keys[app::KEY_COUNT] = {};
+    unsigned char keys[core::KEY_COUNT] = {};
     keys[0x2C] = z;
     keys[0xC8] = up;
     keys[0xD0] = down;
-    app::update_keyboard(keys);
-    app::update_pad(0);
+    core::update_keyboard(keys);
+    core::update_pad(0);
 }
 
 class FlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         app::reset_flow();
-        app::config = app::Config{};
-        app::config.live = {0, 1, 2, 3, 6, 4, 5, 11, 7};
-        std::memset(app::key_hold, 0, sizeof app::key_hold);
-        std::memset(app::pad_hold, 0, sizeof app::pad_hold);
+        core::config = core::Config{};
+        core::config.live = {0, 1, 2, 3, 6, 4, 5, 11, 7};
+        std::memset(core::key_hold, 0, sizeof core::key_hold);
+        std::memset(core::pad_hold, 0, sizeof core::pad_hold);
     }
 };
 
 TEST_F(FlowTest, CardFadeRisesHoldsFallsAndEndsAt500) {
-    app::flow.scene = app::SCENE_LOGO;
+    core::flow.scene = core::SCENE_LOGO;
     struct Expect {
         int frame;  // steps taken
         int level;
@@ -45,43 +45,43 @@ TEST_F(FlowTest, CardFadeRisesHoldsFallsAndEndsAt500) {
     for (const Expect& e : expected) {
         while (steps < e.frame) {
             press(false);
-            app::fade_card_step(app::SCENE_TITLE, true);
+            app::fade_card_step(core::SCENE_TITLE, true);
             ++steps;
         }
-        EXPECT_EQ(app::flow.fade_level, e.level) << "after " << e.frame << " steps";
-        EXPECT_EQ(app::flow.scene, app::SCENE_LOGO);
+        EXPECT_EQ(core::flow.fade_level, e.level) << "after " << e.frame << " steps";
+        EXPECT_EQ(core::flow.scene, core::SCENE_LOGO);
     }
     press(false);
-    app::fade_card_step(app::SCENE_TITLE, true);
-    EXPECT_EQ(app::flow.scene, app::SCENE_TITLE);
-    EXPECT_EQ(app::flow.fade_frame, 0);
+    app::fade_card_step(core::SCENE_TITLE, true);
+    EXPECT_EQ(core::flow.scene, core::SCENE_TITLE);
+    EXPECT_EQ(core::flow.fade_frame, 0);
 }
 
 TEST_F(FlowTest, CardFadeSkipsOnAttackPressOnlyWhenSkippable) {
-    app::flow.scene = app::SCENE_LOGO;
+    core::flow.scene = core::SCENE_LOGO;
     press(true);
-    app::fade_card_step(app::SCENE_TITLE, true);
-    EXPECT_EQ(app::flow.scene, app::SCENE_TITLE);
-    EXPECT_EQ(app::flow.fade_frame, 0);
+    app::fade_card_step(core::SCENE_TITLE, true);
+    EXPECT_EQ(core::flow.scene, core::SCENE_TITLE);
+    EXPECT_EQ(core::flow.fade_frame, 0);
 
-    app::flow.scene = app::SCENE_BOSS_CARD;
+    core::flow.scene = core::SCENE_BOSS_CARD;
     press(false);
     press(true);
-    app::fade_card_step(app::SCENE_BOSS_START, false);
-    EXPECT_EQ(app::flow.scene, app::SCENE_BOSS_CARD);
+    app::fade_card_step(core::SCENE_BOSS_START, false);
+    EXPECT_EQ(core::flow.scene, core::SCENE_BOSS_CARD);
     // Held, not pressed: no skip either.
-    app::flow.scene = app::SCENE_LOGO;
+    core::flow.scene = core::SCENE_LOGO;
     press(true);
-    ASSERT_EQ(app::Attack(), 2);
-    app::fade_card_step(app::SCENE_TITLE, true);
-    EXPECT_EQ(app::flow.scene, app::SCENE_LOGO);
+    ASSERT_EQ(core::Attack(), 2);
+    app::fade_card_step(core::SCENE_TITLE, true);
+    EXPECT_EQ(core::flow.scene, core::SCENE_LOGO);
 }
 
 TEST_F(FlowTest, FadeOutFallsBy2ToBlackAndEndsAt180) {
     int levels[180];
     for (int& level : levels) {
         app::fade_out_step();
-        level = app::flow.fade_level;
+        level = core::flow.fade_level;
     }
     EXPECT_EQ(levels[0], 255);
     EXPECT_EQ(levels[1], 253);
@@ -92,19 +92,19 @@ TEST_F(FlowTest, FadeOutFallsBy2ToBlackAndEndsAt180) {
     EXPECT_EQ(levels[129], -1);
     EXPECT_EQ(levels[130], -3);
     for (int i = 129; i < 179; ++i) EXPECT_LT(levels[i], 0) << i;
-    EXPECT_EQ(app::flow.fade_frame, 0);
-    EXPECT_EQ(app::flow.fade_level, 0);
+    EXPECT_EQ(core::flow.fade_frame, 0);
+    EXPECT_EQ(core::flow.fade_level, 0);
 }
 
 TEST_F(FlowTest, CountdownTakesASecondEvery60FramesNeverBelowZero) {
-    app::flow.remaining_time = 1;
+    core::flow.remaining_time = 1;
     int changes = 0;
     for (int i = 0; i < 180; ++i) {
-        const int before = app::flow.remaining_time;
+        const int before = core::flow.remaining_time;
         app::count_down_time();
-        changes += before != app::flow.remaining_time;
+        changes += before != core::flow.remaining_time;
     }
-    EXPECT_EQ(app::flow.remaining_time, 0);
+    EXPECT_EQ(core::flow.remaining_time, 0);
     EXPECT_EQ(changes, 1);
 }
 
@@ -116,33 +116,33 @@ TEST_F(FlowTest, AdvanceChoosesStageOrEnding) {
         int ending;  // -1: none chosen
     };
     const Case cases[] = {
-        {0, 0, app::SCENE_STAGE_LOAD, -1},
-        {1, 1, app::SCENE_STAGE_LOAD, -1},
-        {2, 1, app::SCENE_STAGE_LOAD, -1},
-        {2, 2, app::SCENE_ENDING_LOAD, 4},
-        {3, 0, app::SCENE_STORY_BEFORE_BOSS_LOAD, -1},
-        {3, 1, app::SCENE_ENDING_LOAD, 1},  // the boss record holds no lost fight
-        {3, 2, app::SCENE_ENDING_LOAD, 3},
-        {4, 0, app::SCENE_ENDING_LOAD, 0},
-        {4, 1, app::SCENE_ENDING_LOAD, 2},
+        {0, 0, core::SCENE_STAGE_LOAD, -1},
+        {1, 1, core::SCENE_STAGE_LOAD, -1},
+        {2, 1, core::SCENE_STAGE_LOAD, -1},
+        {2, 2, core::SCENE_ENDING_LOAD, 4},
+        {3, 0, core::SCENE_STORY_BEFORE_BOSS_LOAD, -1},
+        {3, 1, core::SCENE_ENDING_LOAD, 1},  // the boss record holds no lost fight
+        {3, 2, core::SCENE_ENDING_LOAD, 3},
+        {4, 0, core::SCENE_ENDING_LOAD, 0},
+        {4, 1, core::SCENE_ENDING_LOAD, 2},
     };
     for (const Case& c : cases) {
         app::reset_flow();
-        app::flow.stage_index = c.stage;
-        app::flow.defeat_count = c.defeats;
-        app::flow.scene = app::SCENE_ADVANCE;
+        core::flow.stage_index = c.stage;
+        core::flow.defeat_count = c.defeats;
+        core::flow.scene = core::SCENE_ADVANCE;
         app::advance_stage();
-        EXPECT_EQ(app::flow.stage_index, c.stage + 1);
-        EXPECT_EQ(app::flow.scene, c.next_scene) << "stage " << c.stage << " defeats " << c.defeats;
+        EXPECT_EQ(core::flow.stage_index, c.stage + 1);
+        EXPECT_EQ(core::flow.scene, c.next_scene) << "stage " << c.stage << " defeats " << c.defeats;
         if (c.ending >= 0) {
-            EXPECT_EQ(app::flow.ending_number, c.ending);
-            for (int e = 0; e < app::ENDING_COUNT; ++e) EXPECT_EQ(app::flow.endings_seen[e], e == c.ending);
+            EXPECT_EQ(core::flow.ending_number, c.ending);
+            for (int e = 0; e < core::ENDING_COUNT; ++e) EXPECT_EQ(core::flow.endings_seen[e], e == c.ending);
         }
     }
 }
 
 TEST_F(FlowTest, TitleMenuWrapsAndUpDownInOneFrameCancel) {
-    app::flow.scene = app::SCENE_TITLE;
+    core::flow.scene = core::SCENE_TITLE;
     front::title_cursor = 0;
     press(false, true);
     front::run_title_menu();
@@ -157,29 +157,29 @@ TEST_F(FlowTest, TitleMenuWrapsAndUpDownInOneFrameCancel) {
 }
 
 TEST_F(FlowTest, TitleChoicesLeadToTheirScenes) {
-    const int next[] = {app::SCENE_STORY_BEFORE_STAGE_LOAD, app::SCENE_SPECIAL, app::SCENE_OPTIONS, app::SCENE_QUIT};
+    const int next[] = {core::SCENE_STORY_BEFORE_STAGE_LOAD, core::SCENE_SPECIAL, core::SCENE_OPTIONS, core::SCENE_QUIT};
     for (int item = 0; item < 4; ++item) {
-        app::flow.scene = app::SCENE_TITLE;
-        app::flow.scene_frame = 42;
+        core::flow.scene = core::SCENE_TITLE;
+        core::flow.scene_frame = 42;
         front::title_cursor = item;
         press(false);
         press(true);
         front::run_title_menu();
-        EXPECT_EQ(app::flow.scene, next[item]);
+        EXPECT_EQ(core::flow.scene, next[item]);
         EXPECT_EQ(front::title_cursor, item);
     }
-    EXPECT_EQ(app::flow.scene_frame, 0);
+    EXPECT_EQ(core::flow.scene_frame, 0);
 }
 
 TEST_F(FlowTest, QuitEndsAfter61Frames) {
-    app::flow.scene = app::SCENE_QUIT;
-    app::flow.scene_frame = 0;
+    core::flow.scene = core::SCENE_QUIT;
+    core::flow.scene_frame = 0;
     for (int i = 0; i < 60; ++i) {
         app::run_scene_step();
-        ASSERT_EQ(app::flow.quit_requested, 0) << i;
+        ASSERT_EQ(core::flow.quit_requested, 0) << i;
     }
     app::run_scene_step();
-    EXPECT_EQ(app::flow.quit_requested, 1);
+    EXPECT_EQ(core::flow.quit_requested, 1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Input hold counters and their merge, CheckStatePad, and the configuration
 // file's reader and crash-safe writer.
-#include "app/config.h"
-#include "app/input.h"
+#include "core/config.h"
+#include "core/input.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 
@@ -23,23 +23,23 @@ namespace {
 constexpr int KEY_Z = 0x2C;
 
 void frame(std::initializer_list<int> keys, unsigned pad = 0) {
-    unsigned char state[app::KEY_COUNT] = {};
+    unsigned char state[core::KEY_COUNT] = {};
     for (int k : keys) state[k] = 1;
-    app::update_keyboard(state);
-    app::update_pad(pad);
+    core::update_keyboard(state);
+    core::update_pad(pad);
 }
 
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::config = app::Config{};
-        std::memset(app::key_hold, 0, sizeof app::key_hold);
-        std::memset(app::pad_hold, 0, sizeof app::pad_hold);
+        core::config = core::Config{};
+        std::memset(core::key_hold, 0, sizeof core::key_hold);
+        std::memset(core::pad_hold, 0, sizeof core::pad_hold);
     }
 };
 
 TEST_F(InputTest, KeyHeldCountsUpAndDropsToZero) {
-    app::config.live.attack = 4;
+    core::config.live.attack = 4;
     const int expected[] = {1, 2, 3, 0};
     for (int i = 0; i < 4; ++i) {
         if (i < 3) {
@@ -47,16 +47,16 @@ TEST_F(InputTest, KeyHeldCountsUpAndDropsToZero) {
         } else {
             frame({});
         }
-        EXPECT_EQ(app::key_hold[KEY_Z], expected[i]);
-        EXPECT_EQ(app::Attack(), expected[i]);
+        EXPECT_EQ(core::key_hold[KEY_Z], expected[i]);
+        EXPECT_EQ(core::Attack(), expected[i]);
     }
 }
 
 TEST_F(InputTest, KeyJoiningAHeldButtonIsNoNewPress) {
-    app::config.live.attack = 4;
+    core::config.live.attack = 4;
     for (int i = 0; i < 10; ++i) frame({}, 1u << 4);
     frame({KEY_Z}, 1u << 4);
-    EXPECT_EQ(app::Attack(), 11);
+    EXPECT_EQ(core::Attack(), 11);
 }
 
 TEST_F(InputTest, WithEveryAssignmentZeroEveryKeyFeedsCounterZero) {
@@ -64,16 +64,16 @@ TEST_F(InputTest, WithEveryAssignmentZeroEveryKeyFeedsCounterZero) {
     for (int k : keys) {
         frame({});
         frame({k});
-        EXPECT_EQ(app::pad_hold[0], 1) << std::hex << k;
-        EXPECT_EQ(app::Jump(), 1);
-        EXPECT_EQ(app::Start(), 1);
+        EXPECT_EQ(core::pad_hold[0], 1) << std::hex << k;
+        EXPECT_EQ(core::Jump(), 1);
+        EXPECT_EQ(core::Start(), 1);
     }
 }
 
 TEST_F(InputTest, AssignmentOutsidePadIsSkipped) {
-    app::config.live.attack = 40;
+    core::config.live.attack = 40;
     frame({KEY_Z});
-    for (int b = 0; b < app::PAD_COUNT; ++b) EXPECT_EQ(app::pad_hold[b], 0);
+    for (int b = 0; b < core::PAD_COUNT; ++b) EXPECT_EQ(core::pad_hold[b], 0);
 }
 
 TEST_F(InputTest, CheckStatePadRejectsBadIndexWithMessage) {
@@ -81,11 +81,11 @@ TEST_F(InputTest, CheckStatePadRejectsBadIndexWithMessage) {
     o.headless = true;
     ASSERT_EQ(platform::init(o), 0);
     frame({}, 0xFFFF);
-    EXPECT_EQ(app::CheckStatePad(15), 1);
-    EXPECT_EQ(app::CheckStatePad(0), 1);
+    EXPECT_EQ(core::CheckStatePad(15), 1);
+    EXPECT_EQ(core::CheckStatePad(0), 1);
     const int before = platform::debug_line_count();
-    EXPECT_EQ(app::CheckStatePad(16), -1);
-    EXPECT_EQ(app::CheckStatePad(-1), -1);
+    EXPECT_EQ(core::CheckStatePad(16), -1);
+    EXPECT_EQ(core::CheckStatePad(-1), -1);
     ASSERT_EQ(platform::debug_line_count(), before + 2);
     EXPECT_NE(std::strstr(platform::debug_line_text(before), "CheckStatePadに渡した値が不正です"), nullptr);
     platform::shutdown();
@@ -104,7 +104,7 @@ protected:
         const std::string dir = dat.string();
         o.dat_dir = dir.c_str();
         ASSERT_EQ(platform::init(o), 0);
-        app::config = app::Config{};
+        core::config = core::Config{};
     }
     void TearDown() override {
         platform::shutdown();
@@ -121,13 +121,13 @@ protected:
 
 TEST_F(ConfigTest, ReadsFieldsInOrderIntoLiveAndWorkingCopies) {
     write("any header at all\r\n0,1,2,3,4,5,6,7,8,4,4\r\n");
-    app::load_config();
-    const app::KeyAssignments& k = app::config.live;
+    core::load_config();
+    const core::KeyAssignments& k = core::config.live;
     EXPECT_EQ((std::array{k.down, k.left, k.right, k.up, k.attack, k.jump, k.anchor, k.start, k.bomb}),
               (std::array{0, 1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(app::config.music_step, 4);
-    EXPECT_EQ(app::config.effect_step, 4);
-    const app::KeyAssignments& w = app::config.working;
+    EXPECT_EQ(core::config.music_step, 4);
+    EXPECT_EQ(core::config.effect_step, 4);
+    const core::KeyAssignments& w = core::config.working;
     EXPECT_EQ((std::array{w.attack, w.jump, w.anchor, w.start, w.bomb}), (std::array{4, 5, 6, 7, 8}));
 }
 
@@ -143,45 +143,45 @@ TEST_F(ConfigTest, FieldsAreAtMostThreeCharactersWithTheirComma) {
         {"3", 3, 0, 0},            // a short file leaves the rest 0
     };
     for (const Case& c : cases) {
-        app::config = app::Config{};
+        core::config = core::Config{};
         write(std::string("h\n") + c.data);
-        app::load_config();
-        EXPECT_EQ(app::config.live.down, c.down) << c.data;
-        EXPECT_EQ(app::config.live.left, c.left) << c.data;
-        EXPECT_EQ(app::config.live.right, c.right) << c.data;
+        core::load_config();
+        EXPECT_EQ(core::config.live.down, c.down) << c.data;
+        EXPECT_EQ(core::config.live.left, c.left) << c.data;
+        EXPECT_EQ(core::config.live.right, c.right) << c.data;
     }
 }
 
 TEST_F(ConfigTest, MissingFileKeepsValuesAndSaysReadError) {
-    app::config.live.jump = 9;
+    core::config.live.jump = 9;
     testing::internal::CaptureStdout();
-    app::load_config();
+    core::load_config();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "readError");
-    EXPECT_EQ(app::config.live.jump, 9);
+    EXPECT_EQ(core::config.live.jump, 9);
 }
 
 TEST_F(ConfigTest, SaveThenLoadGivesTheSameValues) {
-    app::config.live = {0, 1, 2, 3, 6, 4, 5, 11, 7};
-    app::config.music_step = 2;
-    app::config.effect_step = 3;
-    app::save_config();
+    core::config.live = {0, 1, 2, 3, 6, 4, 5, 11, 7};
+    core::config.music_step = 2;
+    core::config.effect_step = 3;
+    core::save_config();
     const std::string text = read();
     EXPECT_EQ(text.substr(text.find('\n') + 1), "0,1,2,3,6,4,5,11,7,2,3\n");
     EXPECT_EQ(static_cast<unsigned char>(text[1]), 0x89);  // the header is Shift-JIS
-    const app::Config saved = app::config;
-    app::config = app::Config{};
-    app::load_config();
-    EXPECT_EQ(std::memcmp(&app::config.live, &saved.live, sizeof saved.live), 0);
-    EXPECT_EQ(app::config.music_step, 2);
-    EXPECT_EQ(app::config.effect_step, 3);
+    const core::Config saved = core::config;
+    core::config = core::Config{};
+    core::load_config();
+    EXPECT_EQ(std::memcmp(&core::config.live, &saved.live, sizeof saved.live), 0);
+    EXPECT_EQ(core::config.music_step, 2);
+    EXPECT_EQ(core::config.effect_step, 3);
 }
 
 TEST_F(ConfigTest, FailedSaveLeavesTheOldFileWhole) {
     write("h\n1,1,1,1,1,1,1,1,1,1,1\n");
     // The temporary file cannot be created where a directory stands.
     fs::create_directories(dat / "config" / "config.cfg.tmp");
-    app::config.live.down = 9;
-    app::save_config();
+    core::config.live.down = 9;
+    core::save_config();
     EXPECT_EQ(read(), "h\n1,1,1,1,1,1,1,1,1,1,1\n");
 }
 

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/sounds.h"
+#include "core/config.h"
+#include "core/game_flow.h"
+#include "core/input.h"
 #include "audio/audio.h"
 #include "audio/sound_device.h"
 
@@ -66,14 +67,14 @@ protected:
         audio::sound_device = FAKE_DEVICE;
         audio::release_music();
         rec = Recorder{};
-        audio::music_state = 0;
-        audio::clear_sound_requests();
-        app::config.music_step = 4;
-        app::config.effect_step = 4;
-        app::config.live.attack = 4;
-        app::config.live.anchor = 6;
-        for (int& h : app::pad_hold) h = 0;
-        app::flow = app::GameFlow{};
+        core::music_state = 0;
+        core::clear_sound_requests();
+        core::config.music_step = 4;
+        core::config.effect_step = 4;
+        core::config.live.attack = 4;
+        core::config.live.anchor = 6;
+        for (int& h : core::pad_hold) h = 0;
+        core::flow = core::GameFlow{};
     }
     void TearDown() override {
         audio::release_music();
@@ -121,7 +122,7 @@ TEST_F(AudioTest, VolumeRuleByWeightAndStep) {
         for (const Row& r : rows) EXPECT_EQ(audio::step_volume(step, r.weight), r.volume[step]);
 
         SetUp();
-        app::config.effect_step = step;
+        core::config.effect_step = step;
         audio::load_sound_effects();
         audio::apply_effect_volume();
         for (const Row& r : rows) {
@@ -142,7 +143,7 @@ TEST_F(AudioTest, MissingSoundIsSkippedSilently) {
     rec.missing.insert("dat/se/tavik/jump_1.wav");
     audio::load_sound_effects();
     audio::apply_effect_volume();
-    audio::request_sound_effect(3);
+    core::request_sound_effect(3);
     audio::play_requested_sounds();
     for (const auto& c : rec.calls) {
         if (c.rfind("load ", 0) == 0) continue;
@@ -155,12 +156,12 @@ TEST_F(AudioTest, MissingSoundIsSkippedSilently) {
 TEST_F(AudioTest, RequestsPlayOncePerFrame) {
     audio::load_sound_effects();
     rec.calls.clear();
-    for (int n : {14, 14, 14, -1, 40, 99, 100, 1000}) audio::request_sound_effect(n);
+    for (int n : {14, 14, 14, -1, 40, 99, 100, 1000}) core::request_sound_effect(n);
     audio::play_requested_sounds();
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"play 15 once"}));
 
     rec.calls.clear();
-    audio::clear_sound_requests();
+    core::clear_sound_requests();
     audio::play_requested_sounds();
     EXPECT_TRUE(rec.calls.empty());
 }
@@ -175,9 +176,9 @@ TEST_F(AudioTest, AnchorFlightSoundPlaysOnWhileJumpRestarts) {
     std::vector<std::vector<std::string>> frames;
     for (int frame = 0; frame < 5; frame++) {
         if (frame == 3) rec.playing.erase(anchor);  // the anchor sound ran out
-        audio::clear_sound_requests();
-        audio::request_sound_effect(3);
-        audio::request_sound_effect(8);
+        core::clear_sound_requests();
+        core::request_sound_effect(3);
+        core::request_sound_effect(8);
         audio::play_requested_sounds();
         frames.push_back(rec.calls);
         rec.calls.clear();
@@ -195,19 +196,19 @@ TEST_F(AudioTest, AnchorFlightSoundPlaysOnWhileJumpRestarts) {
 // A change of music: stop and release the old piece, load the new one with
 // 3 buffers, volume by the music step, loop back to 0 ms; start it looping.
 TEST_F(AudioTest, SwitchingMusicReplacesThePiece) {
-    app::config.music_step = 2;
-    app::flow.scene = app::SCENE_LOGO;
+    core::config.music_step = 2;
+    core::flow.scene = core::SCENE_LOGO;
     audio::update_music();
-    app::flow.scene = app::SCENE_TITLE;
+    core::flow.scene = core::SCENE_TITLE;
     audio::update_music();
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"load dat/bgm/ttl_0.ogg 3 -> 1", "volume 1 91", "loop 1 0",
                                                    "play 1 loop"}));
     EXPECT_STREQ(audio::current_music_file(), "dat/bgm/ttl_0.ogg");
 
     rec.calls.clear();
-    app::config.music_step = 0;
+    core::config.music_step = 0;
     audio::apply_music_volume();
-    app::flow.scene = app::SCENE_STORY_BEFORE_STAGE_LOAD;
+    core::flow.scene = core::SCENE_STORY_BEFORE_STAGE_LOAD;
     audio::update_music();
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"volume 1 10", "stop 1", "release 1",
                                                    "load dat/bgm/avg_0.ogg 3 -> 2", "volume 2 10", "loop 2 0"}));
@@ -215,15 +216,15 @@ TEST_F(AudioTest, SwitchingMusicReplacesThePiece) {
 
 TEST_F(AudioTest, MissingMusicFileGoesOnSilently) {
     rec.missing.insert("dat/bgm/ttl_0.ogg");
-    for (int scene : {app::SCENE_LOGO, app::SCENE_TITLE, app::SCENE_STORY_BEFORE_STAGE_LOAD}) {
-        app::flow.scene = scene;
+    for (int scene : {core::SCENE_LOGO, core::SCENE_TITLE, core::SCENE_STORY_BEFORE_STAGE_LOAD}) {
+        core::flow.scene = scene;
         audio::update_music();
     }
     audio::apply_music_volume();
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"load dat/bgm/ttl_0.ogg 3 -> -1",
                                                    "load dat/bgm/avg_0.ogg 3 -> 1", "volume 1 255", "loop 1 0",
                                                    "volume 1 255"}));
-    EXPECT_EQ(audio::music_state, 3);
+    EXPECT_EQ(core::music_state, 3);
 }
 
 // One frame of a run: the flow values the music reads, what the game sets
@@ -250,13 +251,13 @@ void run_frames(const std::vector<Frame>& frames) {
     for (size_t i = 0; i < frames.size(); i++) {
         const Frame& f = frames[i];
         for (int r = 0; r < f.repeat; r++) {
-            app::flow.scene = f.scene;
-            app::flow.stage_index = f.stage;
-            app::flow.scene_frame = f.scene_frame + r;
-            app::flow.remaining_time = f.remaining_time;
-            app::flow.time_limit = f.time_limit;
-            app::pad_hold[app::config.live.anchor] = f.anchor_hold;
-            if (f.set_music_state >= 0) audio::music_state = f.set_music_state;
+            core::flow.scene = f.scene;
+            core::flow.stage_index = f.stage;
+            core::flow.scene_frame = f.scene_frame + r;
+            core::flow.remaining_time = f.remaining_time;
+            core::flow.time_limit = f.time_limit;
+            core::pad_hold[core::config.live.anchor] = f.anchor_hold;
+            if (f.set_music_state >= 0) core::music_state = f.set_music_state;
             rec.music_events.clear();
             audio::update_music();
             EXPECT_EQ(join(rec.music_events), r == 0 ? f.events : "")
@@ -304,7 +305,7 @@ TEST_F(AudioTest, MusicThroughStagesZeroAndOne) {
         {.scene = 19, .stage = 1, .events = "load boss_1"},
         {.scene = 20, .stage = 1, .events = "play boss_1"},
     });
-    EXPECT_EQ(audio::music_state, 2);
+    EXPECT_EQ(core::music_state, 2);
 }
 
 // The hurry music replaces the stage music once remaining_time <= time_limit / 4.
@@ -314,7 +315,7 @@ TEST_F(AudioTest, HurryMusicAtAQuarterOfTheLimit) {
     };
     for (const Case c : {Case{300, 75}, Case{200, 50}, Case{180, 45}, Case{203, 50}}) {
         SetUp();
-        audio::music_state = 4;
+        core::music_state = 4;
         run_frames({
             {.scene = 15, .events = "load stg_0"},
             {.scene = 16, .scene_frame = 130, .remaining_time = c.first_hurry + 1, .time_limit = c.time_limit,
@@ -328,7 +329,7 @@ TEST_F(AudioTest, HurryMusicAtAQuarterOfTheLimit) {
 // Dying in stage play sets state 4: the stage music reloads at once and
 // starts 130 frames into the restarted stage, also after the hurry music.
 TEST_F(AudioTest, StageDeathRestartsTheStageMusic) {
-    audio::music_state = 4;
+    core::music_state = 4;
     run_frames({
         {.scene = 15, .events = "load stg_0"},
         {.scene = 16, .scene_frame = 130, .events = "play stg_0"},
@@ -345,7 +346,7 @@ TEST_F(AudioTest, StageDeathRestartsTheStageMusic) {
 // Dying in a boss fight sets state 8: the boss music reloads at the boss
 // start and plays from the first frame of the fight.
 TEST_F(AudioTest, BossDeathReloadsTheBossMusic) {
-    audio::music_state = 8;
+    core::music_state = 8;
     run_frames({
         {.scene = 19, .stage = 2, .events = "load boss_2"},
         {.scene = 20, .stage = 2, .events = "play boss_2", .repeat = 50},
@@ -363,7 +364,7 @@ TEST_F(AudioTest, BossDeathReloadsTheBossMusic) {
 // waits for Attack or Anchor; it plays on through the card and the fight;
 // the ending music follows only the last fight.
 TEST_F(AudioTest, LastBossAndEnding) {
-    audio::music_state = 2;
+    core::music_state = 2;
     run_frames({
         {.scene = 11, .stage = 3, .events = "load avg_0"},
         {.scene = 12, .stage = 3, .events = "play avg_0", .repeat = 2},
@@ -390,19 +391,19 @@ TEST_F(AudioTest, LastBossAndEnding) {
 }
 
 TEST_F(AudioTest, LastBossMusicAlsoStartsOnAttack) {
-    audio::music_state = 2;
-    app::pad_hold[app::config.live.attack] = 1;
+    core::music_state = 2;
+    core::pad_hold[core::config.live.attack] = 1;
     run_frames({
         {.scene = 9, .stage = 4, .events = "load boss_4"},
         {.scene = 10, .stage = 4, .events = "play boss_4"},
     });
-    EXPECT_EQ(audio::music_state, 17);
+    EXPECT_EQ(core::music_state, 17);
 }
 
 // Endings reached without the last fight keep the story music; the new-game
 // reset brings the title music back at the logo.
 TEST_F(AudioTest, EarlyEndingKeepsTheStoryMusic) {
-    audio::music_state = 2;
+    core::music_state = 2;
     run_frames({
         {.scene = 11, .stage = 2, .events = "load avg_0"},
         {.scene = 12, .stage = 2, .events = "play avg_0"},
@@ -419,11 +420,11 @@ TEST_F(AudioTest, EarlyEndingKeepsTheStoryMusic) {
 // Scenes that no state waits for, and states outside the table, change nothing.
 TEST_F(AudioTest, UnlistedStatesAndScenesDoNothing) {
     for (int state : {-1, 10, 13, 16, 19, 1000}) {
-        for (int scene = 0; scene < app::SCENE_COUNT; scene++) {
-            audio::music_state = state;
-            app::flow.scene = scene;
+        for (int scene = 0; scene < core::SCENE_COUNT; scene++) {
+            core::music_state = state;
+            core::flow.scene = scene;
             audio::update_music();
-            EXPECT_EQ(audio::music_state, state);
+            EXPECT_EQ(core::music_state, state);
         }
     }
     EXPECT_TRUE(rec.calls.empty());

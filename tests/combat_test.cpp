@@ -1,6 +1,9 @@
 // Attacks, sparks, damage and death: the combo window, the attack boxes,
 // the sparks, damage summed in one frame, spikes, pickups, each hit
 // reaction frame by frame, the death causes and the roads after a death.
+#include "app/main_loop.h"
+#include "core/sounds.h"
+#include "core/camera.h"
 #include "player_fixture.h"
 
 #include <vector>
@@ -113,7 +116,7 @@ TEST_F(CombatTest, AttackBoxesAndTimings) {
 TEST_F(CombatTest, ComboChainsOnlyInsideTheWindow) {
     act({KEY_Z});
     EXPECT_EQ(heroine_action.type, 0);
-    EXPECT_EQ(audio::sound_requests[5], 1);
+    EXPECT_EQ(core::sound_requests[5], 1);
     for (int i = 0; i < 4; ++i) act();
     act({KEY_Z});  // pressed during attack 1: the follow-up waits for frame 18
     EXPECT_EQ(heroine_action.busy, 2);
@@ -125,7 +128,7 @@ TEST_F(CombatTest, ComboChainsOnlyInsideTheWindow) {
     EXPECT_EQ(heroine_action.type, 1);
     EXPECT_EQ(heroine_action.busy, 1);
     EXPECT_EQ(heroine_action.counter, 1);
-    EXPECT_EQ(audio::sound_requests[5], 1);
+    EXPECT_EQ(core::sound_requests[5], 1);
     EXPECT_EQ(active_sparks(), 0);
 
     act({KEY_Z});
@@ -246,7 +249,7 @@ TEST_F(CombatTest, HitsFromEveryOverlappingSourceSumInOneFrame) {
     EXPECT_EQ(heroine.state_timer, 0);
     EXPECT_EQ(heroine.reaction_kind, 0);
     EXPECT_EQ(heroine.facing_right, 0);  // turned to the last enemy, on her left
-    EXPECT_EQ(audio::sound_requests[10], 1);
+    EXPECT_EQ(core::sound_requests[10], 1);
 
     struct Case {
         int state, busy;
@@ -306,7 +309,7 @@ TEST_F(CombatTest, ASpikeHitEndsTheTestBeforeThePickups) {
     EXPECT_EQ(heroine.reaction_kind, 4);
     EXPECT_EQ(heroine.state, player::HEROINE_HIT);
     EXPECT_EQ(heroine.score, 1);
-    EXPECT_EQ(audio::sound_requests[37], 1);
+    EXPECT_EQ(core::sound_requests[37], 1);
 
     struct Case {
         const char* what;
@@ -328,7 +331,7 @@ TEST_F(CombatTest, ASpikeHitEndsTheTestBeforeThePickups) {
         put(m, 20, 6, 3, 'M');
         load_map(m);
         world::cell_at(6, 3).present = static_cast<uint8_t>(c.present);
-        player::camera_x = c.camera_x;
+        core::camera_x = c.camera_x;
         items.clear();
         sync_sources();
         heroine.state = player::HEROINE_NORMAL;
@@ -363,7 +366,7 @@ TEST_F(CombatTest, KnockbackFrameByFrame) {
     heroine.on_ground = 1;
     enemies = {{around(520, 290, 40, 40), 520}};
     sync_sources();
-    player::update_heroine();
+    app::update_heroine_and_death();
     EXPECT_EQ(heroine.state, player::HEROINE_HIT);
     EXPECT_EQ(heroine.facing_right, 1);
     enemies.clear();
@@ -373,7 +376,7 @@ TEST_F(CombatTest, KnockbackFrameByFrame) {
     const double xs[] = {495, 490, 485, 480, 475, 470, 470, 470};
     const int states[] = {4, 4, 4, 4, 4, 5, 5, 5};
     for (int f = 0; f < 8; ++f) {
-        player::update_heroine();
+        app::update_heroine_and_death();
         EXPECT_EQ(heroine.x, xs[f]) << "frame " << f + 1;
         EXPECT_EQ(heroine.state, states[f]) << "frame " << f + 1;
     }
@@ -383,7 +386,7 @@ TEST_F(CombatTest, KnockbackFrameByFrame) {
     sync_sources();
     int recovering = 3;
     while (heroine.state == player::HEROINE_RECOVER && recovering < 200) {
-        player::update_heroine();
+        app::update_heroine_and_death();
         if (heroine.state == player::HEROINE_RECOVER) {
             ++recovering;
             EXPECT_EQ(heroine.hit_points, 349);
@@ -436,13 +439,13 @@ TEST_F(CombatTest, DeathCauses) {
         bool dies;
     };
     const Case cases[] = {
-        {"hit points below 0", -1, -400, 300, false, app::SCENE_STAGE_PLAY, true},
-        {"exactly 0 lives on", 0, -400, 300, false, app::SCENE_STAGE_PLAY, false},
-        {"200 below the map", 10, 200, 300, false, app::SCENE_STAGE_PLAY, false},
-        {"fell out", 10, 200.5, 300, false, app::SCENE_STAGE_PLAY, true},
-        {"time out", 10, -400, 0, false, app::SCENE_STAGE_PLAY, true},
-        {"boss fight lost", 10, -400, 300, true, app::SCENE_BOSS_PLAY, true},
-        {"lost flag outside a fight", 10, -400, 300, true, app::SCENE_STAGE_PLAY, false},
+        {"hit points below 0", -1, -400, 300, false, core::SCENE_STAGE_PLAY, true},
+        {"exactly 0 lives on", 0, -400, 300, false, core::SCENE_STAGE_PLAY, false},
+        {"200 below the map", 10, 200, 300, false, core::SCENE_STAGE_PLAY, false},
+        {"fell out", 10, 200.5, 300, false, core::SCENE_STAGE_PLAY, true},
+        {"time out", 10, -400, 0, false, core::SCENE_STAGE_PLAY, true},
+        {"boss fight lost", 10, -400, 300, true, core::SCENE_BOSS_PLAY, true},
+        {"lost flag outside a fight", 10, -400, 300, true, core::SCENE_STAGE_PLAY, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -450,28 +453,28 @@ TEST_F(CombatTest, DeathCauses) {
         heroine.state_timer = 7;
         heroine.hit_points = c.hit_points;
         heroine.y = world::map_pixel_height + c.y_below_map;
-        app::flow.remaining_time = c.remaining_time;
-        app::flow.scene = c.scene;
+        core::flow.remaining_time = c.remaining_time;
+        core::flow.scene = c.scene;
         boss::clear_boss();
         if (c.boss_lost) boss::set_boss_lost();
-        player::death_test();
+        player::death_test({boss::boss_lost(), boss::boss_defeated()});
         EXPECT_EQ(heroine.state == player::HEROINE_DEAD, c.dies);
         EXPECT_EQ(heroine.state_timer, c.dies ? 0 : 7);
     }
     // Hit points that fall below 0 within a frame kill in the same frame.
     boss::clear_boss();
-    app::flow.remaining_time = 300;
-    app::flow.scene = app::SCENE_STAGE_PLAY;
+    core::flow.remaining_time = 300;
+    core::flow.scene = core::SCENE_STAGE_PLAY;
     place(500, 300);
     heroine.state = player::HEROINE_NORMAL;
     heroine.hit_points = 30;
     enemies = {{around(500, 300, 40, 40), 500}, {around(510, 300, 40, 40), 510}};
     sync_sources();
     keys({});
-    player::update_heroine();
+    app::update_heroine_and_death();
     EXPECT_EQ(heroine.hit_points, -10);
     EXPECT_EQ(heroine.state, player::HEROINE_DEAD);
-    EXPECT_EQ(audio::sound_requests[11], 1);
+    EXPECT_EQ(core::sound_requests[11], 1);
 }
 
 TEST_F(CombatTest, RoadsAfterADeath) {
@@ -483,55 +486,55 @@ TEST_F(CombatTest, RoadsAfterADeath) {
         int next_scene, music, defeat_count, ending;
     };
     const Case cases[] = {
-        {"stage: restart, no life lost", app::SCENE_STAGE_PLAY, 1, 3, 3, 0, app::SCENE_STAGE_START, 4, 0, -1},
-        {"boss fight: restart with a life less", app::SCENE_BOSS_PLAY, 1, 2, 1, 0, app::SCENE_BOSS_START, 8, 0, -1},
-        {"last life: the story of the lost fight", app::SCENE_BOSS_PLAY, 2, 1, 0, 1,
-         app::SCENE_STORY_AFTER_BOSS_LOAD, -1, 1, -1},
-        {"last life at the final boss: ending 2", app::SCENE_BOSS_PLAY, 4, 1, 0, 1, app::SCENE_ENDING_LOAD, -1, 1,
+        {"stage: restart, no life lost", core::SCENE_STAGE_PLAY, 1, 3, 3, 0, core::SCENE_STAGE_START, 4, 0, -1},
+        {"boss fight: restart with a life less", core::SCENE_BOSS_PLAY, 1, 2, 1, 0, core::SCENE_BOSS_START, 8, 0, -1},
+        {"last life: the story of the lost fight", core::SCENE_BOSS_PLAY, 2, 1, 0, 1,
+         core::SCENE_STORY_AFTER_BOSS_LOAD, -1, 1, -1},
+        {"last life at the final boss: ending 2", core::SCENE_BOSS_PLAY, 4, 1, 0, 1, core::SCENE_ENDING_LOAD, -1, 1,
          2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        app::flow.scene = c.scene;
-        app::flow.stage_index = c.stage;
-        app::flow.lives = c.lives;
-        app::flow.defeat_count = 0;
-        app::flow.ending_number = 0;
-        app::flow.endings_seen[2] = 0;
-        app::flow.fade_frame = 0;
-        audio::music_state = -1;
+        core::flow.scene = c.scene;
+        core::flow.stage_index = c.stage;
+        core::flow.lives = c.lives;
+        core::flow.defeat_count = 0;
+        core::flow.ending_number = 0;
+        core::flow.endings_seen[2] = 0;
+        core::flow.fade_frame = 0;
+        core::music_state = -1;
         boss::clear_boss();
         anchor_chain.active = 2;
         anchor_chain.phase = 3;
         heroine.state = player::HEROINE_DEAD;
         heroine.state_timer = 0;
         keys({});
-        player::update_heroine();
-        EXPECT_EQ(audio::sound_requests[11], 1);
-        EXPECT_EQ(app::flow.lives, c.lives_after);
-        EXPECT_EQ(anchor_chain.active, c.scene == app::SCENE_BOSS_PLAY ? 0 : 2);  // cleared with a life
+        app::update_heroine_and_death();
+        EXPECT_EQ(core::sound_requests[11], 1);
+        EXPECT_EQ(core::flow.lives, c.lives_after);
+        EXPECT_EQ(anchor_chain.active, c.scene == core::SCENE_BOSS_PLAY ? 0 : 2);  // cleared with a life
         EXPECT_EQ(boss::boss_lost(), c.lost_at_once);
         for (int t = 1; t <= 300; ++t) {
-            player::update_heroine();
+            app::update_heroine_and_death();
             if (t == 119) {
-                EXPECT_EQ(app::flow.fade_frame, 0);
+                EXPECT_EQ(core::flow.fade_frame, 0);
             }
             if (t == 120) {
-                EXPECT_EQ(app::flow.fade_frame, 1);  // the fade to black runs 120..299
+                EXPECT_EQ(core::flow.fade_frame, 1);  // the fade to black runs 120..299
             }
         }
-        EXPECT_EQ(app::flow.fade_frame, 0);
-        EXPECT_EQ(app::flow.fade_level, 0);
-        EXPECT_EQ(app::flow.scene, c.scene);  // still dead at 300
-        player::update_heroine();
-        EXPECT_EQ(app::flow.scene, c.next_scene);
-        EXPECT_EQ(audio::music_state, c.music);
-        EXPECT_EQ(app::flow.defeat_count, c.defeat_count);
+        EXPECT_EQ(core::flow.fade_frame, 0);
+        EXPECT_EQ(core::flow.fade_level, 0);
+        EXPECT_EQ(core::flow.scene, c.scene);  // still dead at 300
+        app::update_heroine_and_death();
+        EXPECT_EQ(core::flow.scene, c.next_scene);
+        EXPECT_EQ(core::music_state, c.music);
+        EXPECT_EQ(core::flow.defeat_count, c.defeat_count);
         if (c.ending >= 0) {
-            EXPECT_EQ(app::flow.ending_number, c.ending);
-            EXPECT_EQ(app::flow.endings_seen[c.ending], 1);
+            EXPECT_EQ(core::flow.ending_number, c.ending);
+            EXPECT_EQ(core::flow.endings_seen[c.ending], 1);
         } else {
-            EXPECT_EQ(app::flow.ending_number, 0);
+            EXPECT_EQ(core::flow.ending_number, 0);
         }
         EXPECT_EQ(boss::boss_lost(), c.defeat_count);
     }

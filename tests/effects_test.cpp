@@ -1,12 +1,16 @@
 // The effect pool, the kind rules, the time orbs, the screen shake, the
 // emitters and the spawns, run without drawing.
-#include "app/game_state.h"
+#include "app/main_loop.h"
+#include "boss/boss.h"
+#include "core/sounds.h"
+#include "core/camera.h"
+#include "core/game_flow.h"
 #include "audio/audio.h"
 #include "effects/effect_images.h"
 #include "effects/effect_pool.h"
 #include "effects/effects.h"
 #include "effects/emitters.h"
-#include "effects/shake.h"
+#include "core/shake.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "player/anchor.h"
@@ -31,17 +35,17 @@ class EffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         effects::clear_effects_and_emitters();
-        effects::screen_shake = effects::ScreenShake{};
-        effects::shake_x = effects::shake_y = 0;
+        core::screen_shake = core::ScreenShake{};
+        core::shake_x = core::shake_y = 0;
         effects::effect_images = effects::EffectImages{};
         platform::seed_random(7);
         player::heroine = player::Heroine{};
         player::anchor_chain = player::AnchorChain{};
         world::clear_stage_cells();
-        player::camera_x = player::camera_y = 0;
-        app::flow.remaining_time = 100;
-        app::flow.time_limit = 300;
-        audio::clear_sound_requests();
+        core::camera_x = core::camera_y = 0;
+        core::flow.remaining_time = 100;
+        core::flow.time_limit = 300;
+        core::clear_sound_requests();
     }
     // Effects created during the last frame (they have not been updated yet).
     static int fresh(int kind, int image = -2) {
@@ -63,7 +67,7 @@ TEST_F(EffectsTest, CreatorsTakeTheLowestFreeSlotAndSkipWhenThePoolIsFull) {
     EXPECT_EQ(effects::active_effect_count(), effects::EFFECT_SLOT_COUNT);
 
     std::vector<EffectSlot> before(effect_slots, effect_slots + effects::EFFECT_SLOT_COUNT);
-    effects::spawn_heroine_death_burst();  // a blast and 12 sparks: none fits
+    effects::spawn_heroine_death_burst(player::heroine.x, player::heroine.y);  // a blast and 12 sparks: none fits
     EXPECT_EQ(std::memcmp(before.data(), effect_slots, sizeof effect_slots), 0);
 
     effect_slots[700].active = 0;
@@ -124,11 +128,11 @@ const LifeCase LIFE_CASES[] = {
      [](EffectSlot& e) {
          e.blend_param = 255;
          e.extent_x = 900;
-         player::heroine.x = 300;
-         player::heroine.y = 400;
+         effects::follow.heroine_x = 300;
+         effects::follow.heroine_y = 400;
      },
      [](int age) {
-         if (age == 30) player::heroine.x = -300;
+         if (age == 30) effects::follow.heroine_x = -300;
      },
      120,
      {{29, extent_y, 1}, {29, angle, AIM}, {30, extent_y, 100}, {31, angle, AIM}, {50, extent_y, 100},
@@ -195,29 +199,45 @@ TEST_F(EffectsTest, AnArrivingOrbAddsAFifthOfTheChainCappedAtTheLimit) {
         int remaining, chain, expected;
     };
     const Case cases[] = {{100, 4, 100}, {100, 12, 102}, {299, 12, 300}, {300, 99, 300}};
-    player::hud_images.time_label = 77;
+    core::hud_images.time_label = 77;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chain);
         effects::clear_effects();
-        audio::clear_sound_requests();
-        app::flow.remaining_time = c.remaining;
+        core::clear_sound_requests();
+        core::flow.remaining_time = c.remaining;
+        effects::report = effects::EffectsReport{0, 0};
         effects::time_orb_arrives(c.chain);
-        EXPECT_EQ(app::flow.remaining_time, c.expected);
-        EXPECT_EQ(audio::sound_requests[31], 1);
+        EXPECT_EQ(effects::report.orbs_arrived, 1);
+        EXPECT_EQ(effects::report.seconds_gained, c.chain / 5);
+        EXPECT_EQ(core::flow.remaining_time, c.remaining);  // the pool only reports
+        EXPECT_EQ(core::sound_requests[31], 1);
         EXPECT_EQ(fresh(effects::EFFECT_TIME_FLASH, 77), 1);
+        // The scenes' effects step adds the seconds, capped at the limit: an
+        // orb already at the time display arrives on its first update.
+        effects::clear_effects();
+        EffectSlot* orb = effects::new_effect(effects::EFFECT_TIME_ORB, -1, 910, 280);
+        ASSERT_NE(orb, nullptr);
+        orb->box_left = 894;
+        orb->box_right = 926;
+        orb->box_top = 264;
+        orb->box_bottom = 296;
+        orb->homing_divisor = 1000;
+        player::anchor_chain.chain_count = c.chain;
+        app::update_effects();
+        EXPECT_EQ(core::flow.remaining_time, c.expected);
     }
 }
 
 // A hook on cell (row 3, column 5) with a chain of 12: four laser sweeps and
 // twelve orbs that fly into the time display, each adding 12 / 5 seconds.
 TEST_F(EffectsTest, AHookReleasesAnOrbPerChainLinkThatFliesIntoTheTimeDisplay) {
-    player::camera_x = 1000;
-    player::camera_y = 2000;
+    core::camera_x = 1000;
+    core::camera_y = 2000;
     world::stage_cells[3 * world::MAP_ROW_STRIDE + 5].x = 1300;
     world::stage_cells[3 * world::MAP_ROW_STRIDE + 5].y = 2400;
     player::anchor_chain.chain_count = 12;
     effects::start_time_orb_emitter(3, 5);
-    effects::update_effects_and_emitters();
+    app::update_effects();
     EXPECT_EQ(fresh(effects::EFFECT_LASER_SWEEP), 4);
     ASSERT_EQ(fresh(effects::EFFECT_TIME_ORB), 12);
     for (const EffectSlot& e : effect_slots) {
@@ -229,19 +249,19 @@ TEST_F(EffectsTest, AHookReleasesAnOrbPerChainLinkThatFliesIntoTheTimeDisplay) {
     }
     int frames = 0, sounding = 0;
     while (active(effects::EFFECT_TIME_ORB) > 0 && frames < 250) {
-        audio::clear_sound_requests();
-        effects::update_effects_and_emitters();
-        sounding += audio::sound_requests[31];
+        core::clear_sound_requests();
+        app::update_effects();
+        sounding += core::sound_requests[31];
         ++frames;
     }
     EXPECT_LT(frames, 250);  // all caught, none timed out
     EXPECT_GE(sounding, 1);
-    EXPECT_EQ(app::flow.remaining_time, 100 + 12 * 2);
+    EXPECT_EQ(core::flow.remaining_time, 100 + 12 * 2);
 
     effects::clear_effects_and_emitters();
     player::anchor_chain.chain_count = 0;
     effects::start_time_orb_emitter(3, 5);
-    effects::update_effects_and_emitters();
+    app::update_effects();
     EXPECT_EQ(effects::active_effect_count(), 4);  // the laser sweeps alone
 }
 
@@ -258,33 +278,33 @@ TEST_F(EffectsTest, AnOrbIsRemovedOnceItsDivisorIsNoLongerPositive) {
     effects::update_effects();
     EXPECT_EQ(e->active, 0);
     EXPECT_TRUE(std::isfinite(e->vx) && std::isfinite(e->vy));
-    EXPECT_EQ(audio::sound_requests[31], 0);
+    EXPECT_EQ(core::sound_requests[31], 0);
 }
 
 // ------------------------------------------------------------ screen shake
 
 TEST_F(EffectsTest, AShakeIsNotRestartedWhileItRunsAndEndsAtExactlyZero) {
-    effects::start_screen_shake(3, 90);
-    effects::start_screen_shake(5, 120);
-    EXPECT_EQ(effects::screen_shake.amplitude, 3);
-    EXPECT_EQ(effects::screen_shake.duration, 90);
+    core::start_screen_shake(3, 90);
+    core::start_screen_shake(5, 120);
+    EXPECT_EQ(core::screen_shake.amplitude, 3);
+    EXPECT_EQ(core::screen_shake.duration, 90);
     bool moved = false;
     for (int f = 1; f <= 90; ++f) {
-        effects::update_screen_shake();
-        ASSERT_LE(std::abs(effects::shake_x), 3);
-        ASSERT_LE(std::abs(effects::shake_y), 3);
-        moved = moved || effects::shake_x != 0 || effects::shake_y != 0;
+        core::update_screen_shake();
+        ASSERT_LE(std::abs(core::shake_x), 3);
+        ASSERT_LE(std::abs(core::shake_y), 3);
+        moved = moved || core::shake_x != 0 || core::shake_y != 0;
     }
     EXPECT_TRUE(moved);
-    EXPECT_EQ(effects::screen_shake.active, 1);
-    effects::update_screen_shake();
-    EXPECT_EQ(effects::screen_shake.active, 0);
-    EXPECT_EQ(effects::shake_x, 0);
-    EXPECT_EQ(effects::shake_y, 0);
-    effects::update_screen_shake();
-    EXPECT_EQ(effects::shake_x, 0);
-    effects::start_screen_shake(5, 120);
-    EXPECT_EQ(effects::screen_shake.amplitude, 5);
+    EXPECT_EQ(core::screen_shake.active, 1);
+    core::update_screen_shake();
+    EXPECT_EQ(core::screen_shake.active, 0);
+    EXPECT_EQ(core::shake_x, 0);
+    EXPECT_EQ(core::shake_y, 0);
+    core::update_screen_shake();
+    EXPECT_EQ(core::shake_x, 0);
+    core::start_screen_shake(5, 120);
+    EXPECT_EQ(core::screen_shake.amplitude, 5);
 }
 
 // ------------------------------------------------------------ emitters
@@ -292,12 +312,12 @@ TEST_F(EffectsTest, AShakeIsNotRestartedWhileItRunsAndEndsAtExactlyZero) {
 TEST_F(EffectsTest, TwoDefeatEmittersRunSideBySide) {
     effects::effect_images.blast = 101;
     effects::effect_images.ring = 102;
-    effects::start_defeat_emitter();
-    effects::start_defeat_emitter();
+    effects::start_defeat_emitter(app::effect_targets());
+    effects::start_defeat_emitter(app::effect_targets());
     int shards = 0, blasts = 0, rings = 0;
     for (int step = 0; step < 112; ++step) {
         EXPECT_EQ(effects::active_emitter_count(), 2) << "step " << step;
-        effects::update_effects_and_emitters();
+        app::update_effects();
         shards += fresh(effects::EFFECT_SHARD);
         const int b = fresh(effects::EFFECT_BLAST, 101), r = fresh(effects::EFFECT_BLAST, 102);
         if (b + r > 0) {
@@ -313,22 +333,22 @@ TEST_F(EffectsTest, TwoDefeatEmittersRunSideBySide) {
 }
 
 TEST_F(EffectsTest, AChargeEmitterAmongOthersBurstsExactly120FramesAfterItsStart) {
-    effects::start_defeat_emitter();
+    effects::start_defeat_emitter(app::effect_targets());
     effects::start_aura_emitter(1);
-    effects::start_intro_emitter();
-    effects::start_charge_emitter();
+    effects::start_intro_emitter(boss::boss_x(), boss::boss_y());
+    effects::start_charge_emitter(app::effect_targets());
     ASSERT_EQ(effects::emitter_slots[3].kind, effects::EMITTER_CHARGE);
     int motes = 0;
     for (int step = 0; step <= 130; ++step) {
-        audio::clear_sound_requests();
-        effects::update_effects_and_emitters();
+        core::clear_sound_requests();
+        app::update_effects();
         const int m = fresh(effects::EFFECT_CHARGE_MOTE);
         if (step == 0) {
             EXPECT_EQ(m, 1);
         }
         motes += m;
         EXPECT_EQ(fresh(effects::EFFECT_PULSING_SPARK), step == 120 ? 25 : 0) << "step " << step;
-        EXPECT_EQ(audio::sound_requests[20], step == 120 ? 1 : 0) << "step " << step;
+        EXPECT_EQ(core::sound_requests[20], step == 120 ? 1 : 0) << "step " << step;
     }
     EXPECT_EQ(motes, 30);
     EXPECT_EQ(effects::emitter_slots[3].active, 0);
@@ -336,15 +356,15 @@ TEST_F(EffectsTest, AChargeEmitterAmongOthersBurstsExactly120FramesAfterItsStart
 
 TEST_F(EffectsTest, AllSixteenEmittersRunningIgnoreAStart) {
     for (int i = 0; i < effects::EMITTER_SLOT_COUNT; ++i) effects::start_aura_emitter(0);
-    effects::start_defeat_emitter();
+    effects::start_defeat_emitter(app::effect_targets());
     for (const effects::EmitterSlot& m : effects::emitter_slots) EXPECT_EQ(m.kind, effects::EMITTER_AURA);
 }
 
 // ------------------------------------------------------------ spawns
 
 TEST_F(EffectsTest, TheChainPopupShowsTensOnlyFromTen) {
-    for (int d = 0; d < player::DIGIT_COUNT; ++d) player::hud_images.chain_digits[d] = 200 + d;
-    player::hud_images.chain_label = 250;
+    for (int d = 0; d < player::DIGIT_COUNT; ++d) core::hud_images.chain_digits[d] = 200 + d;
+    core::hud_images.chain_label = 250;
     struct Case {
         int count;
         std::vector<std::pair<int, double>> pictures;  // image and screen x, in slot order

@@ -2,11 +2,13 @@
 // placement file on disk, activation and despawn, each movement pattern
 // over its period, hits from the swing, the anchor head and sparks, the
 // guard lost at a wall, the hit reaction, the dying flight and the defeat.
+#include "core/sounds.h"
 #include "player_fixture.h"
 
 #include "effects/effects.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "player/combat.h"
 #include "player/items.h"
 #include "world/enemies.h"
 
@@ -189,10 +191,10 @@ protected:
     }
     // The enemy steps of a stage-play frame.
     static void enemy_frame() {
-        audio::clear_sound_requests();
-        world::activate_enemies();
-        world::apply_hits_to_enemies();
-        world::move_enemies();
+        core::clear_sound_requests();
+        world::activate_enemies({player::heroine.x, player::heroine.y});
+        player::apply_hits_to_enemies();
+        player::reward_enemy_defeats(world::move_enemies({player::heroine.x, player::heroine.y}));
         world::move_enemy_shapes();
         world::check_enemy_defeat();
     }
@@ -218,7 +220,7 @@ TEST_F(EnemyTest, ActivatesStrictlyWithin800PixelsButNotOnTheHeroine) {
     };
     for (int i = 0; i < int(std::size(cases)); ++i)
         enemy_placements[i] = {cases[i].x, cases[i].y, 40, 50, 0, cases[i].slot, 0, 20, 0, 0};
-    world::activate_enemies();
+    world::activate_enemies({player::heroine.x, player::heroine.y});
     for (const Case& c : cases) {
         if (c.slot < 0 || c.slot >= world::ENEMY_SLOT_COUNT) continue;
         EXPECT_EQ(enemy_slots[c.slot].state, c.activates ? world::ENEMY_ACTIVE : world::ENEMY_FREE) << c.slot;
@@ -240,7 +242,7 @@ TEST_F(EnemyTest, ActivatesStrictlyWithin800PixelsButNotOnTheHeroine) {
 TEST_F(EnemyTest, TwoPlacementsOnOneSlotTakeItInTableOrder) {
     put_placement(0, 5, 0, 300, 300, 0, 11);
     put_placement(1, 5, 0, 400, 300, 0, 22);
-    world::activate_enemies();
+    world::activate_enemies({player::heroine.x, player::heroine.y});
     EXPECT_EQ(enemy_slots[5].hit_points, 11);
 }
 
@@ -427,19 +429,19 @@ TEST_F(EnemyTest, HitsBySourceOnNormalAndGuardedEnemies) {
         fresh();
         put_placement(0, 0, 40, 500, 300, c.guarded, 40);
         place(200, 300);
-        world::activate_enemies();
+        world::activate_enemies({player::heroine.x, player::heroine.y});
         enemy_slots[0].last_hit = 7;
         enemy_slots[0].state_timer = 5;
         arm(c.source);
-        audio::clear_sound_requests();
-        world::apply_hits_to_enemies();
+        core::clear_sound_requests();
+        player::apply_hits_to_enemies();
         const EnemySlot& e = enemy_slots[0];
         EXPECT_EQ(e.hit_points, c.hp_after);
         EXPECT_EQ(e.state, c.state);
         EXPECT_EQ(e.last_hit, c.last_hit);
         EXPECT_EQ(e.state_timer, c.sound ? 0 : 5);
-        EXPECT_EQ(audio::sound_requests[14], c.sound == 14 ? 1 : 0);
-        EXPECT_EQ(audio::sound_requests[15], c.sound == 15 ? 1 : 0);
+        EXPECT_EQ(core::sound_requests[14], c.sound == 14 ? 1 : 0);
+        EXPECT_EQ(core::sound_requests[15], c.sound == 15 ? 1 : 0);
         bool used_up = false;
         if (c.source == Source::MELEE || c.source == Source::THROW_BOX)
             used_up = player::heroine_action.box_x2 == 0 && player::heroine_action.box_width == 0;
@@ -456,9 +458,9 @@ TEST_F(EnemyTest, OneSwingHitsOneEnemyButTheAnchorHitsEach) {
         fresh();
         put_placement(0, 0, 40, 490, 300, 0, 40);
         put_placement(1, 1, 40, 510, 300, 0, 40);
-        world::activate_enemies();
+        world::activate_enemies({player::heroine.x, player::heroine.y});
         arm(s);
-        world::apply_hits_to_enemies();
+        player::apply_hits_to_enemies();
         if (s == Source::MELEE) {
             EXPECT_EQ(enemy_slots[0].hit_points, 30);
             EXPECT_EQ(enemy_slots[1].hit_points, 40);
@@ -492,14 +494,14 @@ TEST_F(EnemyTest, GuardedWalkerLosesItsGuardAtAWall) {
     player::anchor_chain.box_y1 = e.box_y1;
     player::anchor_chain.box_x2 = e.box_x2;
     player::anchor_chain.box_y2 = e.box_y2;
-    world::apply_hits_to_enemies();
+    player::apply_hits_to_enemies();
     EXPECT_EQ(e.hit_points, 0);
 }
 
 TEST_F(EnemyTest, HitReactionPushesBackThenRecovers) {
     put_placement(0, 0, 40, 500, 300, 0, 40);
     place(200, 300);  // to its left: pushed right
-    world::activate_enemies();
+    world::activate_enemies({player::heroine.x, player::heroine.y});
     enemy_slots[0].floating = 1;
     arm(Source::SPARK);
     std::vector<int> states;
@@ -522,7 +524,7 @@ TEST_F(EnemyTest, HitReactionPushesBackThenRecovers) {
 TEST_F(EnemyTest, DyingFlightThenDefeatWithBurstItemsAndScore) {
     put_placement(0, 0, 40, 500, 300, 0, 10);
     place(300, 300);  // to its left: it flies right
-    world::activate_enemies();
+    world::activate_enemies({player::heroine.x, player::heroine.y});
     enemy_slots[0].floating = 1;
     const int score = heroine.score;
     arm(Source::MELEE);
@@ -538,8 +540,8 @@ TEST_F(EnemyTest, DyingFlightThenDefeatWithBurstItemsAndScore) {
     }
     EXPECT_EQ(frame, 31);  // the defeat completes when the timer reaches 30
     EXPECT_EQ(enemy_slots[0].state, world::ENEMY_DEFEATED);
-    EXPECT_EQ(heroine.score, score + world::ENEMY_DEFEAT_SCORE);
-    EXPECT_EQ(audio::sound_requests[16], 1);
+    EXPECT_EQ(heroine.score, score + player::ENEMY_DEFEAT_SCORE);
+    EXPECT_EQ(core::sound_requests[16], 1);
     EXPECT_GE(player::active_item_count(), player::ITEMS_PER_BURST);
     EXPECT_GE(effects::active_effect_count(), 3);  // the burst's two blasts and ring
     const int items = player::active_item_count();
@@ -566,7 +568,7 @@ TEST_F(EnemyTest, DyingPastTheWorldBoundShiversInPlace) {
 TEST_F(EnemyTest, ActiveEnemiesHurtTheHeroineThroughTheDamageTest) {
     put_placement(0, 0, 40, 230, 300);
     put_placement(1, 1, 40, 200, 290);
-    world::activate_enemies();
+    world::activate_enemies({player::heroine.x, player::heroine.y});
     heroine.state = player::HEROINE_NORMAL;
     const int hp = heroine.hit_points;
     player::damage_and_pickup_test();

@@ -1,9 +1,11 @@
 // The heroine's movement on small fixture maps: the jump arc, landing,
 // slopes, walls, ceilings, the wall-test undo, braking, her pose and the
 // camera.
-#include "app/config.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "app/main_loop.h"
+#include "core/camera.h"
+#include "core/config.h"
+#include "core/game_flow.h"
+#include "core/input.h"
 #include "player/camera.h"
 #include "player/heroine.h"
 #include "world/collision.h"
@@ -28,23 +30,23 @@ void load_map(const std::string& rows) {
 
 // Holds the given keys for the next frame.
 void keys(std::initializer_list<int> down) {
-    unsigned char state[app::KEY_COUNT] = {};
+    unsigned char state[core::KEY_COUNT] = {};
     for (int k : down) state[k] = 1;
-    app::update_keyboard(state);
-    app::update_pad(0);
+    core::update_keyboard(state);
+    core::update_pad(0);
 }
 
 class HeroineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::config = app::Config{};
-        app::config.live = {0, 1, 2, 3, 6, 4, 5, 11, 7};
-        std::memset(app::key_hold, 0, sizeof app::key_hold);
-        std::memset(app::pad_hold, 0, sizeof app::pad_hold);
+        core::config = core::Config{};
+        core::config.live = {0, 1, 2, 3, 6, 4, 5, 11, 7};
+        std::memset(core::key_hold, 0, sizeof core::key_hold);
+        std::memset(core::pad_hold, 0, sizeof core::pad_hold);
         player::reset_heroine_new_game();
-        player::camera_x = player::camera_y = 0;
-        player::camera_hold = 1;
-        app::flow.remaining_time = 300;  // time left, so she does not die of a time-out
+        core::camera_x = core::camera_y = 0;
+        core::camera_hold = 1;
+        core::flow.remaining_time = 300;  // time left, so she does not die of a time-out
     }
     // Places her and updates her circles, as the end of a frame would.
     void place(double x, double y) {
@@ -55,7 +57,7 @@ protected:
     }
     void frame(std::initializer_list<int> down = {}) {
         keys(down);
-        player::update_heroine();
+        app::update_heroine_and_death();
     }
 };
 
@@ -138,9 +140,9 @@ TEST_F(HeroineTest, FeetIgnoreA45DegreeSlopeWhichTheBodyTakes) {
     world::CollisionCircle feet[2] = {{340, 222, 15, 0}, {380, 182, 15, 0}};
     const world::MapLine* floor = nullptr;
     const world::MapLine* wall = nullptr;
-    EXPECT_EQ(world::query_map_contact(feet, 2, &floor, &wall, nullptr, none, none), 0);
+    EXPECT_EQ(world::query_map_contact({player::heroine.x, player::heroine.y}, feet, 2, &floor, &wall, nullptr, none, none), 0);
     const world::CollisionCircle body{360, 180, 30, 0};
-    EXPECT_EQ(world::query_map_contact(feet, 0, &floor, &wall, nullptr, none, body), 1);
+    EXPECT_EQ(world::query_map_contact({player::heroine.x, player::heroine.y}, feet, 0, &floor, &wall, nullptr, none, body), 1);
     ASSERT_NE(floor, nullptr);
     EXPECT_NEAR(floor->angle, -0.785398, 1e-5);
 }
@@ -249,14 +251,14 @@ TEST_F(HeroineTest, CameraFollowsInsideItsBandsOnly) {
         heroine.x = c.x;
         heroine.y = c.y;
         player::update_camera();
-        EXPECT_EQ(player::camera_x, c.camera_x) << c.x << "," << c.y;
-        EXPECT_EQ(player::camera_y, c.camera_y) << c.x << "," << c.y;
+        EXPECT_EQ(core::camera_x, c.camera_x) << c.x << "," << c.y;
+        EXPECT_EQ(core::camera_y, c.camera_y) << c.x << "," << c.y;
     }
     // Held: she walks off screen and the camera does not move.
-    player::camera_hold = 1;
+    core::camera_hold = 1;
     heroine.x = 2000;
-    player::update_heroine();
-    EXPECT_EQ(player::camera_x, 600);
+    app::update_heroine_and_death();
+    EXPECT_EQ(core::camera_x, 600);
 }
 
 }  // namespace

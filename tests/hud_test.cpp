@@ -33,8 +33,8 @@ protected:
         platform::Options o;
         o.headless = true;
         ASSERT_EQ(platform::init(o), 0);
-        player::hud_images = player::HudImages{};
-        player::HudImages& hud = player::hud_images;
+        core::hud_images = core::HudImages{};
+        core::HudImages& hud = core::hud_images;
         hud.hp_frame = hud.plate_normal = hud.plate_hurt = hud.plate_item = hud.name_plate = -1;
         hud.score_label = -1;
     }
@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(HudTest, BarUnitsGrowLeftFrom771TwoPixelsPerHitPoint) {
-    player::hud_images.hp_unit = flat_picture(2, 16, 255, 0, 0);
+    core::hud_images.hp_unit = flat_picture(2, 16, 255, 0, 0);
     struct Case {
         int hit_points, leftmost;
     };
@@ -73,7 +73,7 @@ TEST_F(HudTest, BarUnitsGrowLeftFrom771TwoPixelsPerHitPoint) {
 }
 
 TEST_F(HudTest, ScoreShowsNineDigitsCappedAt999999999) {
-    for (int d = 0; d < player::DIGIT_COUNT; ++d) player::hud_images.score_digits[d] = flat_picture(16, 24, 20 * d + 10, 0, 0);
+    for (int d = 0; d < player::DIGIT_COUNT; ++d) core::hud_images.score_digits[d] = flat_picture(16, 24, 20 * d + 10, 0, 0);
     struct Case {
         int score;
         const char* shown;

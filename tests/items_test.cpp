@@ -1,5 +1,6 @@
 // Items: the burst's flight, rest and homing, the wandering item's bounds
 // and bob, the 601-update lifetime, the full pool and the pickup.
+#include "core/sounds.h"
 #include "player_fixture.h"
 
 #include "effects/effects.h"
@@ -163,13 +164,13 @@ TEST_F(ItemTest, PickupHealsTenUpToTheMaximumAndScoresOne) {
         heroine.state = player::HEROINE_NORMAL;
         heroine.hit_points = c.hp_before;
         const int score = heroine.score;
-        audio::clear_sound_requests();
+        core::clear_sound_requests();
         player::damage_and_pickup_test();
         EXPECT_EQ(heroine.hit_points, c.hp_after);
         EXPECT_EQ(heroine.score, score + 1);
         EXPECT_EQ(item_slots[0].active, 0);
         EXPECT_EQ(heroine.state, player::HEROINE_PICKUP);
-        EXPECT_EQ(audio::sound_requests[37], 1);
+        EXPECT_EQ(core::sound_requests[37], 1);
     }
 }
 

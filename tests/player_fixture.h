@@ -3,9 +3,12 @@
 // and frames of stage play driven by held keys.
 #pragma once
 
-#include "app/config.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "app/main_loop.h"
+#include "core/camera.h"
+#include "core/sounds.h"
+#include "core/config.h"
+#include "core/game_flow.h"
+#include "core/input.h"
 #include "audio/audio.h"
 #include "boss/boss.h"
 #include "player/anchor.h"
@@ -50,41 +53,41 @@ inline void put(std::string& map, int columns, int column, int row, char b) {
 // Holds the given keys for the next frame (a key held on consecutive calls
 // counts up, so only its first frame is a press).
 inline void keys(const std::vector<int>& down) {
-    unsigned char state[app::KEY_COUNT] = {};
+    unsigned char state[core::KEY_COUNT] = {};
     for (int k : down) state[k] = 1;
-    app::update_keyboard(state);
-    app::update_pad(0);
-    audio::clear_sound_requests();
+    core::update_keyboard(state);
+    core::update_pad(0);
+    core::clear_sound_requests();
 }
 
 class PlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::config = app::Config{};
-        app::config.live = {0, 1, 2, 3, 6, 4, 5, 11, 7};
-        std::memset(app::key_hold, 0, sizeof app::key_hold);
-        std::memset(app::pad_hold, 0, sizeof app::pad_hold);
-        saved_flow = app::flow;
+        core::config = core::Config{};
+        core::config.live = {0, 1, 2, 3, 6, 4, 5, 11, 7};
+        std::memset(core::key_hold, 0, sizeof core::key_hold);
+        std::memset(core::pad_hold, 0, sizeof core::pad_hold);
+        saved_flow = core::flow;
         saved_sources = player::damage_sources;
-        saved_music = audio::music_state;
-        app::flow.scene = app::SCENE_STAGE_PLAY;
-        app::flow.stage_index = 0;
-        app::flow.boss_phase = 0;
-        app::flow.remaining_time = 300;
-        app::flow.fade_frame = 0;
+        saved_music = core::music_state;
+        core::flow.scene = core::SCENE_STAGE_PLAY;
+        core::flow.stage_index = 0;
+        core::flow.boss_phase = 0;
+        core::flow.remaining_time = 300;
+        core::flow.fade_frame = 0;
         boss::clear_boss();
         player::reset_heroine_new_game();
         player::clear_anchor();
         player::length = 0;
-        player::camera_x = player::camera_y = 0;
-        player::camera_hold = 1;
+        core::camera_x = core::camera_y = 0;
+        core::camera_hold = 1;
         load_map(empty_rows(20, 10));
-        audio::clear_sound_requests();
+        core::clear_sound_requests();
     }
     void TearDown() override {
-        app::flow = saved_flow;
+        core::flow = saved_flow;
         player::damage_sources = saved_sources;
-        audio::music_state = saved_music;
+        core::music_state = saved_music;
         boss::clear_boss();
     }
     // Places her and updates her circles, as the end of a frame would.
@@ -97,12 +100,12 @@ protected:
     // One frame of stage play as far as the heroine and the cells go.
     static void stage_frame(const std::vector<int>& down = {}) {
         keys(down);
-        player::update_heroine();
+        app::update_heroine_and_death();
         player::update_heroine_actions();
         world::update_stage_cells();
     }
 
-    app::GameFlow saved_flow{};
+    core::GameFlow saved_flow{};
     player::DamageSources saved_sources{};
     int saved_music = 0;
 };

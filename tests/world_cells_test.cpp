@@ -1,5 +1,6 @@
 // Moving cells: path runs, swings, hovering and circling UFOs, gates, and
 // the background placement of the map drawing.
+#include "core/camera.h"
 #include "player/camera.h"
 #include "world/cells.h"
 #include "world/map.h"
@@ -258,13 +259,13 @@ TEST(WorldDraw, BackgroundMovesAtOneQthOfTheCamera) {
         world::map_pixel_height = c.map_h;
         world::stage_images.background_width = c.bg_w;
         world::stage_images.background_height = c.bg_h;
-        player::camera_x = c.cam_x;
-        player::camera_y = c.cam_y;
+        core::camera_x = c.cam_x;
+        core::camera_y = c.cam_y;
         world::BackgroundOrigin o = world::background_origin();
         EXPECT_EQ(o.x, c.ox);
         EXPECT_EQ(o.y, c.oy);
     }
-    player::camera_x = player::camera_y = 0;
+    core::camera_x = core::camera_y = 0;
 }
 
 }  // namespace

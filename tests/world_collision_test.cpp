@@ -1,5 +1,6 @@
 // Circles against the map's surfaces: the geometry tests and the query's
 // roles, visit order, camera window and motion segment.
+#include "core/camera.h"
 #include "player/camera.h"
 #include "player/heroine.h"
 #include "world/collision.h"
@@ -98,7 +99,7 @@ TEST(WorldCollision, SideAndBoxes) {
 class WorldQuery : public testing::Test {
 protected:
     void SetUp() override {
-        player::camera_x = 0;
+        core::camera_x = 0;
         player::heroine.x = 0;
         player::heroine.y = 0;
         world::set_motion_start(0, 0);
@@ -115,7 +116,7 @@ protected:
                         CollisionCircle body = {}) {
         std::vector<CollisionCircle> f(feet);
         Result r{};
-        r.hit = world::query_map_contact(f.data(), int(f.size()), &r.floor, &r.wall, &r.ceiling, head, body);
+        r.hit = world::query_map_contact({player::heroine.x, player::heroine.y}, f.data(), int(f.size()), &r.floor, &r.wall, &r.ceiling, head, body);
         return r;
     }
     static const MapLine* line(int column, int row, int i) { return &world::cell_at(column, row).lines[i]; }
@@ -190,7 +191,7 @@ TEST_F(WorldQuery, OnlyColumnsNearTheCameraAreSearched) {
     };
     const Case cases[] = {{-700, 0}, {-699, 1}, {0, 1}, {1379, 1}, {1380, 0}, {1e12, 0}, {-1e12, 0}};
     for (const Case& c : cases) {
-        player::camera_x = c.camera_x;
+        core::camera_x = c.camera_x;
         EXPECT_EQ(query({{840, 5, 8, 0}}).hit, c.expect) << "camera_x " << c.camera_x;
     }
 }
@@ -232,22 +233,22 @@ TEST_F(WorldQuery, OutputsAreWrittenOnlyWhenAsked) {
     CollisionCircle head{40, 85, 10, 0};  // under the bottom
     CollisionCircle body{-4, 40, 6, 0};   // against the wall
 
-    EXPECT_EQ(world::query_map_contact(&foot, 1, nullptr, &wall, &ceiling, head, body), 1);
+    EXPECT_EQ(world::query_map_contact({player::heroine.x, player::heroine.y}, &foot, 1, nullptr, &wall, &ceiling, head, body), 1);
     EXPECT_EQ(wall, &sentinel);  // not written without floor_out
     EXPECT_EQ(ceiling, line(0, 0, 2));
 
-    EXPECT_EQ(world::query_map_contact(&foot, 1, &floor, nullptr, nullptr, head, body), 1);
+    EXPECT_EQ(world::query_map_contact({player::heroine.x, player::heroine.y}, &foot, 1, &floor, nullptr, nullptr, head, body), 1);
     EXPECT_EQ(floor, line(0, 0, 0));
 
     floor = wall = ceiling = &sentinel;
     CollisionCircle none{0, 0, 0, 0};
-    EXPECT_EQ(world::query_map_contact(nullptr, 0, &floor, &wall, &ceiling, none, none), 0);
+    EXPECT_EQ(world::query_map_contact({player::heroine.x, player::heroine.y}, nullptr, 0, &floor, &wall, &ceiling, none, none), 0);
     EXPECT_EQ(floor, nullptr);  // written as "nothing found"
     EXPECT_EQ(wall, nullptr);
     EXPECT_EQ(ceiling, nullptr);
 
     // Without any output the result still reports the roles found.
-    EXPECT_EQ(world::query_map_contact(nullptr, 0, nullptr, nullptr, nullptr, none, body), 1);
+    EXPECT_EQ(world::query_map_contact({player::heroine.x, player::heroine.y}, nullptr, 0, nullptr, nullptr, nullptr, none, body), 1);
 }
 
 TEST_F(WorldQuery, EmptyMapFindsNothing) {

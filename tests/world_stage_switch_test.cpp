@@ -1,6 +1,7 @@
 // The stage switch and the stage start values that the map code relies on:
 // the respawn point, the camera and the switch state.
-#include "app/game_state.h"
+#include "core/camera.h"
+#include "core/game_flow.h"
 #include "app/stage_hooks.h"
 #include "player/anchor.h"
 #include "player/camera.h"
@@ -109,16 +110,16 @@ TEST(WorldStageSwitch, StageStartPlacesHeroineCameraAndSwitch) {
         world::stage_switch.state = 2;
         player::heroine.respawn_x = 400;
         player::heroine.respawn_y = c.respawn_y;
-        player::camera_hold = 1;
+        core::camera_hold = 1;
         app::start_stage[c.stage]();
         EXPECT_EQ(player::heroine.x, 400.0);
         EXPECT_EQ(player::heroine.y, c.respawn_y);
-        EXPECT_EQ(player::camera_x, c.camera_x);
-        EXPECT_EQ(player::camera_y, c.respawn_y - 480);
-        EXPECT_EQ(player::camera_hold, 0);
+        EXPECT_EQ(core::camera_x, c.camera_x);
+        EXPECT_EQ(core::camera_y, c.respawn_y - 480);
+        EXPECT_EQ(core::camera_hold, 0);
         EXPECT_EQ(world::stage_switch.state, c.switch_state);
-        EXPECT_EQ(app::flow.remaining_time, app::flow.time_limit);
-        EXPECT_EQ(app::flow.lives, 3);
+        EXPECT_EQ(core::flow.remaining_time, core::flow.time_limit);
+        EXPECT_EQ(core::flow.lives, 3);
     }
     for (int stage = 0; stage < app::STAGE_COUNT; ++stage) {
         world::stage_switch.state = 0;

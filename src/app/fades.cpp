@@ -1,7 +1,7 @@
 // The fades shared by several scenes, the time countdown and the choice of
 // the next stage or the ending.
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/game_flow.h"
+#include "core/input.h"
 #include "app/main_loop.h"
 #include "app/stage_hooks.h"
 #include "boss/boss.h"
@@ -25,9 +25,9 @@ int countdown_frames = 0;  // not reset between stages
 
 // Marks an ending as reached and moves to the ending scenes.
 void choose_ending(int ending) {
-    flow.ending_number = ending;
-    flow.endings_seen[ending] = 1;
-    flow.scene = SCENE_ENDING_LOAD;
+    core::flow.ending_number = ending;
+    core::flow.endings_seen[ending] = 1;
+    core::flow.scene = core::SCENE_ENDING_LOAD;
 }
 
 }  // namespace
@@ -35,76 +35,76 @@ void choose_ending(int ending) {
 // Logo, boss card and ending picture: rises to 254 by frame 127, holds 255,
 // falls to -1 by frame 405 and ends at frame 500 (or on Attack when skippable).
 void fade_card_step(int next_scene, bool skippable) {
-    const int c = flow.fade_frame;
+    const int c = core::flow.fade_frame;
     if (c == 0) {
-        flow.fade_level = 0;
+        core::flow.fade_level = 0;
     } else if (c >= 1 && c <= CARD_FADE_IN_END) {
-        flow.fade_level += 2;
+        core::flow.fade_level += 2;
     } else if (c > CARD_FADE_IN_END && c <= CARD_HOLD_END) {
-        flow.fade_level = 255;
+        core::flow.fade_level = 255;
     } else if (c > CARD_HOLD_END && c <= CARD_FADE_OUT_END) {
-        flow.fade_level -= 2;
+        core::flow.fade_level -= 2;
     }
-    flow.fade_frame = c + 1;
-    if (flow.fade_frame == CARD_LENGTH || (skippable && Attack() == 1)) {
-        flow.scene = next_scene;
-        flow.fade_frame = 0;
+    core::flow.fade_frame = c + 1;
+    if (core::flow.fade_frame == CARD_LENGTH || (skippable && core::Attack() == 1)) {
+        core::flow.scene = next_scene;
+        core::flow.fade_frame = 0;
     }
 }
 
 // Stage clear, boss defeated and death: 2 per frame down to 0, black until 180 frames.
 void fade_out_step() {
-    const int c = flow.fade_frame;
+    const int c = core::flow.fade_frame;
     if (c == 0) {
-        flow.fade_level = 255;
+        core::flow.fade_level = 255;
     } else if (c >= 1 && c <= FADE_OUT_STEPS) {
         // The level is taken as unsigned for the subtraction, as the fade always did.
-        const double level = static_cast<double>(static_cast<uint32_t>(flow.fade_level)) - 255.0 / 180.0;
-        flow.fade_level = static_cast<int>(static_cast<int64_t>(level));
+        const double level = static_cast<double>(static_cast<uint32_t>(core::flow.fade_level)) - 255.0 / 180.0;
+        core::flow.fade_level = static_cast<int>(static_cast<int64_t>(level));
     }
-    flow.fade_frame = c + 1;
-    if (flow.fade_frame == FADE_OUT_LENGTH) {
-        flow.fade_frame = 0;
-        flow.fade_level = 0;
+    core::flow.fade_frame = c + 1;
+    if (core::flow.fade_frame == FADE_OUT_LENGTH) {
+        core::flow.fade_frame = 0;
+        core::flow.fade_level = 0;
     }
-    platform::set_brightness(flow.fade_level, flow.fade_level, flow.fade_level);
+    platform::set_brightness(core::flow.fade_level, core::flow.fade_level, core::flow.fade_level);
 }
 
 void count_down_time() {
     if (++countdown_frames < FRAMES_PER_SECOND) return;
     countdown_frames = 0;
-    if (flow.remaining_time > 0) flow.remaining_time -= 1;
+    if (core::flow.remaining_time > 0) core::flow.remaining_time -= 1;
 }
 
 // SCENE_ADVANCE: the next stage, the last boss's story, or an ending by the
 // number of boss fights lost.
 void advance_stage() {
-    const int s = flow.stage_index;
-    flow.stage_index = s + 1;
+    const int s = core::flow.stage_index;
+    core::flow.stage_index = s + 1;
     switch (s) {
         case 0:
         case 1:
-            flow.scene = SCENE_STAGE_LOAD;
+            core::flow.scene = core::SCENE_STAGE_LOAD;
             break;
         case 2:
-            if (flow.defeat_count > 1) {
+            if (core::flow.defeat_count > 1) {
                 choose_ending(4);
             } else {
-                flow.scene = SCENE_STAGE_LOAD;
+                core::flow.scene = core::SCENE_STAGE_LOAD;
             }
             break;
         case 3:
-            if (flow.defeat_count == 0) {
+            if (core::flow.defeat_count == 0) {
                 load_stage_images[4]();
-                flow.scene = SCENE_STORY_BEFORE_BOSS_LOAD;
-            } else if (flow.defeat_count == 1) {
+                core::flow.scene = core::SCENE_STORY_BEFORE_BOSS_LOAD;
+            } else if (core::flow.defeat_count == 1) {
                 choose_ending(boss::boss_lost() ? 3 : 1);
-            } else if (flow.defeat_count == 2) {
+            } else if (core::flow.defeat_count == 2) {
                 choose_ending(3);
             }
             break;
         case 4:
-            choose_ending(flow.defeat_count == 1 ? 2 : 0);
+            choose_ending(core::flow.defeat_count == 1 ? 2 : 0);
             break;
         default:
             break;

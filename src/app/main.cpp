@@ -1,5 +1,5 @@
 // Entry point of the game: platform start-up, the main loop, shutdown.
-#include "app/game_state.h"
+#include "core/game_flow.h"
 #include "app/main_loop.h"
 #include "platform/platform.h"
 

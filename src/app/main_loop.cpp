@@ -1,8 +1,9 @@
 // One pass of the main loop, in its fixed order.
+#include "core/sounds.h"
 #include "app/main_loop.h"
 
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/game_flow.h"
+#include "core/input.h"
 #include "audio/audio.h"
 #include "front/pause.h"
 #include "platform/platform.h"
@@ -18,14 +19,14 @@ constexpr int READOUT_GREY = 127;
 }  // namespace
 
 void reset_flow() {
-    flow = GameFlow{};
-    flow.pause_snapshot = -1;
+    core::flow = core::GameFlow{};
+    core::flow.pause_snapshot = -1;
 }
 
 int run_frame() {
-    read_keyboard();
-    read_pad();
-    audio::clear_sound_requests();
+    core::read_keyboard();
+    core::read_pad();
+    core::clear_sound_requests();
     run_scene_step();
     if (mean_frame_ms != 0.0) {
         platform::draw_text_default(READOUT_X, READOUT_Y, platform::color(READOUT_GREY, READOUT_GREY, READOUT_GREY),
@@ -34,7 +35,7 @@ int run_frame() {
     audio::play_requested_sounds();
     front::pause_step();
     audio::update_music();
-    return flow.quit_requested;
+    return core::flow.quit_requested;
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 // The main loop's frame and the scene flow that dispatches it.
 #pragma once
 
+#include "effects/effects.h"
+
 namespace app {
 
 // Puts the game-flow state back to its start-up values (scene 0).
@@ -22,6 +24,13 @@ void count_down_time();
 bool goal_reached();
 // Stage advance and ending choice (SCENE_ADVANCE).
 void advance_stage();
+
+// The heroine's main update and what her death does to the game flow.
+void update_heroine_and_death();
+// The targets the effects follow, read from the heroine, anchor and boss now.
+effects::FollowTargets effect_targets();
+// One frame of the effects; an arriving time orb adds to the remaining time.
+void update_effects();
 
 // Mean frame time in ms for the frame-rate readout; 0 keeps it hidden.
 extern double mean_frame_ms;

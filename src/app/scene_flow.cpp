@@ -1,8 +1,9 @@
 // The scene table: one step function per scene number, run once per frame.
-#include "app/config.h"
-#include "app/game_state.h"
+#include "core/sounds.h"
+#include "core/config.h"
+#include "core/game_flow.h"
 #include "app/main_loop.h"
-#include "app/shared_images.h"
+#include "core/shared_images.h"
 #include "app/stage_hooks.h"
 #include "boss/boss.h"
 #include "effects/effects.h"
@@ -12,7 +13,8 @@
 #include "front/title.h"
 #include "platform/platform.h"
 #include "player/anchor.h"
-#include "player/frame.h"
+#include "player/combat.h"
+#include "app/frame.h"
 #include "player/heroine.h"
 #include "player/items.h"
 #include "world/cells.h"
@@ -22,8 +24,6 @@
 #include "audio/audio.h"
 
 namespace app {
-
-GameFlow flow;
 
 namespace {
 
@@ -47,31 +47,31 @@ void scene_boot() {
     front::load_title_images();
     front::load_option_images();
     front::load_logo_image();
-    load_shared_fonts();
-    load_switch_images();
+    core::load_shared_fonts();
+    core::load_switch_images();
     front::load_story_images();
     front::load_ending_images();
-    load_config();
+    core::load_config();
     front::load_records();
-    flow.scene = SCENE_NEW_GAME;
+    core::flow.scene = core::SCENE_NEW_GAME;
 }
 
 // New-game reset: the heroine, the anchor and the run's progress.
 void scene_new_game() {
     player::reset_heroine_new_game();
     player::clear_anchor();
-    flow.stage_index = 0;
-    flow.boss_phase = 0;
-    audio::music_state = 0;
-    flow.fade_level = 0;
-    flow.scene = SCENE_TO_LOGO;
+    core::flow.stage_index = 0;
+    core::flow.boss_phase = 0;
+    core::music_state = 0;
+    core::flow.fade_level = 0;
+    core::flow.scene = core::SCENE_TO_LOGO;
 }
 
-void scene_to_logo() { flow.scene = SCENE_LOGO; }
+void scene_to_logo() { core::flow.scene = core::SCENE_LOGO; }
 
 void scene_logo() {
-    fade_card_step(SCENE_TITLE, true);
-    set_brightness(flow.fade_level);
+    fade_card_step(core::SCENE_TITLE, true);
+    set_brightness(core::flow.fade_level);
     front::draw_logo();
 }
 
@@ -83,181 +83,182 @@ void scene_title() {
 void scene_options() { front::run_options(); }
 
 void scene_story_before_stage_load() {
-    front::load_story_script(flow.stage_index, 1);
-    flow.scene = SCENE_STORY_BEFORE_STAGE;
+    front::load_story_script(core::flow.stage_index, 1);
+    core::flow.scene = core::SCENE_STORY_BEFORE_STAGE;
 }
 
 void scene_story_before_stage() {
-    front::run_story(SCENE_STAGE_LOAD);
-    flow.scene_frame += 1;
+    front::run_story(core::SCENE_STAGE_LOAD);
+    core::flow.scene_frame += 1;
 }
 
 void scene_story_before_boss_load() {
-    front::load_story_script(flow.stage_index, 2);
-    flow.scene = SCENE_STORY_BEFORE_BOSS;
+    front::load_story_script(core::flow.stage_index, 2);
+    core::flow.scene = core::SCENE_STORY_BEFORE_BOSS;
 }
 
 void scene_story_before_boss() {
-    front::run_story(SCENE_BOSS_CARD_START);
-    flow.scene_frame += 1;
+    front::run_story(core::SCENE_BOSS_CARD_START);
+    core::flow.scene_frame += 1;
 }
 
 void scene_story_after_boss_load() {
-    front::load_story_script(flow.stage_index, boss::boss_lost() ? 3 : 4);
-    flow.scene = SCENE_STORY_AFTER_BOSS;
+    front::load_story_script(core::flow.stage_index, boss::boss_lost() ? 3 : 4);
+    core::flow.scene = core::SCENE_STORY_AFTER_BOSS;
 }
 
 void scene_story_after_boss() {
-    front::run_story(SCENE_ADVANCE);
-    flow.scene_frame += 1;
+    front::run_story(core::SCENE_ADVANCE);
+    core::flow.scene_frame += 1;
 }
 
 void scene_stage_load() {
-    load_stage_images[flow.stage_index]();
-    flow.boss_phase = 0;
-    flow.scene_frame = 0;
-    world::load_stage_map(flow.stage_index, 0);
-    flow.scene = SCENE_STAGE_START;
+    load_stage_images[core::flow.stage_index]();
+    core::flow.boss_phase = 0;
+    core::flow.scene_frame = 0;
+    world::load_stage_map(core::flow.stage_index, 0);
+    core::flow.scene = core::SCENE_STAGE_START;
 }
 
 // Stage start: the stage's values, cleared pools and the placement file.
 void scene_stage_start() {
-    start_stage[flow.stage_index]();
-    flow.fade_level = 255;
+    start_stage[core::flow.stage_index]();
+    core::flow.fade_level = 255;
     set_brightness(255);
-    flow.scene_frame = 1;
+    core::flow.scene_frame = 1;
     world::clear_enemy_placements();
     world::clear_enemy_slots();
     boss::clear_boss();
     boss::clear_boss_bullets();
     player::reset_heroine_new_stage();
     player::clear_anchor();
-    world::load_enemy_placements(flow.stage_index, flow.boss_phase);
-    flow.scene = SCENE_STAGE_PLAY;
+    world::load_enemy_placements(core::flow.stage_index, core::flow.boss_phase);
+    core::flow.scene = core::SCENE_STAGE_PLAY;
 }
 
 // Stage play: updates in their fixed order, the frame, then the goal test.
 void scene_stage_play() {
-    if (flow.scene_frame == 1) effects::start_intro_emitter();
-    player::update_heroine();
+    if (core::flow.scene_frame == 1) effects::start_intro_emitter(boss::boss_x(), boss::boss_y());
+    update_heroine_and_death();
     player::update_heroine_actions();
-    world::activate_enemies();
-    world::apply_hits_to_enemies();
-    world::move_enemies();
+    const world::FocusPoint heroine{player::heroine.x, player::heroine.y};
+    world::activate_enemies(heroine);
+    player::apply_hits_to_enemies();
+    player::reward_enemy_defeats(world::move_enemies(heroine));
     world::move_enemy_shapes();
     world::check_enemy_defeat();
-    stage_frame_hook[flow.stage_index]();
+    stage_frame_hook[core::flow.stage_index]();
     player::update_items();
-    effects::update_effects_and_emitters();
+    update_effects();
     world::update_stage_cells();
     stage_switch_step();
     stage_switch_test();
     count_down_time();
-    player::compose_frame();
+    compose_frame();
     if (goal_reached()) {
-        flow.scene_frame = 0;
-        flow.scene = SCENE_STAGE_CLEAR;
+        core::flow.scene_frame = 0;
+        core::flow.scene = core::SCENE_STAGE_CLEAR;
     }
-    flow.scene_frame += 1;
+    core::flow.scene_frame += 1;
 }
 
 void scene_stage_clear() {
-    effects::update_effects_and_emitters();
-    player::compose_frame();
+    update_effects();
+    compose_frame();
     platform::set_blend(platform::BLEND_ALPHA, CURTAIN_ALPHA);
     effects::draw_curtain();
     platform::set_blend(platform::BLEND_NONE, 0);
-    flow.scene_frame += 1;
-    if (flow.scene_frame > STAGE_CLEAR_FADE_FROM) fade_out_step();
-    if (flow.scene_frame == STAGE_CLEAR_END) flow.scene = SCENE_STORY_BEFORE_BOSS_LOAD;
+    core::flow.scene_frame += 1;
+    if (core::flow.scene_frame > STAGE_CLEAR_FADE_FROM) fade_out_step();
+    if (core::flow.scene_frame == STAGE_CLEAR_END) core::flow.scene = core::SCENE_STORY_BEFORE_BOSS_LOAD;
 }
 
 void scene_boss_card() {
-    fade_card_step(SCENE_BOSS_START, false);
-    set_brightness(flow.fade_level);
-    draw_boss_card();
+    fade_card_step(core::SCENE_BOSS_START, false);
+    set_brightness(core::flow.fade_level);
+    core::draw_boss_card();
 }
 
 // Boss start: the arena, its map and cleared pools; lives are kept.
 void scene_boss_start() {
-    set_up_boss_arena[flow.stage_index]();
-    flow.boss_phase = 1;
-    world::load_stage_map(flow.stage_index, 1);
+    set_up_boss_arena[core::flow.stage_index]();
+    core::flow.boss_phase = 1;
+    world::load_stage_map(core::flow.stage_index, 1);
     player::reset_heroine_new_stage();
     boss::clear_boss();
     boss::clear_boss_bullets();
-    boss::set_up_boss(flow.stage_index);
-    flow.scene_frame = 1;
+    boss::set_up_boss(core::flow.stage_index);
+    core::flow.scene_frame = 1;
     set_brightness(255);
-    flow.scene = SCENE_BOSS_PLAY;
+    core::flow.scene = core::SCENE_BOSS_PLAY;
 }
 
 void scene_boss_play() {
     player::update_heroine_actions();
-    player::update_heroine();
-    effects::update_effects_and_emitters();
+    update_heroine_and_death();
+    update_effects();
     boss::update_boss();
     if (boss::pattern_running() > 0) boss::run_attack_pattern();
     boss::break_boss_bullets();
     boss::update_boss_bullets();
     world::update_stage_cells();
-    boss_frame_hook[flow.stage_index]();
-    player::compose_frame();
-    flow.scene_frame += 1;
-    if (boss_done_test[flow.stage_index]() == 1) {
-        flow.scene_frame = 0;
-        flow.scene = SCENE_BOSS_DEFEATED;
+    boss_frame_hook[core::flow.stage_index]();
+    compose_frame();
+    core::flow.scene_frame += 1;
+    if (boss_done_test[core::flow.stage_index]() == 1) {
+        core::flow.scene_frame = 0;
+        core::flow.scene = core::SCENE_BOSS_DEFEATED;
     }
 }
 
 void scene_boss_defeated() {
-    if (flow.scene_frame == 0) effects::spawn_result_caption();
+    if (core::flow.scene_frame == 0) effects::spawn_result_caption(boss::boss_lost() != 0);
     boss::update_boss();
     player::update_heroine_actions();
-    player::update_heroine();
-    effects::update_effects_and_emitters();
-    player::compose_frame();
-    flow.scene_frame += 1;
-    if (flow.scene_frame > BOSS_DEFEATED_FADE_FROM) fade_out_step();
-    if (flow.scene_frame == BOSS_DEFEATED_END) {
-        flow.scene = flow.stage_index < 4 ? SCENE_STORY_AFTER_BOSS_LOAD : SCENE_ADVANCE;
+    update_heroine_and_death();
+    update_effects();
+    compose_frame();
+    core::flow.scene_frame += 1;
+    if (core::flow.scene_frame > BOSS_DEFEATED_FADE_FROM) fade_out_step();
+    if (core::flow.scene_frame == BOSS_DEFEATED_END) {
+        core::flow.scene = core::flow.stage_index < 4 ? core::SCENE_STORY_AFTER_BOSS_LOAD : core::SCENE_ADVANCE;
     }
 }
 
 void scene_advance() { advance_stage(); }
 
 void scene_boss_card_start() {
-    flow.scene_frame = 0;
+    core::flow.scene_frame = 0;
     set_brightness(0);
-    flow.scene = SCENE_BOSS_CARD;
+    core::flow.scene = core::SCENE_BOSS_CARD;
 }
 
 void scene_ending_load() {
-    front::load_story_script(6, flow.ending_number);
+    front::load_story_script(6, core::flow.ending_number);
     front::save_records();
-    flow.scene = SCENE_ENDING_STORY;
+    core::flow.scene = core::SCENE_ENDING_STORY;
 }
 
-void scene_ending_story() { front::run_story(SCENE_ENDING_PICTURE); }
+void scene_ending_story() { front::run_story(core::SCENE_ENDING_PICTURE); }
 
 void scene_ending_picture() {
-    fade_card_step(SCENE_NEW_GAME, true);
-    set_brightness(flow.fade_level);
+    fade_card_step(core::SCENE_NEW_GAME, true);
+    set_brightness(core::flow.fade_level);
     front::draw_ending_picture();
 }
 
 void scene_quit() {
-    flow.scene_frame += 1;
-    if (flow.scene_frame > QUIT_FRAMES) flow.quit_requested = 1;
+    core::flow.scene_frame += 1;
+    if (core::flow.scene_frame > QUIT_FRAMES) core::flow.quit_requested = 1;
 }
 
 void scene_pause() {
-    platform::draw_image(0, 0, flow.pause_snapshot, false);
+    platform::draw_image(0, 0, core::flow.pause_snapshot, false);
 }
 
 void scene_special() {
     front::run_special_screen();
-    flow.scene_frame += 1;
+    core::flow.scene_frame += 1;
 }
 
 void scene_unused() {}
@@ -306,19 +307,19 @@ constexpr SceneStep SCENE_STEPS[] = {
     scene_pause,                    // 37 SCENE_BOSS_PAUSE
     scene_special,                  // 38 SCENE_SPECIAL
 };
-static_assert(sizeof(SCENE_STEPS) / sizeof(SCENE_STEPS[0]) == SCENE_COUNT);
+static_assert(sizeof(SCENE_STEPS) / sizeof(SCENE_STEPS[0]) == core::SCENE_COUNT);
 
 }  // namespace
 
 // Goal test of stage play: strictly inside about 594.6 pixels of the goal point.
 bool goal_reached() {
-    const double dx = player::heroine_x() - flow.goal_x;
-    const double dy = player::heroine_y() - flow.goal_y;
+    const double dx = player::heroine_x() - core::flow.goal_x;
+    const double dy = player::heroine_y() - core::flow.goal_y;
     return dx * dx + dy * dy < GOAL_RADIUS_SQUARED;
 }
 
 void run_scene_step() {
-    if (static_cast<unsigned>(flow.scene) < SCENE_COUNT) SCENE_STEPS[flow.scene]();
+    if (static_cast<unsigned>(core::flow.scene) < core::SCENE_COUNT) SCENE_STEPS[core::flow.scene]();
 }
 
 }  // namespace app

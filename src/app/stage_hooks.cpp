@@ -1,12 +1,14 @@
 // Per-stage hooks: the pictures each stage loads, the values a stage and a
 // boss arena start with, and the stage switch.
+#include "core/sounds.h"
+#include "core/camera.h"
 #include "app/stage_hooks.h"
 
-#include "app/game_state.h"
-#include "app/shared_images.h"
+#include "core/game_flow.h"
+#include "core/shared_images.h"
 #include "audio/audio.h"
 #include "effects/effects.h"
-#include "effects/shake.h"
+#include "core/shake.h"
 #include "platform/platform.h"
 #include "player/anchor.h"
 #include "player/camera.h"
@@ -111,7 +113,7 @@ template <int S>
 void load_images() {
     load_map_pictures(STAGE_PICTURES[S]);
     player::load_stage_hud_images();
-    shared.boss_card = platform::load_image(BOSS_CARDS[S]);
+    core::shared.boss_card = platform::load_image(BOSS_CARDS[S]);
     effects::load_intro_images(S);
     if (S == 4) player::clear_anchor();
 }
@@ -119,7 +121,7 @@ void load_images() {
 // Stage 3's frame hook: drifting embers every 30 frames.
 constexpr int EMBER_PERIOD = 30;
 void embers() {
-    if (flow.scene_frame % EMBER_PERIOD == 0) effects::spawn_embers();
+    if (core::flow.scene_frame % EMBER_PERIOD == 0) effects::spawn_embers(player::heroine.x, player::heroine.y);
 }
 
 // ------------------------------------------------------------ stage starts
@@ -144,8 +146,8 @@ constexpr StageStart STAGE_STARTS[] = {
 };
 
 void set_time(int seconds) {
-    flow.time_limit = seconds;
-    flow.remaining_time = seconds;
+    core::flow.time_limit = seconds;
+    core::flow.remaining_time = seconds;
 }
 
 void set_background_size(int w, int h) {
@@ -160,14 +162,14 @@ void start() {
     player::Heroine& h = player::heroine;
     h.x = h.respawn_x;
     h.y = h.respawn_y;
-    flow.lives = s.lives;
-    flow.goal_x = s.goal_x;
-    flow.goal_y = s.goal_y;
+    core::flow.lives = s.lives;
+    core::flow.goal_x = s.goal_x;
+    core::flow.goal_y = s.goal_y;
     set_time(s.time_limit);
     set_background_size(s.background_width, s.background_height);
-    player::camera_x = s.camera_x;
-    player::camera_y = h.respawn_y - CAMERA_ABOVE_HEROINE;
-    player::camera_hold = 0;
+    core::camera_x = s.camera_x;
+    core::camera_y = h.respawn_y - CAMERA_ABOVE_HEROINE;
+    core::camera_hold = 0;
     world::stage_switch.state = s.switch_state;
 }
 
@@ -199,13 +201,13 @@ void arena() {
     player::clear_anchor();
     player::heroine.x = a.heroine_x;
     player::heroine.y = a.heroine_y;
-    flow.goal_x = a.goal_x;
-    flow.goal_y = a.goal_y;
+    core::flow.goal_x = a.goal_x;
+    core::flow.goal_y = a.goal_y;
     set_time(a.time_limit);
     set_background_size(a.background_width, a.background_height);
-    player::camera_x = a.camera_x;
-    player::camera_y = a.camera_y;
-    player::camera_hold = a.camera_hold;
+    core::camera_x = a.camera_x;
+    core::camera_y = a.camera_y;
+    core::camera_hold = a.camera_hold;
     world::stage_switch.state = -1;
 }
 
@@ -240,7 +242,7 @@ void stage_switch_test() {
     bool touched =
         world::boxes_overlap(player::anchor_head_box(), target) || world::boxes_overlap(action_box(), target);
     if (!touched) return;
-    audio::request_sound_effect(SWITCH_SOUND);
+    core::request_sound_effect(SWITCH_SOUND);
     s.frame = 0;
     s.state = 1;
     world::stage_images.background_in_use = 1;
@@ -252,7 +254,7 @@ void stage_switch_test() {
 int stage_switch_step() {
     world::StageSwitch& s = world::stage_switch;
     if (s.state == 1 && s.frame == SWITCH_DELAY) {
-        effects::start_screen_shake(SWITCH_SHAKE_STRENGTH, SWITCH_SHAKE_FRAMES);
+        core::start_screen_shake(SWITCH_SHAKE_STRENGTH, SWITCH_SHAKE_FRAMES);
         effects::spawn_white_out();
         player::heroine.respawn_x = s.x;
         player::heroine.respawn_y = s.y;

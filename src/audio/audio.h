@@ -1,18 +1,9 @@
-// Music and sound effects: the per-frame request list and the music state machine.
+// Music and sound effects: plays the requested sounds (core/sounds.h) and runs
+// the music state machine.
 #pragma once
 
 namespace audio {
 
-constexpr int SOUND_REQUEST_COUNT = 100;
-constexpr int SOUND_EFFECT_COUNT = 40;
-
-extern int sound_requests[SOUND_REQUEST_COUNT];
-extern int music_state;
-
-// Clears the request list (main loop step 3).
-void clear_sound_requests();
-// Asks for sound n this frame; several requests play it once.
-void request_sound_effect(int n);
 // Loads the 40 sounds with their start-up weights (start-up).
 void load_sound_effects();
 // Sets every sound's volume from the effect step (options screen).

@@ -3,15 +3,14 @@
 #include <cstdio>
 #include <iterator>
 
-#include "app/config.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/sounds.h"
+#include "core/config.h"
+#include "core/game_flow.h"
+#include "core/input.h"
 #include "audio/audio.h"
 #include "audio/sound_device.h"
 
 namespace audio {
-
-int music_state = 0;
 
 namespace {
 
@@ -42,7 +41,7 @@ void switch_music(const char* piece, int number) {
     std::snprintf(music_file, sizeof music_file, MUSIC_PATTERN, piece, number);
     music_handle = sound_device.load(music_file, MUSIC_BUFFERS);
     if (music_handle < 0) return;
-    sound_device.set_volume(music_handle, step_volume(app::config.music_step, MUSIC_WEIGHT));
+    sound_device.set_volume(music_handle, step_volume(core::config.music_step, MUSIC_WEIGHT));
     sound_device.set_loop_position_ms(music_handle, MUSIC_LOOP_POSITION_MS);
 }
 
@@ -51,7 +50,7 @@ void start_music() {
     if (music_handle >= 0) sound_device.play(music_handle, true);
 }
 
-bool time_runs_low() { return app::flow.remaining_time <= app::flow.time_limit / 4; }
+bool time_runs_low() { return core::flow.remaining_time <= core::flow.time_limit / 4; }
 
 // One row of the state machine per music state. Each gets the scene and
 // returns true when the new state's row must run in the same frame.
@@ -59,108 +58,108 @@ using MusicRow = bool (*)(int scene);
 
 // 0: the logo loads the title music.
 bool wait_for_logo(int scene) {
-    if (scene != app::SCENE_LOGO) return false;
+    if (scene != core::SCENE_LOGO) return false;
     switch_music("ttl", 0);
-    music_state = 1;
+    core::music_state = 1;
     return true;
 }
 
 // 1: the title starts it.
 bool wait_for_title(int scene) {
-    if (scene != app::SCENE_TITLE) return false;
+    if (scene != core::SCENE_TITLE) return false;
     start_music();
-    music_state = 2;
+    core::music_state = 2;
     return true;
 }
 
 // 2: a story loading loads the story music, or the last boss's before the last fight.
 bool wait_for_story(int scene) {
-    if (scene != app::SCENE_STORY_BEFORE_STAGE_LOAD && scene != app::SCENE_STORY_BEFORE_BOSS_LOAD &&
-        scene != app::SCENE_STORY_AFTER_BOSS_LOAD)
+    if (scene != core::SCENE_STORY_BEFORE_STAGE_LOAD && scene != core::SCENE_STORY_BEFORE_BOSS_LOAD &&
+        scene != core::SCENE_STORY_AFTER_BOSS_LOAD)
         return false;
-    if (app::flow.stage_index == LAST_STAGE) {
+    if (core::flow.stage_index == LAST_STAGE) {
         switch_music("boss", LAST_STAGE);
     } else {
         switch_music("avg", 0);
     }
-    music_state = 3;
+    core::music_state = 3;
     return true;
 }
 
 // 3: the story starts it; what comes next depends on the story and the stage.
 bool story_music_loaded(int scene) {
-    const int stage = app::flow.stage_index;
-    if (scene == app::SCENE_STORY_BEFORE_STAGE || scene == app::SCENE_STORY_AFTER_BOSS) {
+    const int stage = core::flow.stage_index;
+    if (scene == core::SCENE_STORY_BEFORE_STAGE || scene == core::SCENE_STORY_AFTER_BOSS) {
         start_music();
         if (stage == LAST_STAGE_WITH_STAGE_PART) {
-            music_state = 2;
+            core::music_state = 2;
             return false;
         }
-        music_state = 4;
+        core::music_state = 4;
         return true;
     }
-    if (scene != app::SCENE_STORY_BEFORE_BOSS) return false;
+    if (scene != core::SCENE_STORY_BEFORE_BOSS) return false;
     if (stage != LAST_STAGE) {
         start_music();
-        music_state = 8;
-    } else if (app::Attack() != 0 || app::Anchor() != 0) {
+        core::music_state = 8;
+    } else if (core::Attack() != 0 || core::Anchor() != 0) {
         start_music();
-        music_state = 17;
+        core::music_state = 17;
     }
     return false;
 }
 
 // 4: a stage (re)start loads the stage music.
 bool wait_for_stage_start(int scene) {
-    if (scene != app::SCENE_STAGE_START) return false;
+    if (scene != core::SCENE_STAGE_START) return false;
     switch_music("stg", 0);
-    music_state = 5;
+    core::music_state = 5;
     return true;
 }
 
 // 5: stage play starts it once the stage has run 130 frames.
 bool stage_music_loaded(int scene) {
-    if (scene != app::SCENE_STAGE_PLAY || app::flow.scene_frame < STAGE_MUSIC_DELAY) return false;
+    if (scene != core::SCENE_STAGE_PLAY || core::flow.scene_frame < STAGE_MUSIC_DELAY) return false;
     start_music();
-    music_state = 6;
+    core::music_state = 6;
     return true;
 }
 
 // 6: low time loads the hurry music; the story before the boss loads the story music.
 bool stage_music_playing(int scene) {
-    if (scene == app::SCENE_STAGE_PLAY && time_runs_low()) {
+    if (scene == core::SCENE_STAGE_PLAY && time_runs_low()) {
         switch_music("lmt", 0);
-        music_state = 7;
+        core::music_state = 7;
         return true;
     }
-    if (scene == app::SCENE_STORY_BEFORE_BOSS_LOAD) {
+    if (scene == core::SCENE_STORY_BEFORE_BOSS_LOAD) {
         switch_music("avg", 0);
-        music_state = 3;
+        core::music_state = 3;
     }
     return false;
 }
 
 // 7: starts the hurry music, which then plays on until the next story.
 bool hurry_music_loaded(int scene) {
-    if (scene != app::SCENE_STAGE_PLAY || !time_runs_low()) return false;
+    if (scene != core::SCENE_STAGE_PLAY || !time_runs_low()) return false;
     start_music();
-    music_state = 2;
+    core::music_state = 2;
     return false;
 }
 
 // 8: the boss start (also after a death in the fight) loads the boss music.
 bool wait_for_boss_start(int scene) {
-    if (scene != app::SCENE_BOSS_START) return false;
-    switch_music("boss", app::flow.stage_index);
-    music_state = 9;
+    if (scene != core::SCENE_BOSS_START) return false;
+    switch_music("boss", core::flow.stage_index);
+    core::music_state = 9;
     return true;
 }
 
 // 9: boss play starts it.
 bool boss_music_loaded(int scene) {
-    if (scene != app::SCENE_BOSS_PLAY) return false;
+    if (scene != core::SCENE_BOSS_PLAY) return false;
     start_music();
-    music_state = app::flow.stage_index == LAST_STAGE ? 17 : 2;
+    core::music_state = core::flow.stage_index == LAST_STAGE ? 17 : 2;
     return false;
 }
 
@@ -169,17 +168,17 @@ bool unused_state(int) { return false; }
 
 // 17: after the last boss fight, the ending loads the ending music.
 bool wait_for_ending(int scene) {
-    if (scene != app::SCENE_ENDING_LOAD) return false;
+    if (scene != core::SCENE_ENDING_LOAD) return false;
     switch_music("end", 0);
-    music_state = 18;
+    core::music_state = 18;
     return true;
 }
 
 // 18: the ending story starts it; back to waiting for the logo.
 bool ending_music_loaded(int scene) {
-    if (scene != app::SCENE_ENDING_STORY) return false;
+    if (scene != core::SCENE_ENDING_STORY) return false;
     start_music();
-    music_state = 0;
+    core::music_state = 0;
     return false;
 }
 
@@ -214,17 +213,17 @@ static_assert(MUSIC_STATE_COUNT == 19);
 // A row that says so hands over to the next state's row in the same frame;
 // the chain is bounded by the number of states.
 void update_music() {
-    const int scene = app::flow.scene;
+    const int scene = core::flow.scene;
     for (int step = 0; step < MUSIC_STATE_COUNT; step++) {
-        if (music_state < 0 || music_state >= MUSIC_STATE_COUNT) return;
-        if (!MUSIC_STATES[music_state](scene)) return;
+        if (core::music_state < 0 || core::music_state >= MUSIC_STATE_COUNT) return;
+        if (!MUSIC_STATES[core::music_state](scene)) return;
     }
 }
 
 // Sets the current piece's volume from the music step (options screen).
 void apply_music_volume() {
     if (music_handle >= 0)
-        sound_device.set_volume(music_handle, step_volume(app::config.music_step, MUSIC_WEIGHT));
+        sound_device.set_volume(music_handle, step_volume(core::config.music_step, MUSIC_WEIGHT));
 }
 
 void release_music() {

@@ -5,7 +5,8 @@
 #include <iterator>
 #include <type_traits>
 
-#include "app/config.h"
+#include "core/sounds.h"
+#include "core/config.h"
 #include "audio/audio.h"
 #include "audio/sound_device.h"
 #include "platform/platform.h"
@@ -70,7 +71,7 @@ constexpr SoundEffect SOUND_EFFECTS[] = {
     {"wind.wav", 255},           // 38 (unused)
     {"taiko.wav", NO_VOLUME},    // 39 (unused) default volume
 };
-static_assert(std::size(SOUND_EFFECTS) == SOUND_EFFECT_COUNT);
+static_assert(std::size(SOUND_EFFECTS) == core::SOUND_EFFECT_COUNT);
 
 // The sound that is left to play on when requested again while it plays, and
 // the weight the options screen gives it.
@@ -79,7 +80,7 @@ constexpr int ANCHOR_FLIGHT_OPTIONS_WEIGHT = 64;
 
 constexpr int PATH_SIZE = 128;
 
-int sound_handles[SOUND_EFFECT_COUNT] = {
+int sound_handles[core::SOUND_EFFECT_COUNT] = {
     -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
     -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
 };
@@ -88,7 +89,7 @@ int sound_handles[SOUND_EFFECT_COUNT] = {
 // leave it alone.
 void set_effect_volume(int n, int weight) {
     if (weight == NO_VOLUME || sound_handles[n] < 0) return;
-    sound_device.set_volume(sound_handles[n], step_volume(app::config.effect_step, weight));
+    sound_device.set_volume(sound_handles[n], step_volume(core::config.effect_step, weight));
 }
 
 }  // namespace
@@ -100,8 +101,6 @@ const SoundDevice PLATFORM_SOUND_DEVICE = {
 };
 SoundDevice sound_device = PLATFORM_SOUND_DEVICE;
 
-int sound_requests[SOUND_REQUEST_COUNT];
-
 int step_volume(int step, int weight) {
     const int factor = (step + 1) * (step + 1) * weight;
     const int volume = static_cast<int>(std::trunc(factor * 0.04));
@@ -109,20 +108,11 @@ int step_volume(int step, int weight) {
     return volume > platform::DEFAULT_VOLUME ? platform::DEFAULT_VOLUME : volume;
 }
 
-void clear_sound_requests() {
-    for (int& r : sound_requests) r = 0;
-}
-
-void request_sound_effect(int n) {
-    if (n < 0 || n >= SOUND_REQUEST_COUNT) return;
-    sound_requests[n] = 1;
-}
-
 // Loads the 40 sounds in number order, 3 voices each, and sets their
 // start-up volumes. Called once by the boot scene.
 void load_sound_effects() {
     char path[PATH_SIZE];
-    for (int n = 0; n < SOUND_EFFECT_COUNT; n++) {
+    for (int n = 0; n < core::SOUND_EFFECT_COUNT; n++) {
         std::snprintf(path, sizeof path, "%s%s", SOUND_EFFECT_DIR, SOUND_EFFECTS[n].file);
         sound_handles[n] = sound_device.load(path, SOUND_EFFECT_BUFFERS);
         set_effect_volume(n, SOUND_EFFECTS[n].weight);
@@ -133,7 +123,7 @@ void load_sound_effects() {
 // calls it when the step is confirmed. The anchor's flight sound gets a
 // lower weight here than at start-up.
 void apply_effect_volume() {
-    for (int n = 0; n < SOUND_EFFECT_COUNT; n++) {
+    for (int n = 0; n < core::SOUND_EFFECT_COUNT; n++) {
         const int weight = SOUND_EFFECTS[n].weight;
         set_effect_volume(n, n == ANCHOR_FLIGHT_SOUND && weight != NO_VOLUME ? ANCHOR_FLIGHT_OPTIONS_WEIGHT : weight);
     }
@@ -143,9 +133,9 @@ void apply_effect_volume() {
 // step 6). A playing sound is restarted, except the anchor's flight sound,
 // which plays on.
 void play_requested_sounds() {
-    for (int n = 0; n < SOUND_EFFECT_COUNT; n++) {
+    for (int n = 0; n < core::SOUND_EFFECT_COUNT; n++) {
         const int handle = sound_handles[n];
-        if (sound_requests[n] != 1 || handle < 0) continue;
+        if (core::sound_requests[n] != 1 || handle < 0) continue;
         if (sound_device.playing(handle)) {
             if (n == ANCHOR_FLIGHT_SOUND) continue;
             sound_device.stop(handle);

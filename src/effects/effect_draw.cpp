@@ -1,10 +1,10 @@
 // The effect pictures and the drawing of the pool, one kind at a time.
+#include "core/camera.h"
 #include "effects/effect_images.h"
 #include "effects/effect_pool.h"
 #include "effects/effects.h"
-#include "effects/shake.h"
+#include "core/shake.h"
 #include "platform/platform.h"
-#include "player/camera.h"
 
 #include <cmath>
 #include <cstdio>
@@ -107,13 +107,13 @@ void draw_curtain(bool transparent) { platform::draw_image(0, 0, effect_images.c
 
 // Called by the frame composition, kind by kind, in its two passes.
 void draw_effects_of_kind(int kind) {
-    const double cx = player::camera_x, cy = player::camera_y;
+    const double cx = core::camera_x, cy = core::camera_y;
     for (const EffectSlot& e : effect_slots) {
         if (e.active != 1 || e.kind != kind) continue;
         platform::set_bilinear(true);
         if (e.blend == EFFECT_BLEND_ADDITIVE) platform::set_blend(platform::BLEND_ADD, e.blend_param);
         if (e.blend == EFFECT_BLEND_ALPHA) platform::set_blend(platform::BLEND_ALPHA, e.blend_param);
-        draw_one(e, cx, cy, shake_x, shake_y);
+        draw_one(e, cx, cy, core::shake_x, core::shake_y);
         if (e.blend == EFFECT_BLEND_ADDITIVE || e.blend == EFFECT_BLEND_ALPHA)
             platform::set_blend(platform::BLEND_NONE, 0);
         platform::set_bilinear(false);

@@ -1,15 +1,11 @@
 // The effect pool: allocation by lowest free slot, and the per-frame update
 // that moves every effect and runs the rule of its kind.
+#include "core/sounds.h"
 #include "effects/effect_pool.h"
 
-#include "app/game_state.h"
-#include "audio/audio.h"
-#include "boss/boss.h"
 #include "effects/effect_images.h"
 #include "effects/effects.h"
 #include "platform/platform.h"
-#include "player/anchor.h"
-#include "player/heroine.h"
 
 #include <cmath>
 #include <cstring>
@@ -17,6 +13,8 @@
 namespace effects {
 
 EffectSlot effect_slots[EFFECT_SLOT_COUNT];
+FollowTargets follow{};
+EffectsReport report{};
 
 double random_spread(double r) { return platform::random_int(10000) * 2.0 * r / 10000.0 - r; }
 
@@ -100,8 +98,8 @@ bool sparkle(EffectSlot& e, int a) {
 bool charge_mote(EffectSlot& e, int) {
     e.blend_param = 50;
     e.speed += 0.2;
-    const double dx = e.x - boss::boss_x();
-    const double dy = e.y - boss::boss_y();
+    const double dx = e.x - follow.boss_x;
+    const double dy = e.y - follow.boss_y;
     return dx * dx + dy * dy <= 1600.0;
 }
 
@@ -164,8 +162,8 @@ bool item_glint(EffectSlot& e, int a) {
 
 // Travels with the heroine, flickering, then fades and shrinks.
 bool aura_spark(EffectSlot& e, int a) {
-    e.vx = player::heroine.vx;
-    e.vy = player::heroine.vy;
+    e.vx = follow.heroine_vx;
+    e.vy = follow.heroine_vy;
     if (a < 40) {
         e.blend_param = 50 + platform::random_int(100);
     } else {
@@ -197,7 +195,7 @@ bool time_orb(EffectSlot& e, int a) {
     e.box_top += e.vy;
     e.box_bottom += e.vy;
     if (e.box_right > 820 && e.box_bottom > 120 && e.box_left < 963 && e.box_top < 440) {
-        time_orb_arrives(player::anchor_chain.chain_count);
+        time_orb_arrives(follow.chain_count);
         return true;
     }
     return false;
@@ -207,7 +205,7 @@ bool time_orb(EffectSlot& e, int a) {
 bool beam(EffectSlot& e, int a) {
     if (a < 30) {
         e.extent_y = 1;
-        e.angle = std::atan2(player::heroine.y - boss::boss_y(), player::heroine.x - boss::boss_x());
+        e.angle = std::atan2(follow.heroine_y - follow.boss_y, follow.heroine_x - follow.boss_x);
     }
     if (a == 30) {
         e.extent_y = 100;
@@ -270,7 +268,7 @@ constexpr double EMBER_TOP = -500.0;  // an ember ends this far above the heroin
 
 bool ember(EffectSlot& e, int) {
     e.blend_param = 100 + platform::random_int(155);
-    return e.y - player::heroine.y < EMBER_TOP;
+    return e.y - follow.heroine_y < EMBER_TOP;
 }
 
 bool time_flash(EffectSlot& e, int a) {
@@ -348,16 +346,13 @@ constexpr KindRule KIND_RULES[] = {
 };
 static_assert(sizeof KIND_RULES / sizeof KIND_RULES[0] == EFFECT_KIND_COUNT);
 
-constexpr int ORB_SOUND = 31;
-
 }  // namespace
 
 void time_orb_arrives(int chain_count) {
     spawn_time_flash();
-    app::GameFlow& f = app::flow;
-    const int more = f.remaining_time + chain_count / 5;
-    f.remaining_time = more < f.time_limit ? more : f.time_limit;
-    audio::request_sound_effect(ORB_SOUND);
+    report.orbs_arrived += 1;
+    report.seconds_gained += chain_count / 5;
+    core::request_sound_effect(core::SOUND_TIME_ORB);
 }
 
 // Called once per frame by update_effects_and_emitters, after the shake.

@@ -2,6 +2,8 @@
 // moved and aged each frame by the rule of its kind.
 #pragma once
 
+#include "effects/effects.h"
+
 #include <type_traits>
 
 namespace effects {
@@ -102,8 +104,12 @@ void set_additive(EffectSlot& e, int p);
 void clear_effects();
 // One frame of every active effect: motion, then the rule of its kind.
 void update_effects();
-// What an arriving time orb does: the time flash, chain_count / 5 seconds
-// more (never past the limit) and its sound. The orb step calls it.
+// What an arriving time orb does: the time flash and its sound, and
+// chain_count / 5 seconds counted into the frame's report. The orb step calls it.
 void time_orb_arrives(int chain_count);
+
+// The targets of the running update_effects_and_emitters, and its report.
+extern FollowTargets follow;
+extern EffectsReport report;
 
 }  // namespace effects

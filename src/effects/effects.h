@@ -6,6 +6,23 @@
 
 namespace effects {
 
+// What the effects follow and read from the layers above, given by the caller:
+// the heroine (aura sparks, embers, beams), the chain count (time orbs) and
+// the boss (charge motes, beams, bolts).
+struct FollowTargets {
+    double heroine_x, heroine_y, heroine_vx, heroine_vy;
+    int chain_count;
+    double boss_x, boss_y;
+    int boss_facing;    // 1 facing right
+    int boss_defeated;  // 1 once the boss is BOSS_DEFEATED
+};
+
+// What one effects frame reports for the caller to apply.
+struct EffectsReport {
+    int orbs_arrived;    // time orbs that reached the time display
+    int seconds_gained;  // chain_count / 5 for each of them
+};
+
 // ------------------------------------------------------------ pictures
 
 // Loads the effect pictures (start-up), the curtain among them.
@@ -21,8 +38,10 @@ void draw_curtain(bool transparent = true);
 
 // Clears the whole effect pool and every emitter.
 void clear_effects_and_emitters();
-// One frame of the screen shake, every effect and every emitter.
-void update_effects_and_emitters();
+// One frame of the screen shake, every effect and every emitter, following
+// the given targets. The caller adds the reported seconds to the remaining
+// time (never past the limit).
+EffectsReport update_effects_and_emitters(const FollowTargets& targets);
 // Draws every active effect of one kind (the frame composition calls it by kind).
 void draw_effects_of_kind(int kind);
 // Slots in use, for the headless runner's trace.
@@ -32,11 +51,12 @@ int active_emitter_count();
 // ------------------------------------------------------------ emitters
 
 // The boss's defeat explosion at its position.
-void start_defeat_emitter();
+void start_defeat_emitter(const FollowTargets& targets);
 // Motes drawn in to the boss, then a burst of sparks (not once it is defeated).
-void start_charge_emitter();
-// Shows the stage's intro pictures (first frame of stage play, last fight).
-void start_intro_emitter();
+void start_charge_emitter(const FollowTargets& targets);
+// Shows the stage's intro pictures at the boss's position (first frame of
+// stage play, last fight).
+void start_intro_emitter(double boss_x, double boss_y);
 // Sparks around the heroine after a pickup; level is the item's kind.
 void start_aura_emitter(int level);
 // Laser sweeps at a newly hooked cell and one time orb per chain link.
@@ -51,13 +71,13 @@ void spawn_enemy_burst(double x, double y);
 // A hit flash at a hit enemy's centre.
 void spawn_enemy_hit_flash(double x, double y);
 // The heroine's death: a blast and twelve sparks at her position.
-void spawn_heroine_death_burst();
+void spawn_heroine_death_burst(double x, double y);
 // A hit flash at the boss.
-void spawn_boss_hit_flash();
+void spawn_boss_hit_flash(const FollowTargets& targets);
 // The first boss's two aimed beams (not once it is defeated).
-void spawn_boss_beams();
+void spawn_boss_beams(const FollowTargets& targets);
 // A blinking target mark at a world position.
-void spawn_target_mark(double x, double y);
+void spawn_target_mark(double x, double y, int boss_facing);
 // The time icon flashing over the time display (an orb arrived).
 void spawn_time_flash();
 // The chain count (0..99) popping up at the bottom of the screen.
@@ -68,15 +88,15 @@ void spawn_item_glint(double x, double y, int strength);
 void spawn_checkpoint_flash();
 // A white flash over the whole screen.
 void spawn_white_out();
-// Ten embers rising below the heroine.
-void spawn_embers();
+// Ten embers rising below the heroine at (x, y).
+void spawn_embers(double x, double y);
 // Eight sparkles on map cell 1500 + n.
 void spawn_cell_sparkles(int n);
-// Two lightning bolts on map cell 1504 + n.
-void spawn_cell_bolts(int n);
+// Two lightning bolts on map cell 1504 + n, mirrored as the boss faces.
+void spawn_cell_bolts(int n, int boss_facing);
 // The anchor banner and start caption sliding in at the start of a fight.
 void spawn_stage_start_banner();
 // The win or lose caption of a finished boss fight.
-void spawn_result_caption();
+void spawn_result_caption(bool lost);
 
 }  // namespace effects

@@ -1,17 +1,14 @@
 // The emitters: their starts, the step of each kind and the per-frame step
 // of the whole effects subsystem.
+#include "core/sounds.h"
+#include "core/camera.h"
 #include "effects/emitters.h"
 
-#include "audio/audio.h"
-#include "boss/boss.h"
 #include "effects/effect_images.h"
 #include "effects/effect_pool.h"
 #include "effects/effects.h"
-#include "effects/shake.h"
+#include "core/shake.h"
 #include "platform/platform.h"
-#include "player/anchor.h"
-#include "player/camera.h"
-#include "player/heroine.h"
 #include "world/map.h"
 
 #include <cmath>
@@ -103,7 +100,7 @@ void charge_burst(double x, double y) {
             e->nominal_life = 300;
         }
     }
-    audio::request_sound_effect(CHARGE_SOUND);
+    core::request_sound_effect(CHARGE_SOUND);
 }
 
 bool charge_step(EmitterSlot& m, int a) {
@@ -135,8 +132,8 @@ bool intro_step(EmitterSlot&, int a) {
         intro_picture(EFFECT_INTRO_BOTTOM, effect_images.intro[1], 500, 557);
         intro_picture(EFFECT_INTRO_CAPTION, effect_images.intro[2], 2100, 366);
     }
-    if (a == INTRO_PART_AGE) audio::request_sound_effect(INTRO_PART_SOUND);
-    if (a == INTRO_SHUT_AGE) audio::request_sound_effect(INTRO_SHUT_SOUND);
+    if (a == INTRO_PART_AGE) core::request_sound_effect(INTRO_PART_SOUND);
+    if (a == INTRO_SHUT_AGE) core::request_sound_effect(INTRO_SHUT_SOUND);
     return a + 1 > INTRO_LAST_AGE;
 }
 
@@ -149,16 +146,15 @@ constexpr int AURA_LAST_AGE = 119;
 // One spark somewhere around the heroine, rising; a level above 0 spreads
 // them wider and sends them faster.
 void aura_spark(bool strong) {
-    const player::Heroine& h = player::heroine;
     if (EffectSlot* e = new_effect(EFFECT_AURA_SPARK, effect_images.power, 0, 0)) {
         const double r = strong ? 100 : 50;
         e->angle = -QUARTER_TURN;
         set_additive(*e, 100 + platform::random_int(155));
         e->scale = 1 + random_spread(0.5);
         const double t1 = random_full_turn();
-        e->x = h.x + std::cos(t1) * random_spread(r);
+        e->x = follow.heroine_x + std::cos(t1) * random_spread(r);
         const double t2 = random_full_turn();
-        e->y = h.y + std::sin(t2) * random_spread(r);
+        e->y = follow.heroine_y + std::sin(t2) * random_spread(r);
         e->speed = strong ? 3 + random_spread(1) : 1 + random_spread(0.5);
     }
 }
@@ -211,7 +207,7 @@ void time_orb(double sx, double sy) {
 }
 
 bool time_orb_step(EmitterSlot& m, int a) {
-    if (a == 0) release_time_orbs(m.x, m.y, player::anchor_chain.chain_count);
+    if (a == 0) release_time_orbs(m.x, m.y, follow.chain_count);
     return a + 1 > ORBS_LAST_AGE;
 }
 
@@ -251,22 +247,22 @@ void lightning_strike(double x, double y) {
         e->scale = 1;
     }
     for (int i = 0; i < 2; ++i) {
-        bolt(effect_images.bolt, x, y - 20, boss::boss_facing());
-        bolt(effect_images.bolt_root, x, y + BOLT_DROP, boss::boss_facing());
+        bolt(effect_images.bolt, x, y - 20, follow.boss_facing);
+        bolt(effect_images.bolt_root, x, y + BOLT_DROP, follow.boss_facing);
     }
 }
 
 bool lightning_step(EmitterSlot& m, int a) {
     if (a == 0) {
-        bolt_column(m.x - 125, 250, 150, boss::boss_facing());
-        bolt_column(m.x - 150, 300, 20, boss::boss_facing());
+        bolt_column(m.x - 125, 250, 150, follow.boss_facing);
+        bolt_column(m.x - 150, 300, 20, follow.boss_facing);
     }
     if (a == STRIKE_AGE) lightning_strike(m.x, m.y);
     if (a >= STRIKE_AGE && a % GLOW_EVERY == 0) {
         if (EffectSlot* e = new_effect(EFFECT_BOLT_GLOW, effect_images.bolt_glow, m.x, m.y + BOLT_DROP)) {
             e->scale = 0.2;
             set_additive(*e, 20);
-            e->mirror = boss::boss_facing();
+            e->mirror = follow.boss_facing;
             e->nominal_life = 90;
         }
     }
@@ -295,7 +291,7 @@ void release_time_orbs(double x, double y, int chain_count) {
         laser_sweep(effect_images.beam, x, y + 40);
         laser_sweep(effect_images.laser, x + 40, y + 40);
     }
-    for (int i = 0; i < chain_count; ++i) time_orb(x - player::camera_x, y - player::camera_y);
+    for (int i = 0; i < chain_count; ++i) time_orb(x - core::camera_x, y - core::camera_y);
 }
 
 void clear_emitters() { std::memset(emitter_slots, 0, sizeof emitter_slots); }
@@ -312,16 +308,16 @@ void update_emitters() {
 // ------------------------------------------------------------ starts
 
 // Boss defeat sequence and the end-of-fight test.
-void start_defeat_emitter() { start_emitter(EMITTER_DEFEAT, boss::boss_x(), boss::boss_y()); }
+void start_defeat_emitter(const FollowTargets& t) { start_emitter(EMITTER_DEFEAT, t.boss_x, t.boss_y); }
 
 // Boss behaviours 0, 3 and 4.
-void start_charge_emitter() {
-    if (boss::boss_defeated()) return;
-    start_emitter(EMITTER_CHARGE, boss::boss_x(), boss::boss_y());
+void start_charge_emitter(const FollowTargets& t) {
+    if (t.boss_defeated) return;
+    start_emitter(EMITTER_CHARGE, t.boss_x, t.boss_y);
 }
 
 // First frame of stage play and of the last fight.
-void start_intro_emitter() { start_emitter(EMITTER_INTRO, boss::boss_x(), boss::boss_y()); }
+void start_intro_emitter(double boss_x, double boss_y) { start_emitter(EMITTER_INTRO, boss_x, boss_y); }
 
 // Item pickup, with the item's kind as the level.
 void start_aura_emitter(int level) { start_emitter(EMITTER_AURA, level, 0); }
@@ -345,10 +341,13 @@ void clear_effects_and_emitters() {
 }
 
 // Stage play, stage clear, boss play and the boss-defeated scene, once per frame.
-void update_effects_and_emitters() {
-    update_screen_shake();
+EffectsReport update_effects_and_emitters(const FollowTargets& targets) {
+    follow = targets;
+    report = EffectsReport{0, 0};
+    core::update_screen_shake();
     update_effects();
     update_emitters();
+    return report;
 }
 
 int active_effect_count() {

@@ -1,12 +1,10 @@
 // One-shot spawns: fixed groups of effects created at once by the other
 // subsystems (bursts, flashes, pop-ups, banners).
-#include "boss/boss.h"
 #include "effects/effect_images.h"
 #include "effects/effect_pool.h"
+#include "core/shared_images.h"
 #include "effects/effects.h"
 #include "platform/platform.h"
-#include "player/heroine.h"
-#include "player/hud.h"
 #include "world/map.h"
 
 #include <cmath>
@@ -81,8 +79,7 @@ void spawn_enemy_burst(double x, double y) {
 void spawn_enemy_hit_flash(double x, double y) { hit_flash(EFFECT_HIT_FLASH, x, y); }
 
 // First frame of the heroine's death.
-void spawn_heroine_death_burst() {
-    const double x = player::heroine.x, y = player::heroine.y;
+void spawn_heroine_death_burst(double x, double y) {
     if (EffectSlot* e = new_effect(EFFECT_BLAST, effect_images.heroine_blast, x, y)) {
         e->scale = 1;
         set_additive(*e, 100);
@@ -98,13 +95,13 @@ void spawn_heroine_death_burst() {
 }
 
 // The boss takes a hit.
-void spawn_boss_hit_flash() { hit_flash(EFFECT_BOSS_HIT_FLASH, boss::boss_x(), boss::boss_y()); }
+void spawn_boss_hit_flash(const FollowTargets& t) { hit_flash(EFFECT_BOSS_HIT_FLASH, t.boss_x, t.boss_y); }
 
 // The first boss fires: two beams aimed at the heroine.
-void spawn_boss_beams() {
-    if (boss::boss_defeated()) return;
-    const double bx = boss::boss_x(), by = boss::boss_y();
-    const double aim = std::atan2(player::heroine.y - by, player::heroine.x - bx);
+void spawn_boss_beams(const FollowTargets& t) {
+    if (t.boss_defeated) return;
+    const double bx = t.boss_x, by = t.boss_y;
+    const double aim = std::atan2(t.heroine_y - by, t.heroine_x - bx);
     constexpr double SCALES[2] = {1.5, 1.0};
     for (double scale : SCALES) {
         if (EffectSlot* e = new_effect(EFFECT_BEAM, effect_images.beam, bx, by)) {
@@ -120,17 +117,17 @@ void spawn_boss_beams() {
 }
 
 // Where the fourth boss's attack will land; its rule sets the strength.
-void spawn_target_mark(double x, double y) {
+void spawn_target_mark(double x, double y, int boss_facing) {
     if (EffectSlot* e = new_effect(EFFECT_TARGET_MARK, effect_images.target, x, y)) {
         e->blend = EFFECT_BLEND_ADDITIVE;
         e->scale = 1;
-        e->mirror = boss::boss_facing();
+        e->mirror = boss_facing;
     }
 }
 
 // A time orb arrived at the time display.
 void spawn_time_flash() {
-    if (EffectSlot* e = screen_effect(EFFECT_TIME_FLASH, player::hud_images.time_label, 905, 305)) {
+    if (EffectSlot* e = screen_effect(EFFECT_TIME_FLASH, core::hud_images.time_label, 905, 305)) {
         set_additive(*e, 70);
         e->nominal_life = 60;
     }
@@ -140,7 +137,7 @@ void spawn_time_flash() {
 // from the bottom of the screen.
 void spawn_chain_popup(int count) {
     if (count < 0 || count > LARGEST_CHAIN) return;
-    const player::HudImages& h = player::hud_images;
+    const core::HudImages& h = core::hud_images;
     if (count >= 10) chain_digit(h.chain_digits[count / 10], 120);
     chain_digit(h.chain_digits[count % 10], 210);
     chain_digit(h.chain_label, 350);
@@ -173,8 +170,7 @@ void spawn_white_out() {
 }
 
 // Every 30 frames on the fourth stage and in the last two fights.
-void spawn_embers() {
-    const double hx = player::heroine.x, hy = player::heroine.y;
+void spawn_embers(double hx, double hy) {
     for (int i = 0; i < EMBERS; ++i) {
         if (EffectSlot* e = new_effect(EFFECT_EMBER, effect_images.ember, 0, 0)) {
             e->x = hx + random_spread(600);
@@ -205,14 +201,14 @@ void spawn_cell_sparkles(int n) {
 }
 
 // Lightning strikes a vanishing anchor block.
-void spawn_cell_bolts(int n) {
+void spawn_cell_bolts(int n, int boss_facing) {
     double x, y;
     if (!cell_centre(BOLT_CELL + n, &x, &y)) return;
     for (int i = 0; i < 2; ++i) {
         if (EffectSlot* e = new_effect(EFFECT_BOLT, effect_images.bolt_root, x, y)) {
             e->scale = 0.2;
             set_additive(*e, 20);
-            e->mirror = boss::boss_facing();
+            e->mirror = boss_facing;
             e->nominal_life = 90;
         }
     }
@@ -233,8 +229,8 @@ void spawn_stage_start_banner() {
 }
 
 // First frame of the boss-defeated scene, and the heroine's last life lost.
-void spawn_result_caption() {
-    const int image = boss::boss_lost() ? effect_images.lose_caption : effect_images.win_caption;
+void spawn_result_caption(bool lost) {
+    const int image = lost ? effect_images.lose_caption : effect_images.win_caption;
     if (EffectSlot* e = screen_effect(EFFECT_RESULT_CAPTION, image, 500, 375)) {
         e->blend_param = 255;
         e->nominal_life = 1000;

@@ -2,7 +2,7 @@
 // returns to the title at once.
 #include "front/endings.h"
 
-#include "app/game_state.h"
+#include "core/game_flow.h"
 
 namespace front {
 
@@ -10,6 +10,6 @@ void load_ending_images() {}
 void load_records() {}
 void save_records() {}
 void draw_ending_picture() {}
-void run_special_screen() { app::flow.scene = app::SCENE_TITLE; }
+void run_special_screen() { core::flow.scene = core::SCENE_TITLE; }
 
 }  // namespace front

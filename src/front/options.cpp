@@ -1,10 +1,11 @@
 // Options screen: button assignment for Attack, Anchor and Jump, the two
 // volume steps, saving the configuration and going back to the title.
+#include "core/sounds.h"
 #include "front/options.h"
 
-#include "app/config.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/config.h"
+#include "core/game_flow.h"
+#include "core/input.h"
 #include "audio/audio.h"
 #include "front/title.h"
 #include "platform/platform.h"
@@ -42,14 +43,14 @@ OptionImages images;
 // The working assignment each button item edits, and the two others it may
 // swap with, in the order they are tested.
 struct AssignmentItem {
-    int app::KeyAssignments::*own;
-    int app::KeyAssignments::*first;
-    int app::KeyAssignments::*second;
+    int core::KeyAssignments::*own;
+    int core::KeyAssignments::*first;
+    int core::KeyAssignments::*second;
 };
 constexpr AssignmentItem ASSIGNMENT_ITEMS[] = {
-    {&app::KeyAssignments::attack, &app::KeyAssignments::anchor, &app::KeyAssignments::jump},  // 0
-    {&app::KeyAssignments::anchor, &app::KeyAssignments::attack, &app::KeyAssignments::jump},  // 1
-    {&app::KeyAssignments::jump, &app::KeyAssignments::anchor, &app::KeyAssignments::attack},  // 2
+    {&core::KeyAssignments::attack, &core::KeyAssignments::anchor, &core::KeyAssignments::jump},  // 0
+    {&core::KeyAssignments::anchor, &core::KeyAssignments::attack, &core::KeyAssignments::jump},  // 1
+    {&core::KeyAssignments::jump, &core::KeyAssignments::anchor, &core::KeyAssignments::attack},  // 2
 };
 
 void draw_screen() {
@@ -57,13 +58,13 @@ void draw_screen() {
     platform::draw_image(0, LABEL_Y[option_cursor], title_images.cursor, true);
     for (int i = 0; i < OPTION_ITEM_COUNT; ++i) platform::draw_image(LABEL_X, LABEL_Y[i], images.labels[i], true);
     for (int i = 0; i < 3; ++i) {
-        const int value = app::config.working.*ASSIGNMENT_ITEMS[i].own;
+        const int value = core::config.working.*ASSIGNMENT_ITEMS[i].own;
         const int y = LABEL_Y[i] - 10;
         if (value < 0 || value > 99) continue;
         platform::draw_image(TENS_X, y, images.digits[value / 10], true);
         platform::draw_image(UNITS_X, y, images.digits[value % 10], true);
     }
-    const int steps[2] = {app::config.music_step, app::config.effect_step};
+    const int steps[2] = {core::config.music_step, core::config.effect_step};
     for (int k = 0; k < 2; ++k) {
         const int y = LABEL_Y[3 + k];
         for (int i = 0; i <= MAX_STEP; ++i) {
@@ -81,9 +82,9 @@ void draw_screen() {
 // the first other function that already holds the button.
 void assign_buttons(const AssignmentItem& item) {
     if (platform::joypad_count() <= 0) return;
-    app::KeyAssignments& w = app::config.working;
-    for (int b = FIRST_BUTTON; b < app::PAD_COUNT; ++b) {
-        if (app::pad_hold[b] <= 0) continue;
+    core::KeyAssignments& w = core::config.working;
+    for (int b = FIRST_BUTTON; b < core::PAD_COUNT; ++b) {
+        if (core::pad_hold[b] <= 0) continue;
         const int old = w.*item.own;
         w.*item.own = b;
         if (w.*item.first == b) {
@@ -96,31 +97,31 @@ void assign_buttons(const AssignmentItem& item) {
 
 // Right raises and Left lowers a volume step within 0..4.
 void step_volume(int& step) {
-    if (app::Right() == 1 && step < MAX_STEP) {
+    if (core::Right() == 1 && step < MAX_STEP) {
         step += 1;
-    } else if (app::Left() == 1 && step > 0) {
+    } else if (core::Left() == 1 && step > 0) {
         step -= 1;
     }
 }
 
 void save_item() {
-    const bool confirm = app::CheckStatePad(app::config.working.attack) == 1 || app::Jump() == 1 ||
-                         app::Anchor() == 1;
+    const bool confirm = core::CheckStatePad(core::config.working.attack) == 1 || core::Jump() == 1 ||
+                         core::Anchor() == 1;
     if (!confirm) return;
-    app::config.live.attack = app::config.working.attack;
-    app::config.live.jump = app::config.working.jump;
-    app::config.live.anchor = app::config.working.anchor;
-    app::config.live.start = app::config.working.start;
-    app::config.live.bomb = app::config.working.bomb;
-    app::save_config();
-    audio::request_sound_effect(SOUND_DECIDE);
+    core::config.live.attack = core::config.working.attack;
+    core::config.live.jump = core::config.working.jump;
+    core::config.live.anchor = core::config.working.anchor;
+    core::config.live.start = core::config.working.start;
+    core::config.live.bomb = core::config.working.bomb;
+    core::save_config();
+    core::request_sound_effect(SOUND_DECIDE);
 }
 
 void back_item() {
-    for (int b = FIRST_BUTTON; b < app::PAD_COUNT; ++b) {
-        if (app::pad_hold[b] != 1) continue;
-        app::flow.scene = app::SCENE_TITLE;
-        audio::request_sound_effect(SOUND_DECIDE);
+    for (int b = FIRST_BUTTON; b < core::PAD_COUNT; ++b) {
+        if (core::pad_hold[b] != 1) continue;
+        core::flow.scene = core::SCENE_TITLE;
+        core::request_sound_effect(SOUND_DECIDE);
         return;
     }
 }
@@ -146,13 +147,13 @@ void load_option_images() {
 
 void run_options() {
     draw_screen();
-    if (app::Up() == 1) {
+    if (core::Up() == 1) {
         option_cursor = option_cursor == 0 ? OPTION_ITEM_COUNT - 1 : option_cursor - 1;
-        audio::request_sound_effect(SOUND_CURSOR);
+        core::request_sound_effect(SOUND_CURSOR);
     }
-    if (app::Down() == 1) {
+    if (core::Down() == 1) {
         option_cursor = option_cursor == OPTION_ITEM_COUNT - 1 ? 0 : option_cursor + 1;
-        audio::request_sound_effect(SOUND_CURSOR);
+        core::request_sound_effect(SOUND_CURSOR);
     }
     switch (option_cursor) {
         case 0:
@@ -161,14 +162,14 @@ void run_options() {
             assign_buttons(ASSIGNMENT_ITEMS[option_cursor]);
             break;
         case 3:
-            step_volume(app::config.music_step);
-            if (app::Attack() == 1) audio::apply_music_volume();
+            step_volume(core::config.music_step);
+            if (core::Attack() == 1) audio::apply_music_volume();
             break;
         case 4:
-            step_volume(app::config.effect_step);
-            if (app::Attack() == 1) {
+            step_volume(core::config.effect_step);
+            if (core::Attack() == 1) {
                 audio::apply_effect_volume();
-                audio::request_sound_effect(SOUND_SAMPLE);
+                core::request_sound_effect(SOUND_SAMPLE);
             }
             break;
         case 5:

@@ -1,10 +1,11 @@
 // Pause menu: Start freezes stage play or a boss fight over a captured
 // picture of the screen, with a small text menu under a dark veil.
+#include "core/sounds.h"
 #include "front/pause.h"
 
-#include "app/game_state.h"
-#include "app/input.h"
-#include "app/shared_images.h"
+#include "core/game_flow.h"
+#include "core/input.h"
+#include "core/shared_images.h"
 #include "audio/audio.h"
 #include "boss/boss.h"
 #include "platform/platform.h"
@@ -28,26 +29,26 @@ int boss_cursor = 0;
 
 // Captures the frame drawn so far; the previous snapshot is released first.
 void take_snapshot() {
-    platform::delete_image(app::flow.pause_snapshot);
-    app::flow.pause_snapshot = platform::make_blank_image(platform::SCREEN_W, platform::SCREEN_H);
-    platform::capture_screen(0, 0, platform::SCREEN_W, platform::SCREEN_H, app::flow.pause_snapshot);
+    platform::delete_image(core::flow.pause_snapshot);
+    core::flow.pause_snapshot = platform::make_blank_image(platform::SCREEN_W, platform::SCREEN_H);
+    platform::capture_screen(0, 0, platform::SCREEN_W, platform::SCREEN_H, core::flow.pause_snapshot);
 }
 
 // The pause menu with a scene's cursor; acts on Attack.
 void run_pause_menu(int* cursor, int return_scene) {
     draw_text_menu(PAUSE_TITLE, PAUSE_ITEMS, PAUSE_ITEM_COUNT, cursor);
-    if (app::Attack() != 1) return;
+    if (core::Attack() != 1) return;
     const int choice = *cursor;
     *cursor = 0;
     if (choice == 0) {
-        app::flow.scene = return_scene;
+        core::flow.scene = return_scene;
     } else if (choice == 1) {
         boss::clear_boss_bullets();
-        audio::music_state = 0;
-        app::flow.scene = app::SCENE_NEW_GAME;
+        core::music_state = 0;
+        core::flow.scene = core::SCENE_NEW_GAME;
     } else {
-        app::flow.scene_frame = 0;
-        app::flow.scene = app::SCENE_QUIT;
+        core::flow.scene_frame = 0;
+        core::flow.scene = core::SCENE_QUIT;
     }
 }
 
@@ -56,7 +57,7 @@ void run_pause_menu(int* cursor, int return_scene) {
 // Veil, centred title and items, and a red highlight sized by the widest item
 // in the title's font; Up and Down move the cursor with wrap-around.
 void draw_text_menu(const char* title, const char* const* items, int count, int* cursor) {
-    const app::SharedResources& s = app::shared;
+    const core::SharedResources& s = core::shared;
     platform::set_blend(platform::BLEND_ALPHA, VEIL_ALPHA);
     platform::draw_box(0, 0, platform::SCREEN_W, platform::SCREEN_H, s.near_black, true);
     platform::set_blend(platform::BLEND_NONE, 0);
@@ -67,8 +68,8 @@ void draw_text_menu(const char* title, const char* const* items, int count, int*
         const int w = platform::text_width(s.font_50, "%s", items[i]);
         if (w > c) c = w;
     }
-    if (app::Up() == 1) *cursor = *cursor == 0 ? count - 1 : *cursor - 1;
-    if (app::Down() == 1) *cursor = *cursor == count - 1 ? 0 : *cursor + 1;
+    if (core::Up() == 1) *cursor = *cursor == 0 ? count - 1 : *cursor - 1;
+    if (core::Down() == 1) *cursor = *cursor == count - 1 ? 0 : *cursor + 1;
     const int k = *cursor;
     platform::set_blend(platform::BLEND_ALPHA, HIGHLIGHT_ALPHA);
     platform::draw_box(490 - c / 2, ITEMS_Y + ITEM_SPACING * k, 510 + c - c / 2, ITEMS_Y + 30 + ITEM_SPACING * k,
@@ -81,26 +82,26 @@ void draw_text_menu(const char* title, const char* const* items, int count, int*
 }
 
 void pause_step() {
-    switch (app::flow.scene) {
-        case app::SCENE_STAGE_PLAY:
-            if (app::Start() == 1) {
+    switch (core::flow.scene) {
+        case core::SCENE_STAGE_PLAY:
+            if (core::Start() == 1) {
                 take_snapshot();
-                app::flow.scene = app::SCENE_STAGE_PAUSE;
+                core::flow.scene = core::SCENE_STAGE_PAUSE;
             }
             break;
-        case app::SCENE_BOSS_PLAY:
-            if (!player::heroine_dead() && app::Start() == 1) {
+        case core::SCENE_BOSS_PLAY:
+            if (!player::heroine_dead() && core::Start() == 1) {
                 take_snapshot();
-                app::flow.scene = app::SCENE_BOSS_PAUSE;
+                core::flow.scene = core::SCENE_BOSS_PAUSE;
             }
             break;
-        case app::SCENE_STAGE_PAUSE:
-            run_pause_menu(&stage_cursor, app::SCENE_STAGE_PLAY);
-            if (app::Start() == 1) app::flow.scene = app::SCENE_STAGE_PLAY;
+        case core::SCENE_STAGE_PAUSE:
+            run_pause_menu(&stage_cursor, core::SCENE_STAGE_PLAY);
+            if (core::Start() == 1) core::flow.scene = core::SCENE_STAGE_PLAY;
             break;
-        case app::SCENE_BOSS_PAUSE:
-            run_pause_menu(&boss_cursor, app::SCENE_BOSS_PLAY);
-            if (app::Start() == 1) app::flow.scene = app::SCENE_BOSS_PLAY;
+        case core::SCENE_BOSS_PAUSE:
+            run_pause_menu(&boss_cursor, core::SCENE_BOSS_PLAY);
+            if (core::Start() == 1) core::flow.scene = core::SCENE_BOSS_PLAY;
             break;
         default:
             break;

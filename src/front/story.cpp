@@ -2,12 +2,12 @@
 // as a story whose script is missing does.
 #include "front/story.h"
 
-#include "app/game_state.h"
+#include "core/game_flow.h"
 
 namespace front {
 
 void load_story_images() {}
 void load_story_script(int, int) {}
-void run_story(int next_scene) { app::flow.scene = next_scene; }
+void run_story(int next_scene) { core::flow.scene = next_scene; }
 
 }  // namespace front

@@ -1,8 +1,9 @@
 // Logo and title menu: four items centred on the screen, a wrapping cursor.
+#include "core/sounds.h"
 #include "front/title.h"
 
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/game_flow.h"
+#include "core/input.h"
 #include "audio/audio.h"
 #include "platform/platform.h"
 
@@ -19,12 +20,12 @@ constexpr int SOUND_CURSOR = 24;
 constexpr int SOUND_DECIDE = 25;
 
 // Where each item leads.
-void choose_start() { app::flow.scene = app::SCENE_STORY_BEFORE_STAGE_LOAD; }
-void choose_special() { app::flow.scene = app::SCENE_SPECIAL; }
-void choose_options() { app::flow.scene = app::SCENE_OPTIONS; }
+void choose_start() { core::flow.scene = core::SCENE_STORY_BEFORE_STAGE_LOAD; }
+void choose_special() { core::flow.scene = core::SCENE_SPECIAL; }
+void choose_options() { core::flow.scene = core::SCENE_OPTIONS; }
 void choose_quit() {
-    app::flow.scene = app::SCENE_QUIT;
-    app::flow.scene_frame = 0;
+    core::flow.scene = core::SCENE_QUIT;
+    core::flow.scene_frame = 0;
 }
 
 using Choice = void (*)();
@@ -63,16 +64,16 @@ void run_title_menu() {
         platform::draw_image(SCREEN_CENTRE_X - w / 2, ITEM_Y[i], title_images.items[i], true);
     }
     platform::set_brightness(255, 255, 255);
-    if (app::Up() == 1) {
+    if (core::Up() == 1) {
         title_cursor = title_cursor == 0 ? TITLE_ITEM_COUNT - 1 : title_cursor - 1;
-        audio::request_sound_effect(SOUND_CURSOR);
+        core::request_sound_effect(SOUND_CURSOR);
     }
-    if (app::Down() == 1) {
+    if (core::Down() == 1) {
         title_cursor = title_cursor == TITLE_ITEM_COUNT - 1 ? 0 : title_cursor + 1;
-        audio::request_sound_effect(SOUND_CURSOR);
+        core::request_sound_effect(SOUND_CURSOR);
     }
-    if (app::Attack() == 1) {
-        audio::request_sound_effect(SOUND_DECIDE);
+    if (core::Attack() == 1) {
+        core::request_sound_effect(SOUND_DECIDE);
         CHOICES[title_cursor]();
     }
 }

@@ -2,12 +2,14 @@
 // hook test against the map cells, the ride on a hooked cell and the drawing
 // of the head and the chain. The per-frame flight and swing are in
 // anchor_update.cpp.
+#include "core/sounds.h"
+#include "core/camera.h"
 #include "player/anchor.h"
 
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/game_flow.h"
+#include "core/input.h"
 #include "audio/audio.h"
-#include "effects/shake.h"
+#include "core/shake.h"
 #include "player/camera.h"
 #include "effects/effects.h"
 #include "player/heroine.h"
@@ -56,8 +58,8 @@ static_assert(sizeof LAUNCH_ROWS / sizeof LAUNCH_ROWS[0] == ACTION_THROW_DIAGONA
 bool held(int count) { return count > 0; }
 
 // World to screen, shake included.
-double screen_x(double x) { return x - camera_x + effects::shake_x; }
-double screen_y(double y) { return y - camera_y + effects::shake_y; }
+double screen_x(double x) { return x - core::camera_x + core::shake_x; }
+double screen_y(double y) { return y - core::camera_y + core::shake_y; }
 
 // The phase a hook on a cell of this kind gives, or -1 when the kind cannot be hooked.
 int hook_phase_for(int kind) {
@@ -79,14 +81,14 @@ void hook_onto(int column, int row, int phase) {
     a.head_y = cell.y + CELL_CENTRE;
     a.phase_frames = 0;
     heroine.jump_count = 0;
-    if (app::flow.boss_phase == 0 && (column != a.hook_column || row != a.hook_row)) {
+    if (core::flow.boss_phase == 0 && (column != a.hook_column || row != a.hook_row)) {
         if (a.chain_count < MAX_CHAIN_COUNT) a.chain_count += 1;
         effects::start_time_orb_emitter(row, column);
         effects::spawn_chain_popup(a.chain_count);
     }
     a.hook_column = column;
     a.hook_row = row;
-    audio::request_sound_effect(SOUND_HOOK);
+    core::request_sound_effect(SOUND_HOOK);
 }
 
 }  // namespace
@@ -128,9 +130,9 @@ void clear_anchor_head_box() {
 // straight up with Up alone, sideways with a direction alone, diagonally
 // otherwise.
 void anchor_input() {
-    if (app::Anchor() != 1 || anchor_chain.active != ANCHOR_AT_REST || heroine_action.busy != 0) return;
-    const bool sideways = held(app::Left()) || held(app::Right());
-    const bool up = held(app::Up());
+    if (core::Anchor() != 1 || anchor_chain.active != ANCHOR_AT_REST || heroine_action.busy != 0) return;
+    const bool sideways = held(core::Left()) || held(core::Right());
+    const bool up = held(core::Up());
     int type;
     if (!sideways) {
         type = up ? ACTION_THROW_UP : ACTION_THROW_DIAGONAL;
@@ -220,9 +222,9 @@ void ride_hook() {
     heroine.x = a.attach_x;
     heroine.y = a.attach_y;
     if (heroine_action.busy == 0) {
-        if (held(app::Right())) {
+        if (held(core::Right())) {
             heroine.facing_right = 1;
-        } else if (held(app::Left())) {
+        } else if (held(core::Left())) {
             heroine.facing_right = 0;
         }
     }

@@ -1,7 +1,8 @@
 // The anchor's per-frame step: the head flying out and back, the pendulum
 // swings with their length control, the reel and the rides on moving points.
 // Each phase has its own step in a table indexed by the phase number.
-#include "app/input.h"
+#include "core/sounds.h"
+#include "core/input.h"
 #include "audio/audio.h"
 #include "player/anchor.h"
 #include "player/heroine.h"
@@ -43,7 +44,7 @@ constexpr double RIDE_NEAREST = -20.0;    // Up pulls her in while the head is m
 constexpr double RIDE_FARTHEST = -200.0;  // Down lets her out while it is less than 200 above
 
 bool held(int count) { return count > 0; }
-bool jump_pressed() { return app::Jump() == 1; }
+bool jump_pressed() { return core::Jump() == 1; }
 
 // Moves the attach point with the heroine's velocity.
 void attach_follows_heroine() {
@@ -73,10 +74,10 @@ void step_flying(double dist) {
     const world::MapLine* floor = nullptr;
     const world::MapLine* wall = nullptr;
     const world::MapLine* ceiling = nullptr;
-    if (world::query_map_contact(&a.head_circle, 1, &floor, &wall, &ceiling, a.head_circle, a.head_circle) == 1) {
+    if (world::query_map_contact({heroine.x, heroine.y}, &a.head_circle, 1, &floor, &wall, &ceiling, a.head_circle, a.head_circle) == 1) {
         a.phase = ANCHOR_RETURNING;
     }
-    audio::request_sound_effect(SOUND_CHAIN);
+    core::request_sound_effect(SOUND_CHAIN);
     turn_back_at_full_reach(dist);
 }
 
@@ -87,7 +88,7 @@ void step_flying_free(double dist) {
     a.head_x += a.speed * std::cos(a.angle) + heroine.vx;
     a.head_y += a.speed * std::sin(a.angle) + heroine.vy;
     a.phase_frames += 1;
-    audio::request_sound_effect(SOUND_CHAIN);
+    core::request_sound_effect(SOUND_CHAIN);
     turn_back_at_full_reach(dist);
 }
 
@@ -111,10 +112,10 @@ void step_returning(double dist) {
 // Length control of the sideways swing: Down lets out to 200, Up reels in
 // to 20, and a chain longer than 200 shrinks by 2.
 void sideways_length() {
-    if (held(app::Down())) {
+    if (held(core::Down())) {
         if (length < LONGEST_CHAIN) length += LENGTH_STEP;
         if (length > LONGEST_CHAIN) length -= SIDEWAYS_SHRINK;
-    } else if (held(app::Up())) {
+    } else if (held(core::Up())) {
         length -= LENGTH_STEP;
         if (length < SHORTEST_CHAIN) {
             length = SHORTEST_CHAIN;
@@ -129,11 +130,11 @@ void sideways_length() {
 // Length control of the diagonal swing: Down lets out by 2 (4 below 200),
 // Up reels in to 20, and a chain longer than 200 shrinks by 5.
 void diagonal_length() {
-    if (held(app::Down())) {
+    if (held(core::Down())) {
         length += LENGTH_STEP;
         if (length < LONGEST_CHAIN) length += LENGTH_STEP;
         if (length > LONGEST_CHAIN) length -= DIAGONAL_SHRINK;
-    } else if (held(app::Up())) {
+    } else if (held(core::Up())) {
         length -= LENGTH_STEP;
         if (length < SHORTEST_CHAIN) {
             length = SHORTEST_CHAIN;
@@ -213,12 +214,12 @@ void ride(double start_angle) {
     const double s = std::sin(a.angle);
     a.attach_x = a.head_x - RIDE_CHAIN * c;
     a.attach_y = a.head_y - RIDE_CHAIN * s;
-    if (held(app::Up())) {
+    if (held(core::Up())) {
         if (a.head_y - a.attach_y < RIDE_NEAREST) {
             a.attach_x += RIDE_PULL * c;
             a.attach_y += RIDE_PULL * s;
         }
-    } else if (held(app::Down())) {
+    } else if (held(core::Down())) {
         if (a.head_y - a.attach_y > RIDE_FARTHEST) {
             a.attach_x -= RIDE_PULL * c;
             a.attach_y -= RIDE_PULL * s;
@@ -233,7 +234,7 @@ void step_ride_launch(double) {
     AnchorChain& a = anchor_chain;
     double start = a.angle;
     if (a.phase_frames == 0) start = a.launch_facing_right != 0 ? -EIGHTH_TURN : -THREE_EIGHTHS_TURN;
-    if (a.phase_frames % RIDE_SOUND_EVERY == 0) audio::request_sound_effect(SOUND_RIDE);
+    if (a.phase_frames % RIDE_SOUND_EVERY == 0) core::request_sound_effect(SOUND_RIDE);
     ride(start);
     if (jump_pressed()) {
         a.phase = ANCHOR_LAUNCHED;

@@ -2,15 +2,13 @@
 // positions and stands still outside it.
 #include "player/camera.h"
 
+#include "core/camera.h"
+
 #include "player/anchor.h"
 #include "player/heroine.h"
 #include "world/map.h"
 
 namespace player {
-
-double camera_x = 0.0;
-double camera_y = 0.0;
-int camera_hold = 0;
 
 namespace {
 constexpr double FOLLOW_X = 400.0;      // her centre's screen x inside the band
@@ -23,15 +21,15 @@ constexpr double BAND_BOTTOM = 300.0;
 constexpr int RIDING_PHASE = 3;
 }  // namespace
 
-// Step 16 of the heroine's update (skipped while camera_hold is set).
+// Step 16 of the heroine's update (skipped while core::camera_hold is set).
 void update_camera() {
     const double w = world::map_pixel_width;
     const double h = world::map_pixel_height;
-    if (heroine.x >= BAND_LEFT && heroine.x <= w - BAND_LEFT) camera_x = heroine.x - FOLLOW_X;
+    if (heroine.x >= BAND_LEFT && heroine.x <= w - BAND_LEFT) core::camera_x = heroine.x - FOLLOW_X;
     if (anchor_phase() < RIDING_PHASE) {
-        if (heroine.y >= BAND_TOP && heroine.y <= h - BAND_BOTTOM) camera_y = heroine.y - FOLLOW_Y;
+        if (heroine.y >= BAND_TOP && heroine.y <= h - BAND_BOTTOM) core::camera_y = heroine.y - FOLLOW_Y;
     } else if (heroine.y >= RIDING_TOP && heroine.y <= h - BAND_BOTTOM) {
-        camera_y = heroine.y - RIDING_Y;
+        core::camera_y = heroine.y - RIDING_Y;
     }
 }
 

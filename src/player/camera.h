@@ -1,11 +1,7 @@
-// The camera: world position of the screen's top-left corner.
+// The camera's step after the heroine; the values live in core/camera.h.
 #pragma once
 
 namespace player {
-
-extern double camera_x;
-extern double camera_y;
-extern int camera_hold;  // set by the stage hooks to stop the camera following
 
 // Moves the camera after the heroine (called by the heroine's update).
 void update_camera();

@@ -1,9 +1,11 @@
 // The three-hit melee combo and the sparks its third attack throws.
+#include "core/sounds.h"
+#include "core/camera.h"
 #include "player/combat.h"
 
-#include "app/input.h"
+#include "core/input.h"
 #include "audio/audio.h"
-#include "effects/shake.h"
+#include "core/shake.h"
 #include "player/anchor.h"
 #include "player/camera.h"
 #include "player/heroine.h"
@@ -106,17 +108,17 @@ void attack_input() {
         if (anchor_allows_attack() && h.combo_step >= 1 && h.combo_step <= LAST_CHAINED_STEP &&
             a.counter >= a.cancel_frame) {
             start_attack(h.combo_step + 1);
-            audio::request_sound_effect(SOUND_SWING);
+            core::request_sound_effect(SOUND_SWING);
         }
         return;
     }
-    if (app::Attack() != 1) return;
+    if (core::Attack() != 1) return;
     if (a.busy == 1) {
         if (h.combo_step < MAX_COMBO_STEP) h.combo_step += 1;
         a.busy = 2;
     } else if (a.busy == 0 && h.combo_step == 0 && anchor_allows_attack()) {
         start_attack(1);
-        audio::request_sound_effect(SOUND_SWING);
+        core::request_sound_effect(SOUND_SWING);
     }
 }
 
@@ -182,7 +184,7 @@ void draw_sparks() {
     for (const HeroineParticle& p : sparks) {
         if (p.active == 0) continue;
         platform::set_blend(platform::BLEND_ADD, p.alpha);
-        platform::draw_rota(p.x - camera_x - effects::shake_x, p.y - camera_y - effects::shake_y, p.scale, p.angle,
+        platform::draw_rota(p.x - core::camera_x - core::shake_x, p.y - core::camera_y - core::shake_y, p.scale, p.angle,
                             chain_images.spark, true, p.facing_right != 0);
         platform::set_blend(platform::BLEND_NONE, 0);
     }

@@ -1,6 +1,9 @@
 // Attacks, sparks, damage, hit reactions and death.
 #pragma once
 
+#include "player/heroine.h"
+#include "world/enemies.h"
+
 #include <cstdint>
 #include <type_traits>
 
@@ -17,6 +20,7 @@ constexpr int ATTACK_DAMAGE = 10;
 constexpr int ENEMY_CONTACT_DAMAGE = 20;
 constexpr int SPIKE_DAMAGE = 20;
 constexpr int ITEM_HEAL = 10;
+constexpr int ENEMY_DEFEAT_SCORE = 10;
 
 // One spark thrown by the third attack.
 struct HeroineParticle {
@@ -50,12 +54,18 @@ void clear_attack_box();
 void update_sparks();
 void draw_sparks();
 
+// Applies the swing, the anchor head and the sparks to the active enemies
+// (second enemy step of stage play).
+void apply_hits_to_enemies();
+// Rewards the defeats world::move_enemies reported (score, items, burst, sound).
+void reward_enemy_defeats(const world::EnemyDefeats& defeats);
+
 // Damage from enemies, bullets and spikes, and item pickups (main update step 4).
 void damage_and_pickup_test();
 // One frame of the running hit reaction (state HEROINE_HIT).
 void hit_reaction();
 // Death test and death sequence (main update steps 14 and 15).
-void death_test();
-void death_sequence();
+void death_test(const BossStatus& boss);
+DeathReport death_sequence(const BossStatus& boss);
 
 }  // namespace player

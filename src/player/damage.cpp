@@ -1,12 +1,10 @@
 // What hurts the heroine and what heals her, how she reacts to a hit, when
 // she dies, and what her death does to the scene, the lives and the ending.
-#include "app/game_state.h"
-#include "app/main_loop.h"
-#include "audio/audio.h"
-#include "boss/boss.h"
+#include "core/sounds.h"
+#include "core/camera.h"
+#include "core/game_flow.h"
 #include "effects/effects.h"
 #include "player/anchor.h"
-#include "player/camera.h"
 #include "player/combat.h"
 #include "player/damage_sources.h"
 #include "player/heroine.h"
@@ -19,9 +17,6 @@ namespace player {
 
 namespace {
 
-constexpr int SOUND_HURT = 10;
-constexpr int SOUND_DEATH = 11;
-constexpr int SOUND_PICKUP = 37;
 
 // Columns the spike test looks at: from 500 pixels left of the screen to
 // 1500 pixels right of its left edge.
@@ -43,10 +38,6 @@ constexpr double FALL_OUT_BELOW = 200.0;  // below the map by this much she is l
 constexpr int DEATH_RESTART_AFTER = 300;
 constexpr int DEATH_FADE_FROM = 120;
 constexpr int DEATH_FADE_TO = 299;
-constexpr int MUSIC_STAGE_RESTART = 4;
-constexpr int MUSIC_BOSS_RESTART = 8;
-constexpr int LAST_STAGE = 4;
-constexpr int ENDING_FINAL_BOSS_LOST = 2;
 
 world::Box damage_box() {
     const Heroine& h = heroine;
@@ -61,7 +52,7 @@ void take_hit(int amount, int kind) {
     h.state = HEROINE_HIT;
     h.state_timer = 0;
     h.reaction_kind = kind;
-    audio::request_sound_effect(SOUND_HURT);
+    core::request_sound_effect(core::SOUND_HURT);
 }
 
 // Every active enemy she touches; she turns to face each one.
@@ -90,9 +81,9 @@ void bullet_contact(const world::Box& body) {
 // map's last row is not looked at). It drops the anchor and stands her on
 // the ground. True when a spike hit.
 bool spike_contact(const world::Box& body) {
-    const int first = std::max(0, static_cast<int>(std::trunc((camera_x - SPIKE_WINDOW_LEFT) / world::CELL_SIZE)));
+    const int first = std::max(0, static_cast<int>(std::trunc((core::camera_x - SPIKE_WINDOW_LEFT) / world::CELL_SIZE)));
     const int end =
-        std::min(world::map_columns, static_cast<int>(std::trunc((camera_x + SPIKE_WINDOW_RIGHT) / world::CELL_SIZE)));
+        std::min(world::map_columns, static_cast<int>(std::trunc((core::camera_x + SPIKE_WINDOW_RIGHT) / world::CELL_SIZE)));
     for (int row = 0; row < world::map_last_row; ++row) {
         for (int column = first; column < end; ++column) {
             const world::StageCell& cell = world::cell_at(column, row);
@@ -126,40 +117,8 @@ void item_pickup(const world::Box& body) {
         h.hit_points = std::min(h.hit_points + ITEM_HEAL, h.max_hit_points);
         h.reaction_kind = REACTION_PICKUP;
         d.take_item(i);
-        audio::request_sound_effect(SOUND_PICKUP);
+        core::request_sound_effect(core::SOUND_PICKUP);
         effects::start_aura_emitter(kind);
-    }
-}
-
-// The last life of a boss fight is gone: the fight is lost.
-void lose_boss_fight_now() {
-    boss::set_boss_lost();
-    effects::spawn_result_caption();
-}
-
-// 300 frames after the death: the stage or the boss fight restarts while
-// lives are left; otherwise the lost fight moves the story on, or after the
-// final boss ends the run with ending 2.
-void after_death() {
-    app::GameFlow& f = app::flow;
-    if (f.lives > 0) {
-        if (f.scene == app::SCENE_STAGE_PLAY) {
-            f.scene = app::SCENE_STAGE_START;
-            audio::music_state = MUSIC_STAGE_RESTART;
-        } else if (f.scene == app::SCENE_BOSS_PLAY) {
-            f.scene = app::SCENE_BOSS_START;
-            audio::music_state = MUSIC_BOSS_RESTART;
-        }
-        return;
-    }
-    f.defeat_count += 1;
-    boss::set_boss_lost();
-    if (f.stage_index >= LAST_STAGE) {
-        f.ending_number = ENDING_FINAL_BOSS_LOST;
-        f.endings_seen[ENDING_FINAL_BOSS_LOST] = 1;
-        f.scene = app::SCENE_ENDING_LOAD;
-    } else {
-        f.scene = app::SCENE_STORY_AFTER_BOSS_LOAD;
     }
 }
 
@@ -220,37 +179,36 @@ void hit_reaction() {
 
 // Step 14: below 0 hit points, fallen out of the map, out of time, or a
 // lost boss fight.
-void death_test() {
+void death_test(const BossStatus& boss) {
     Heroine& h = heroine;
     if (h.state <= 0) return;
-    const app::GameFlow& f = app::flow;
+    const core::GameFlow& f = core::flow;
     const bool dead = h.hit_points < 0 || h.y > world::map_pixel_height + FALL_OUT_BELOW || f.remaining_time <= 0 ||
-                      (boss::boss_lost() != 0 && f.scene == app::SCENE_BOSS_PLAY);
+                      (boss.lost != 0 && f.scene == core::SCENE_BOSS_PLAY);
     if (dead) {
         h.state = HEROINE_DEAD;
         h.state_timer = 0;
     }
 }
 
-// Step 15, in every state: the death burst and, in a boss fight, the lost
-// life; the fade to black; and after 300 frames the restart or the road on.
-// It waits while the boss lies defeated.
-void death_sequence() {
+// Step 15, in every state: the death burst (and, in a boss fight, the
+// anchor dropped); the report asks the caller for the lost life, the fade to
+// black and, after 300 frames, the restart or the road on. It waits while the
+// boss lies defeated.
+DeathReport death_sequence(const BossStatus& boss) {
     Heroine& h = heroine;
-    if (h.state != HEROINE_DEAD || boss::boss_defeated() != 0) return;
-    app::GameFlow& f = app::flow;
+    DeathReport r{};
+    if (h.state != HEROINE_DEAD || boss.defeated != 0) return r;
     const int t = h.state_timer;
     if (t == 0) {
-        effects::spawn_heroine_death_burst();
-        audio::request_sound_effect(SOUND_DEATH);
-        if (f.scene == app::SCENE_BOSS_PLAY) {
-            f.lives -= 1;
-            clear_anchor();
-        }
-        if (f.lives <= 0) lose_boss_fight_now();
+        effects::spawn_heroine_death_burst(h.x, h.y);
+        core::request_sound_effect(core::SOUND_DEATH);
+        if (core::flow.scene == core::SCENE_BOSS_PLAY) clear_anchor();
+        r.died = true;
     }
-    if (t > DEATH_RESTART_AFTER) after_death();
-    if (t >= DEATH_FADE_FROM && t <= DEATH_FADE_TO) app::fade_out_step();
+    r.restart_due = t > DEATH_RESTART_AFTER;
+    r.fade_step = t >= DEATH_FADE_FROM && t <= DEATH_FADE_TO;
+    return r;
 }
 
 }  // namespace player

@@ -1,5 +1,6 @@
 // The heroine's pictures and her drawing by pose.
-#include "effects/shake.h"
+#include "core/camera.h"
+#include "core/shake.h"
 #include "platform/platform.h"
 #include "player/camera.h"
 #include "player/heroine.h"
@@ -136,8 +137,8 @@ void draw_heroine() {
     int dx = 0;
     int dy = 0;
     const int image = heroine_cell_image(&dx, &dy);
-    const float sx = static_cast<float>(h.x - camera_x + effects::shake_x + dx);
-    const float sy = static_cast<float>(h.y - camera_y + effects::shake_y + dy);
+    const float sx = static_cast<float>(h.x - core::camera_x + core::shake_x + dx);
+    const float sy = static_cast<float>(h.y - core::camera_y + core::shake_y + dy);
     platform::draw_rota(sx, sy, 1.0, 0.0, image, true, h.facing_right != 0);
 }
 

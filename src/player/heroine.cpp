@@ -1,7 +1,8 @@
 // The heroine's two per-frame steps and her resets.
+#include "core/camera.h"
 #include "player/heroine.h"
 
-#include "app/game_state.h"
+#include "core/game_flow.h"
 #include "effects/effects.h"
 #include "player/anchor.h"
 #include "player/camera.h"
@@ -57,7 +58,7 @@ bool control_by_state() {
 
 // The main update in its seventeen steps; called by stage play, boss play and
 // the boss-defeated scene.
-void update_heroine() {
+DeathReport update_heroine(const BossStatus& boss) {
     const double old_x = heroine.x;
     const double old_y = heroine.y;
     if (control_by_state()) {
@@ -75,11 +76,12 @@ void update_heroine() {
         heroine.y += heroine.vy;
         wall_test(old_x, old_y);
         update_heroine_geometry();
-        death_test();
+        death_test(boss);
     }
-    death_sequence();
-    if (!camera_hold) update_camera();
+    const DeathReport death = death_sequence(boss);
+    if (!core::camera_hold) update_camera();
     heroine.state_timer += 1;
+    return death;
 }
 
 // Attack and anchor input, then the action clock; not while hit or dead.
@@ -111,9 +113,9 @@ void reset_heroine_new_game() {
     heroine.state = HEROINE_NORMAL;
     heroine.facing_right = 1;
     // The run's lives, defeats and ending are cleared with her.
-    app::flow.lives = HEROINE_LIVES;
-    app::flow.defeat_count = 0;
-    app::flow.ending_number = 0;
+    core::flow.lives = HEROINE_LIVES;
+    core::flow.defeat_count = 0;
+    core::flow.ending_number = 0;
     clear_sparks();
     std::memset(&heroine_action, 0, sizeof heroine_action);
 }

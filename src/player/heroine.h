@@ -9,6 +9,22 @@
 
 namespace player {
 
+// The boss's state as the heroine's death rules read it, given by the caller.
+struct BossStatus {
+    int lost;      // the current boss fight was lost
+    int defeated;  // the boss lies defeated
+};
+
+// What the heroine's death asks of the game flow this frame; app applies it
+// right after the heroine's update, in this order.
+struct DeathReport {
+    bool died;         // first frame of her death: a boss fight's life is lost,
+                       // and with no lives left the fight is lost
+    bool restart_due;  // 300 frames on: restart, or the story or an ending
+    bool fade_step;    // a frame of the fade to black
+};
+
+
 enum HeroineState : int {
     HEROINE_DEAD = 2,     // death sequence running; not drawn
     HEROINE_NORMAL = 3,   // full control, can be hurt
@@ -25,7 +41,7 @@ constexpr double HEROINE_WIDTH = 40.0;
 constexpr double HEROINE_HEIGHT = 70.0;
 constexpr double HEROINE_GRAVITY = 0.5;
 
-// Lives, defeats and the ending live with the game-flow state (app::flow)
+// Lives, defeats and the ending live with the game-flow state (core::flow)
 // and are cleared by her new-game reset.
 struct Heroine {
     int state;
@@ -84,7 +100,8 @@ void reset_heroine_new_game();
 // the effect pool and the emitters.
 void reset_heroine_new_stage();
 // Main update, once per frame in stage play, boss play and boss defeated.
-void update_heroine();
+// Returns what her death asks of the game flow (app applies it).
+DeathReport update_heroine(const BossStatus& boss);
 // Secondary step: attack and anchor input and the action clock.
 void update_heroine_actions();
 

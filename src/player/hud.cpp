@@ -1,10 +1,11 @@
 // The heads-up display: hit-point gauge, portrait plate, score, time gauge
 // or boss gauge, the screen frame and the checkpoint switch.
+#include "core/camera.h"
 #include "player/hud.h"
 
-#include "app/game_state.h"
-#include "app/shared_images.h"
-#include "effects/shake.h"
+#include "core/game_flow.h"
+#include "core/shared_images.h"
+#include "core/shake.h"
 #include "platform/platform.h"
 #include "player/camera.h"
 #include "player/heroine.h"
@@ -14,7 +15,6 @@
 
 namespace player {
 
-HudImages hud_images;
 ChainImages chain_images = {-1, -1, -1};
 
 namespace {
@@ -92,14 +92,14 @@ void draw_switch() {
     const world::StageSwitch& s = world::stage_switch;
     if (s.state < 0 || s.state > 2) return;
     const int cell = s.state == 0 ? 0 : s.state == 1 ? s.frame / SWITCH_TURN_STEP : 3;
-    if (cell < 0 || cell >= app::SWITCH_FRAMES || s.variant < 0 || s.variant > 1) return;
-    platform::draw_image_f(s.x - camera_x + effects::shake_x, s.y - camera_y + effects::shake_y,
-                           app::shared.switch_images[s.variant][cell], true);
+    if (cell < 0 || cell >= core::SWITCH_FRAMES || s.variant < 0 || s.variant > 1) return;
+    platform::draw_image_f(s.x - core::camera_x + core::shake_x, s.y - core::camera_y + core::shake_y,
+                           core::shared.switch_images[s.variant][cell], true);
 }
 
 void draw_screen_frame() {
     const HudImages& h = hud_images;
-    platform::draw_image(0, 0, app::flow.boss_phase == 0 ? h.screen_frame_stage : h.screen_frame_boss, true);
+    platform::draw_image(0, 0, core::flow.boss_phase == 0 ? h.screen_frame_stage : h.screen_frame_boss, true);
 }
 
 // Frame, one 2-pixel unit per hit point growing left from x = 771, the
@@ -132,8 +132,8 @@ void draw_score() {
 // elapsed second.
 void draw_time_gauge() {
     const HudImages& h = hud_images;
-    const int r = app::flow.remaining_time;
-    const int limit = app::flow.time_limit;
+    const int r = core::flow.remaining_time;
+    const int limit = core::flow.time_limit;
     const int digits[3] = {digit_or_zero(r / 100), digit_or_zero(r % 100 / 10), digit_or_zero(r % 10)};
     platform::draw_image(TIME_LABEL_X, TIME_LABEL_Y, h.time_label, true);
     for (int i = 0; i < 3; ++i) platform::draw_image(TIME_DIGIT_X[i], TIME_DIGIT_Y, h.time_digits[digits[i]], true);

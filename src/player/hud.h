@@ -2,21 +2,14 @@
 // chain, head and spark pictures loaded with the heroine's.
 #pragma once
 
+#include "core/shared_images.h"
+
 namespace player {
 
-constexpr int DIGIT_COUNT = 10;
+using core::DIGIT_COUNT;
+using core::HudImages;
+using core::hud_images;
 
-struct HudImages {
-    int hp_frame, hp_unit;
-    int plate_normal, plate_hurt, plate_item, name_plate;
-    int time_back, time_front, time_fill;
-    int score_digits[DIGIT_COUNT], score_label;
-    int chain_digits[DIGIT_COUNT], chain_label;
-    int time_digits[DIGIT_COUNT], time_label;
-    // Loaded per stage by the stage's image hook.
-    int screen_frame_stage, screen_frame_boss;
-    int boss_back, boss_front, boss_fill;
-};
 
 struct ChainImages {
     int link;   // "chane.dat"
@@ -24,7 +17,6 @@ struct ChainImages {
     int spark;  // "hikari_eff.dat"
 };
 
-extern HudImages hud_images;
 extern ChainImages chain_images;
 
 constexpr int MAX_SHOWN_SCORE = 999999999;

@@ -2,10 +2,11 @@
 // (out for 10 updates at 30 pixels, a rest of 20, then a chase at 20 pixels
 // per frame) and now and then one wandering item; every item lives 601
 // updates, fading over its last ones.
+#include "core/camera.h"
 #include "player/items.h"
 
 #include "effects/effects.h"
-#include "effects/shake.h"
+#include "core/shake.h"
 #include "platform/platform.h"
 #include "player/camera.h"
 #include "player/heroine.h"
@@ -147,12 +148,12 @@ void update_items() {
 
 // Frame composition: each item additive with its own strength, unrotated.
 void draw_items() {
-    const double cx = camera_x, cy = camera_y;
+    const double cx = core::camera_x, cy = core::camera_y;
     for (const ItemSlot& it : item_slots) {
         if (it.active <= 0) continue;
         const int image = it.kind >= 0 && it.kind < ITEM_KINDS ? item_images[it.kind] : -1;
         platform::set_blend(platform::BLEND_ADD, it.alpha);
-        platform::draw_rota(it.x - cx + effects::shake_x, it.y - cy + effects::shake_y, 1.0, 0.0, image, true, false);
+        platform::draw_rota(it.x - cx + core::shake_x, it.y - cy + core::shake_y, 1.0, 0.0, image, true, false);
         platform::set_blend(platform::BLEND_NONE, 0);
     }
 }

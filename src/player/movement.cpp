@@ -1,6 +1,7 @@
 // The heroine's movement steps: walking and braking, action motion, jump
 // and gravity, the reaction to the map, her circles and her pose.
-#include "app/input.h"
+#include "core/sounds.h"
+#include "core/input.h"
 #include "audio/audio.h"
 #include "player/anchor.h"
 #include "player/heroine.h"
@@ -32,11 +33,11 @@ bool held(int count) { return count > 0; }
 // its button is up, and stops motion the other way at once.
 void brake() {
     Heroine& h = heroine;
-    if (h.vx * h.vx + h.vy * h.vy > 0 && h.facing_right == 1 && !held(app::Right())) {
+    if (h.vx * h.vx + h.vy * h.vy > 0 && h.facing_right == 1 && !held(core::Right())) {
         h.vx -= BRAKE;
         if (h.vx <= 0) h.vx = 0;
     }
-    if (h.vx * h.vx + h.vy * h.vy > 0 && h.facing_right == 0 && !held(app::Left())) {
+    if (h.vx * h.vx + h.vy * h.vy > 0 && h.facing_right == 0 && !held(core::Left())) {
         h.vx += BRAKE;
         if (h.vx >= 0) h.vx = 0;
     }
@@ -46,10 +47,10 @@ void brake() {
 
 void walk_control() {
     Heroine& h = heroine;
-    if (held(app::Right()) && heroine_action.busy == 0) {
+    if (held(core::Right()) && heroine_action.busy == 0) {
         h.vx = WALK_SPEED;
         h.facing_right = 1;
-    } else if (held(app::Left()) && heroine_action.busy == 0) {
+    } else if (held(core::Left()) && heroine_action.busy == 0) {
         h.vx = -WALK_SPEED;
         h.facing_right = 0;
     }
@@ -59,9 +60,9 @@ void walk_control() {
 // After a jump off a lift point: the buttons turn her but never steer her.
 void drift_control() {
     if (heroine_action.busy == 0) {
-        if (held(app::Right())) {
+        if (held(core::Right())) {
             heroine.facing_right = 1;
-        } else if (held(app::Left())) {
+        } else if (held(core::Left())) {
             heroine.facing_right = 0;
         }
     }
@@ -78,9 +79,9 @@ void apply_action_motion() {
     if (a.type >= ACTION_ATTACK_1 && a.type <= ACTION_ATTACK_3) {
         if (h.jump_count != 0) return;
         if (a.counter < ATTACK_NUDGE_FRAMES) {
-            if (held(app::Right())) {
+            if (held(core::Right())) {
                 h.vx = ATTACK_NUDGE;
-            } else if (held(app::Left())) {
+            } else if (held(core::Left())) {
                 h.vx = -ATTACK_NUDGE;
             }
         } else {
@@ -97,10 +98,10 @@ void jump_and_gravity() {
     Heroine& h = heroine;
     const bool hooked = anchor_active() && anchor_phase() >= RIDING_PHASE;
     if ((h.on_ground == 1 && h.jump_count == 0 && heroine_action.busy == 0) || hooked) {
-        if (app::Jump() == 1) {
+        if (core::Jump() == 1) {
             h.vy = JUMP_SPEED;
             h.on_ground = 0;
-            audio::request_sound_effect(SOUND_JUMP);
+            core::request_sound_effect(SOUND_JUMP);
             h.jump_count = anchor_phase() >= RIDING_PHASE ? 2 : 1;
         }
         return;
@@ -111,7 +112,7 @@ void jump_and_gravity() {
         h.vy = MAX_FALL;
         return;
     }
-    if (h.vy < 0 && app::Jump() == 0) h.vy = 0;  // letting go cuts the jump short
+    if (h.vy < 0 && core::Jump() == 0) h.vy = 0;  // letting go cuts the jump short
 }
 
 // Asks the map for the floor, wall and ceiling her circles touch and reacts:
@@ -123,7 +124,7 @@ void resolve_map_contact() {
     const world::MapLine* floor = nullptr;
     const world::MapLine* wall = nullptr;
     const world::MapLine* ceiling = nullptr;
-    if (!world::query_map_contact(feet, 2, &floor, &wall, &ceiling, h.head, h.body)) {
+    if (!world::query_map_contact({h.x, h.y}, feet, 2, &floor, &wall, &ceiling, h.head, h.body)) {
         h.on_ground = 0;
         return;
     }

@@ -1,8 +1,7 @@
 // The map-contact query and the geometry tests behind it.
 #include "world/collision.h"
 
-#include "player/camera.h"
-#include "player/heroine.h"
+#include "core/camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,17 +79,17 @@ void walk_columns(int first, double limit, const CollisionCircle* feet, int coun
 
 }  // namespace
 
-int query_map_contact(const CollisionCircle* feet, int count, const MapLine** floor_out,
+int query_map_contact(FocusPoint focus, const CollisionCircle* feet, int count, const MapLine** floor_out,
                       const MapLine** wall_out, const MapLine** ceiling_out, CollisionCircle head,
                       CollisionCircle body) {
-    double hx = player::heroine.x;
-    double hy = player::heroine.y;
+    double hx = focus.x;
+    double hy = focus.y;
     MapLine motion{motion_x, motion_y, hx, hy, 0.0, 0.0, 0.0};
     if (feet == nullptr) count = 0;
 
     // Column window from the camera alone; every row is visited.
-    double first_real = std::max(0.0, (player::camera_x - WINDOW_LEFT) / CELL_SIZE);
-    double limit = std::min(double(map_columns), (player::camera_x + WINDOW_RIGHT) / CELL_SIZE);
+    double first_real = std::max(0.0, (core::camera_x - WINDOW_LEFT) / CELL_SIZE);
+    double limit = std::min(double(map_columns), (core::camera_x + WINDOW_RIGHT) / CELL_SIZE);
     int first = first_real < map_columns ? int(first_real) : map_columns;
 
     Found found;

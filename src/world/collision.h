@@ -25,14 +25,21 @@ struct Box {
 };
 static_assert(std::is_trivially_copyable_v<Box>);
 
+// The heroine's position as the world needs it: the end of her motion
+// segment for the map query and the centre of enemy activation.
+struct FocusPoint {
+    double x, y;
+};
+
 // Walks the present cells of the columns near the camera and reports the
 // first floor, wall and ceiling surface that the circles touch. The outputs
 // receive a surface inside the grid or nullptr; floor_out and wall_out are
 // written only when floor_out is given, ceiling_out only when given. Returns
 // 1 when any role was found. Every query moves the remembered start of the
-// heroine's motion segment to her current position. Called by the heroine,
-// the anchor head, the enemies and the bosses.
-int query_map_contact(const CollisionCircle* feet, int count, const MapLine** floor_out,
+// heroine's motion segment to the focus point (her current position, given
+// by the caller). Called by the heroine, the anchor head, the enemies and the
+// bosses.
+int query_map_contact(FocusPoint focus, const CollisionCircle* feet, int count, const MapLine** floor_out,
                       const MapLine** wall_out, const MapLine** ceiling_out, CollisionCircle head,
                       CollisionCircle body);
 

@@ -1,7 +1,7 @@
 // Map drawing: the parallax background, then the tiles.
-#include "effects/shake.h"
+#include "core/camera.h"
+#include "core/shake.h"
 #include "platform/platform.h"
-#include "player/camera.h"
 #include "world/cells.h"
 #include "world/map.h"
 #include "world/stage_images.h"
@@ -80,7 +80,7 @@ BackgroundOrigin background_origin() {
     int bh = stage_images.background_height;
     int qx = bw > 0 ? map_pixel_width / bw : 0;
     int qy = bh > 0 ? map_pixel_height / bh : 0;
-    return BackgroundOrigin{qx != 0 ? -player::camera_x / qx : 0.0, qy != 0 ? -player::camera_y / qy : 0.0};
+    return BackgroundOrigin{qx != 0 ? -core::camera_x / qx : 0.0, qy != 0 ? -core::camera_y / qy : 0.0};
 }
 
 // Step 1 of the frame composition: background, then every present cell's
@@ -97,8 +97,8 @@ void draw_stage() {
             if (cell.present == 0 || cell.image < 0) continue;
             const Picture* p = cell_picture(pictures, cell);
             if (p == nullptr || p->handle < 0) continue;
-            int x = cut(cell.x - player::camera_x + effects::shake_x);
-            int y = cut(cell.y - player::camera_y + effects::shake_y);
+            int x = cut(cell.x - core::camera_x + core::shake_x);
+            int y = cut(cell.y - core::camera_y + core::shake_y);
             if (x >= platform::SCREEN_W || y >= platform::SCREEN_H || x + p->w <= 0 || y + p->h <= 0) continue;
             platform::draw_image(x, y, p->handle, true);
         }

@@ -70,7 +70,6 @@ constexpr double ACTIVATION_DISTANCE = 800.0;
 constexpr double DESPAWN_DISTANCE = 1000.0;
 constexpr double ENEMY_FOOT_RADIUS = 15.0;
 constexpr double ENEMY_BODY_RADIUS = 40.0;
-constexpr int ENEMY_DEFEAT_SCORE = 10;
 constexpr int SPARK_DAMAGE = 10;
 
 // Movement patterns: one function per pattern number. Entries 0..10 move
@@ -95,13 +94,22 @@ void load_enemy_placements(int stage, int phase);
 // number of fields stored.
 int parse_enemy_placements_bytes(const uint8_t* data, int size);
 
-// Per frame of stage play, in this order.
+// A completed defeat: where the burst and the dropped items appear.
+struct EnemyDefeat {
+    double x, y;
+};
+struct EnemyDefeats {
+    int count;
+    EnemyDefeat at[ENEMY_SLOT_COUNT];
+};
+
+// Per frame of stage play, in this order (the heroine's hits on the enemies,
+// player::apply_hits_to_enemies, come second).
 // Brings dormant placements within 800 pixels of the heroine to life.
-void activate_enemies();
-// Applies the heroine's attack, the anchor head and the sparks to active enemies.
-void apply_hits_to_enemies();
-// Despawns far enemies, runs patterns and the hit and dying steps, meets the map.
-void move_enemies();
+void activate_enemies(FocusPoint heroine);
+// Despawns far enemies, runs patterns and the hit and dying steps, meets the
+// map. Returns this frame's completed defeats (player::reward_enemy_defeats).
+const EnemyDefeats& move_enemies(FocusPoint heroine);
 // Moves hit boxes and circles by the velocity.
 void move_enemy_shapes();
 // Enemies with no hit points left start dying.

@@ -1,9 +1,9 @@
 // The fairies' pictures and their drawing. Looks 0..2 are the three fairy
 // sets; look 3 is the shade fairy, the first set drawn half see-through, so
 // that a placement meant to be hard to see still shows where it is.
-#include "effects/shake.h"
+#include "core/camera.h"
+#include "core/shake.h"
 #include "platform/platform.h"
-#include "player/camera.h"
 #include "world/enemies.h"
 
 namespace world {
@@ -39,12 +39,12 @@ void load_enemy_images() {
 // Frame composition: every enemy that is active, hit, recovering or dying,
 // centred on its position, turned by its spin, mirrored when it faces right.
 void draw_enemies() {
-    const double cx = player::camera_x, cy = player::camera_y;
+    const double cx = core::camera_x, cy = core::camera_y;
     for (const EnemySlot& e : enemy_slots) {
         if (e.state < ENEMY_DYING || e.state > ENEMY_RECOVERING) continue;
         if (e.look < 0 || e.look >= LOOKS || e.anim_frame < 0 || e.anim_frame >= ANIM_FRAMES) continue;
-        const float sx = static_cast<float>(e.x - cx + effects::shake_x);
-        const float sy = static_cast<float>(e.y - cy + effects::shake_y);
+        const float sx = static_cast<float>(e.x - cx + core::shake_x);
+        const float sy = static_cast<float>(e.y - cy + core::shake_y);
         const int image = fairy_images[picture_set_of(e.look)][e.anim_frame];
         if (e.look == SHADE_LOOK) platform::set_blend(platform::BLEND_ALPHA, SHADE_ALPHA);
         platform::draw_rota(sx, sy, 1.0, e.spin, image, true, e.facing_right == 1);

@@ -1,9 +1,5 @@
 // The enemies' motion: the eleven movement patterns, the hit and dying
 // steps, gravity and the map, and the shapes that follow the velocity.
-#include "audio/audio.h"
-#include "effects/effects.h"
-#include "player/heroine.h"
-#include "player/items.h"
 #include "world/enemies.h"
 
 #include <array>
@@ -28,9 +24,13 @@ constexpr double DYING_LAUNCH_VX = 20.0;
 constexpr double DYING_LAUNCH_VY = -5.0;
 constexpr double DYING_BOUND_X = 800.0;  // world x the tumbling flight bounces at
 constexpr int SPIN_STEPS = 10;
-constexpr int SOUND_ENEMY_DEFEAT = 16;
 
-double heroine_dx(const EnemySlot& e) { return player::heroine.x - e.x; }
+// The heroine's position during this frame's enemy steps.
+FocusPoint focus{};
+// Defeats completed during this frame's move_enemies, for the caller.
+EnemyDefeats defeats{};
+
+double heroine_dx(const EnemySlot& e) { return focus.x - e.x; }
 
 // sin((a mod 10) * PI/5): one wobble every ten frames.
 double wobble(int age) { return std::sin((age % WOBBLE_PERIOD) * PI / 5); }
@@ -151,12 +151,8 @@ void dying_step(EnemySlot& e) {
         if (e.x >= DYING_BOUND_X - e.width / 2 || e.x <= e.width / 2) e.vx = -e.vx;
         e.spin = (e.state_timer % SPIN_STEPS) * PI / 5;
     } else if (e.state_timer >= DYING_FRAMES) {
-        effects::spawn_enemy_burst(e.x, e.y);
-        player::spawn_wandering_item(e.x, e.y);
-        player::spawn_item_burst(e.x, e.y);
-        player::heroine.score += ENEMY_DEFEAT_SCORE;
+        if (defeats.count < ENEMY_SLOT_COUNT) defeats.at[defeats.count++] = EnemyDefeat{e.x, e.y};
         e.state = ENEMY_DEFEATED;
-        audio::request_sound_effect(SOUND_ENEMY_DEFEAT);
     }
 }
 
@@ -167,7 +163,7 @@ void meet_map(EnemySlot& e) {
     const MapLine* floor = nullptr;
     const MapLine* wall = nullptr;
     const MapLine* ceiling = nullptr;
-    if (query_map_contact(feet, 2, &floor, &wall, &ceiling, e.head, e.body) == 0) {
+    if (query_map_contact(focus, feet, 2, &floor, &wall, &ceiling, e.head, e.body) == 0) {
         if (e.floating == 0) gravity(e);
         return;
     }
@@ -193,10 +189,13 @@ void meet_map(EnemySlot& e) {
 const std::array<EnemyPattern, ENEMY_PATTERN_COUNT> enemy_patterns = build_pattern_table();
 
 // Second enemy step: for every living or dying enemy, the despawn test,
-// the step of its state, the map and the move by its velocity.
-void move_enemies() {
-    const double hx = player::heroine.x;
-    const double hy = player::heroine.y;
+// the step of its state, the map and the move by its velocity. Returns the
+// defeats that completed, in slot order, for the caller to reward.
+const EnemyDefeats& move_enemies(FocusPoint heroine) {
+    focus = heroine;
+    defeats.count = 0;
+    const double hx = heroine.x;
+    const double hy = heroine.y;
     for (EnemySlot& e : enemy_slots) {
         if (e.state <= ENEMY_DEFEATED) continue;
         const double d = std::sqrt((hx - e.home_x) * (hx - e.home_x) + (hy - e.home_y) * (hy - e.home_y));
@@ -220,6 +219,7 @@ void move_enemies() {
         e.x += e.vx;
         e.y += e.vy;
     }
+    return defeats;
 }
 
 // Third enemy step: the hit box and the circles follow the velocity (the

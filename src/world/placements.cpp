@@ -2,7 +2,6 @@
 // enemies wait in the table until the heroine comes within 800 pixels of
 // their spawn point, then fill their enemy slot.
 #include "platform/platform.h"
-#include "player/heroine.h"
 #include "world/enemies.h"
 
 #include <cfloat>
@@ -172,9 +171,9 @@ int parse_enemy_placements_bytes(const uint8_t* data, int size) {
 // First enemy step of each stage-play frame: every placement whose slot is
 // free and whose spawn point lies within 800 pixels of the heroine (but not
 // exactly on her) fills its slot. A never-read position fails the test.
-void activate_enemies() {
-    const double hx = player::heroine.x;
-    const double hy = player::heroine.y;
+void activate_enemies(FocusPoint heroine) {
+    const double hx = heroine.x;
+    const double hy = heroine.y;
     for (const EnemyPlacement& p : enemy_placements) {
         if (p.slot < 0 || p.slot >= ENEMY_SLOT_COUNT) continue;
         EnemySlot& e = enemy_slots[p.slot];

@@ -1,6 +1,7 @@
 // quellmark-sim: the game without a window or sound device, driven by a
 // scripted input file, writing traces, screenshots and the mixed audio.
-#include "app/game_state.h"
+#include "core/sounds.h"
+#include "core/game_flow.h"
 #include "app/main_loop.h"
 #include "app/stage_hooks.h"
 #include "audio/audio.h"
@@ -131,14 +132,14 @@ constexpr int MUSIC_STAGE_START = 4;
 constexpr int MUSIC_BOSS_START = 8;
 void jump_to_start(const SimOptions& o) {
     if (o.stage >= 0) {
-        app::flow.stage_index = o.stage;
-        app::flow.scene = app::SCENE_STAGE_LOAD;
-        audio::music_state = MUSIC_STAGE_START;
+        core::flow.stage_index = o.stage;
+        core::flow.scene = core::SCENE_STAGE_LOAD;
+        core::music_state = MUSIC_STAGE_START;
     } else if (o.boss >= 0) {
-        app::flow.stage_index = o.boss;
+        core::flow.stage_index = o.boss;
         app::load_stage_images[o.boss]();
-        app::flow.scene = app::SCENE_BOSS_START;
-        audio::music_state = MUSIC_BOSS_START;
+        core::flow.scene = core::SCENE_BOSS_START;
+        core::music_state = MUSIC_BOSS_START;
         // As on the frame that enters the boss start: the music control sees it.
         audio::update_music();
     }
@@ -185,7 +186,7 @@ int main(int argc, char** argv) {
         sim::input_for_frame(ranges, frame, keys, &pad);
         platform::set_scripted_input(keys, pad);
         const int quit = app::run_frame();
-        if (jump_pending && app::flow.scene == app::SCENE_TO_LOGO) {
+        if (jump_pending && core::flow.scene == core::SCENE_TO_LOGO) {
             jump_to_start(o);
             jump_pending = false;
         }

@@ -1,8 +1,10 @@
 // The trace line: the game-flow state and a summary of every subsystem,
 // doubles printed exactly. Values of subsystems not built yet print 0.
+#include "core/sounds.h"
+#include "core/camera.h"
 #include "trace.h"
 
-#include "app/game_state.h"
+#include "core/game_flow.h"
 #include "audio/audio.h"
 #include "boss/boss.h"
 #include "effects/effects.h"
@@ -28,7 +30,7 @@ void write_string(std::FILE* out, const char* s) {
 }
 
 void write_flow(std::FILE* out, long frame) {
-    const app::GameFlow& f = app::flow;
+    const core::GameFlow& f = core::flow;
     std::fprintf(out,
                  "{\"frame\":%ld,\"scene\":%d,\"scene_frame\":%d,\"stage_index\":%d,\"boss_phase\":%d,"
                  "\"fade_level\":%d,\"remaining_time\":%d,\"lives\":%d,\"defeat_count\":%d,\"ending_number\":%d,",
@@ -55,7 +57,7 @@ void write_heroine(std::FILE* out) {
     std::fprintf(out, "\"action\":{\"busy\":%d,\"type\":%d,\"counter\":%d},", a.busy, a.type, a.counter);
     std::fprintf(out, "\"anchor\":{\"active\":%d,\"phase\":%d,\"chain_count\":%d,\"head_x\":%.17g,\"head_y\":%.17g},",
                  c.active, c.phase, c.chain_count, c.head_x, c.head_y);
-    std::fprintf(out, "\"camera\":{\"x\":%.17g,\"y\":%.17g},", player::camera_x, player::camera_y);
+    std::fprintf(out, "\"camera\":{\"x\":%.17g,\"y\":%.17g},", core::camera_x, core::camera_y);
 }
 
 void write_boss_and_pools(std::FILE* out) {
@@ -71,12 +73,12 @@ void write_boss_and_pools(std::FILE* out) {
 void write_audio(std::FILE* out) {
     std::fputs("\"sounds\":[", out);
     bool first = true;
-    for (int n = 0; n < audio::SOUND_REQUEST_COUNT; ++n) {
-        if (audio::sound_requests[n] == 0) continue;
+    for (int n = 0; n < core::SOUND_REQUEST_COUNT; ++n) {
+        if (core::sound_requests[n] == 0) continue;
         std::fprintf(out, first ? "%d" : ",%d", n);
         first = false;
     }
-    std::fprintf(out, "],\"music\":{\"state\":%d,\"file\":", audio::music_state);
+    std::fprintf(out, "],\"music\":{\"state\":%d,\"file\":", core::music_state);
     write_string(out, audio::current_music_file());
     std::fputs("}}\n", out);
 }

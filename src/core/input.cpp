@@ -1,14 +1,14 @@
 // Keyboard and joypad hold counters, and the merge of the fixed keys into
 // the pad counters through the key assignments.
-#include "app/input.h"
+#include "core/input.h"
 
-#include "app/config.h"
+#include "core/config.h"
 #include "platform/platform.h"
 
 #include <algorithm>
 #include <cstdint>
 
-namespace app {
+namespace core {
 
 int key_hold[KEY_COUNT];
 int pad_hold[PAD_COUNT];
@@ -79,4 +79,4 @@ int Anchor() { return CheckStatePad(config.live.anchor); }
 int Start() { return CheckStatePad(config.live.start); }
 int Bomb() { return CheckStatePad(config.live.bomb); }
 
-}  // namespace app
+}  // namespace core

@@ -1,10 +1,11 @@
 // Fonts, colours and pictures made at start-up and shared by several scenes.
-#include "app/shared_images.h"
+#include "core/shared_images.h"
 
 #include "platform/platform.h"
 
-namespace app {
+namespace core {
 
+HudImages hud_images;
 SharedResources shared = {-1, -1, 0, 0, 0, {{-1, -1, -1, -1}, {-1, -1, -1, -1}}, -1};
 
 namespace {
@@ -31,4 +32,4 @@ void load_switch_images() {
 
 void draw_boss_card() { platform::draw_image(0, 0, shared.boss_card, true); }
 
-}  // namespace app
+}  // namespace core

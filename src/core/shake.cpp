@@ -1,9 +1,9 @@
 // Screen shake: fresh random offsets every frame until its time is up.
-#include "effects/shake.h"
+#include "core/shake.h"
 
 #include "platform/platform.h"
 
-namespace effects {
+namespace core {
 
 ScreenShake screen_shake;
 int shake_x = 0;
@@ -35,4 +35,4 @@ void update_screen_shake() {
     }
 }
 
-}  // namespace effects
+}  // namespace core

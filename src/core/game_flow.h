@@ -2,7 +2,7 @@
 // fade counters and the run's progress. One instance, process-wide.
 #pragma once
 
-namespace app {
+namespace core {
 
 enum Scene : int {
     SCENE_BOOT = 0,
@@ -58,4 +58,4 @@ struct GameFlow {
 
 extern GameFlow flow;
 
-}  // namespace app
+}  // namespace core

@@ -1,18 +1,19 @@
 // Composition of a playing frame: the world layers in their fixed order,
 // the effects, the screen frame and the heads-up display.
-#include "player/frame.h"
+#include "app/frame.h"
 
-#include "app/game_state.h"
+#include "core/game_flow.h"
 #include "boss/boss.h"
 #include "effects/effects.h"
 #include "player/anchor.h"
 #include "player/combat.h"
+#include "player/heroine.h"
 #include "player/hud.h"
 #include "player/items.h"
 #include "world/cells.h"
 #include "world/enemies.h"
 
-namespace player {
+namespace app {
 
 namespace {
 
@@ -29,24 +30,24 @@ constexpr int TIMED_BOSS_STAGE = 3;  // its arena shows the time gauge
 // play and the boss-defeated scene.
 void compose_frame() {
     world::draw_stage();
-    draw_heroine();
-    draw_anchor();
-    draw_sparks();
+    player::draw_heroine();
+    player::draw_anchor();
+    player::draw_sparks();
     world::draw_enemies();
     boss::draw_boss();
     boss::draw_boss_bullets();
-    draw_switch();
-    draw_items();
+    player::draw_switch();
+    player::draw_items();
     for (int kind : WORLD_EFFECT_KINDS) effects::draw_effects_of_kind(kind);
-    draw_screen_frame();
-    draw_hp_gauge();
-    draw_score();
-    if (app::flow.boss_phase == 1 && app::flow.stage_index != TIMED_BOSS_STAGE) {
-        draw_boss_gauge(boss::boss_hit_points(), boss::boss_max_hit_points());
+    player::draw_screen_frame();
+    player::draw_hp_gauge();
+    player::draw_score();
+    if (core::flow.boss_phase == 1 && core::flow.stage_index != TIMED_BOSS_STAGE) {
+        player::draw_boss_gauge(boss::boss_hit_points(), boss::boss_max_hit_points());
     } else {
-        draw_time_gauge();
+        player::draw_time_gauge();
     }
     for (int kind : OVERLAY_EFFECT_KINDS) effects::draw_effects_of_kind(kind);
 }
 
-}  // namespace player
+}  // namespace app

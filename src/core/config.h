@@ -1,7 +1,7 @@
 // The configuration file: key assignments and the two volume steps.
 #pragma once
 
-namespace app {
+namespace core {
 
 // Key assignments, pad-bit indexes in file order.
 struct KeyAssignments {
@@ -24,4 +24,4 @@ void load_config();
 // Writes the live values, crash-safe.
 void save_config();
 
-}  // namespace app
+}  // namespace core

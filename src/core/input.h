@@ -2,7 +2,7 @@
 // merged into the pad counters by the key assignments.
 #pragma once
 
-namespace app {
+namespace core {
 
 constexpr int KEY_COUNT = 256;
 constexpr int PAD_COUNT = 16;
@@ -32,4 +32,4 @@ int Anchor();
 int Start();
 int Bomb();
 
-}  // namespace app
+}  // namespace core

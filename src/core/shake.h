@@ -3,7 +3,7 @@
 
 #include <type_traits>
 
-namespace effects {
+namespace core {
 
 struct ScreenShake {
     int active;     // 0 or 1
@@ -23,4 +23,4 @@ void start_screen_shake(int amplitude, int duration);
 // One frame of the running shake; first step of the effects' frame.
 void update_screen_shake();
 
-}  // namespace effects
+}  // namespace core

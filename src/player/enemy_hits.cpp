@@ -1,19 +1,27 @@
 // The heroine's hits on the enemies: her melee attack box, the anchor head
 // and the sparks of her third attack. A normal enemy takes the damage and
-// is pushed back; a guarded one only flashes and plays a dull clink.
-#include "audio/audio.h"
+// is pushed back; a guarded one only flashes and plays a dull clink. Also
+// the reward for each defeat the enemy step reports.
+#include "core/sounds.h"
 #include "effects/effects.h"
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/heroine.h"
+#include "player/items.h"
 #include "world/enemies.h"
 
-namespace world {
+namespace player {
+
+using world::Box;
+using world::EnemySlot;
+using world::boxes_overlap;
+using world::enemy_slots;
+using world::ENEMY_ACTIVE;
+using world::ENEMY_HIT;
+using world::SPARK_DAMAGE;
 
 namespace {
 
-constexpr int SOUND_ENEMY_HIT = 14;
-constexpr int SOUND_GUARD_HIT = 15;
 constexpr int ANCHOR_HITTING_PHASES = 3;  // phases below 3: flying out or back
 
 Box box_of(const EnemySlot& e) { return Box{e.box_x1, e.box_y1, e.box_x2, e.box_y2}; }
@@ -42,14 +50,14 @@ void take_damage(EnemySlot& e, int damage) {
     effects::spawn_enemy_hit_flash(e.x, e.y);
     e.hit_points -= damage;
     e.state_timer = 0;
-    audio::request_sound_effect(SOUND_ENEMY_HIT);
+    core::request_sound_effect(core::SOUND_ENEMY_HIT);
 }
 
 // A hit on a guarded enemy: no damage, only the flash and the clink.
 void glance_off(EnemySlot& e) {
     effects::spawn_enemy_hit_flash(e.x, e.y);
     e.state_timer = 0;
-    audio::request_sound_effect(SOUND_GUARD_HIT);
+    core::request_sound_effect(core::SOUND_GUARD_HIT);
 }
 
 // Melee swing (consumed by the first enemy it hits), anchor head (hits
@@ -106,4 +114,18 @@ void apply_hits_to_enemies() {
     }
 }
 
-}  // namespace world
+// The reward of each completed defeat, in the order the enemy step reports
+// them: a burst, maybe a wandering item, the item burst, the score and the
+// sound. Called by the stage-play scene right after world::move_enemies.
+void reward_enemy_defeats(const world::EnemyDefeats& defeats) {
+    for (int i = 0; i < defeats.count; ++i) {
+        const world::EnemyDefeat& d = defeats.at[i];
+        effects::spawn_enemy_burst(d.x, d.y);
+        spawn_wandering_item(d.x, d.y);
+        spawn_item_burst(d.x, d.y);
+        heroine.score += ENEMY_DEFEAT_SCORE;
+        core::request_sound_effect(core::SOUND_ENEMY_DEFEAT);
+    }
+}
+
+}  // namespace player

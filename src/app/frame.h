@@ -1,9 +1,9 @@
 // Composition of a playing frame: every layer in its fixed order.
 #pragma once
 
-namespace player {
+namespace app {
 
 // Draws the whole playing frame (stage or boss arena).
 void compose_frame();
 
-}  // namespace player
+}  // namespace app

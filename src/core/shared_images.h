@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace app {
+namespace core {
 
 constexpr const char* SHARED_FONT_FACE = "ＭＳ Ｐゴシック";
 constexpr int SWITCH_FRAMES = 4;
@@ -20,6 +20,24 @@ struct SharedResources {
 
 extern SharedResources shared;
 
+// The heads-up display's pictures: loaded and drawn by player/hud.cpp, the
+// time label and chain digits also used by the effects.
+constexpr int DIGIT_COUNT = 10;
+
+struct HudImages {
+    int hp_frame, hp_unit;
+    int plate_normal, plate_hurt, plate_item, name_plate;
+    int time_back, time_front, time_fill;
+    int score_digits[DIGIT_COUNT], score_label;
+    int chain_digits[DIGIT_COUNT], chain_label;
+    int time_digits[DIGIT_COUNT], time_label;
+    // Loaded per stage by the stage's image hook.
+    int screen_frame_stage, screen_frame_boss;
+    int boss_back, boss_front, boss_fill;
+};
+
+extern HudImages hud_images;
+
 // Makes the two shared fonts and the three colours (start-up).
 void load_shared_fonts();
 // Loads the two switch pictures, each cut into 4 cells (start-up).
@@ -27,4 +45,4 @@ void load_switch_images();
 // Draws the stage's boss title card at (0, 0) with transparency.
 void draw_boss_card();
 
-}  // namespace app
+}  // namespace core

@@ -1,13 +1,13 @@
 // The configuration file "dat/config/config.cfg": a header line and one
 // line of eleven comma-separated integers.
-#include "app/config.h"
+#include "core/config.h"
 
 #include "platform/platform.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace app {
+namespace core {
 
 Config config;
 
@@ -81,4 +81,4 @@ void save_config() {
     platform::write_file_atomic(CONFIG_PATH, text, size);
 }
 
-}  // namespace app
+}  // namespace core

@@ -1,0 +1,29 @@
+// The effects' frame as the scenes run it: the targets they follow, read
+// from the heroine, the anchor and the boss, and the time the orbs add.
+#include "app/main_loop.h"
+
+#include "boss/boss.h"
+#include "core/game_flow.h"
+#include "player/anchor.h"
+#include "player/heroine.h"
+
+namespace app {
+
+effects::FollowTargets effect_targets() {
+    const player::Heroine& h = player::heroine;
+    return effects::FollowTargets{h.x,           h.y,           h.vx,
+                                  h.vy,          player::anchor_chain.chain_count,
+                                  boss::boss_x(), boss::boss_y(), boss::boss_facing(),
+                                  boss::boss_defeated()};
+}
+
+// Every arriving orb adds its seconds, never past the time limit.
+void update_effects() {
+    const effects::EffectsReport r = effects::update_effects_and_emitters(effect_targets());
+    if (r.orbs_arrived == 0) return;
+    core::GameFlow& f = core::flow;
+    const int more = f.remaining_time + r.seconds_gained;
+    f.remaining_time = more < f.time_limit ? more : f.time_limit;
+}
+
+}  // namespace app
