@@ -213,7 +213,6 @@ void arena() {
 
 // ------------------------------------------------------------ stage switch
 
-constexpr int SWITCH_SOUND = 22;
 constexpr int SWITCH_DELAY = 19;  // frame on which a turned switch takes effect
 constexpr int SWITCH_SHAKE_STRENGTH = 5;
 constexpr int SWITCH_SHAKE_FRAMES = 120;
@@ -242,7 +241,7 @@ void stage_switch_test() {
     bool touched =
         world::boxes_overlap(player::anchor_head_box(), target) || world::boxes_overlap(action_box(), target);
     if (!touched) return;
-    core::request_sound_effect(SWITCH_SOUND);
+    core::request_sound_effect(core::SOUND_SWITCH);
     s.frame = 0;
     s.state = 1;
     world::stage_images.background_in_use = 1;

@@ -205,7 +205,7 @@ constexpr MusicRow MUSIC_STATES[] = {
     ending_music_loaded,   // 18 ending music loaded
 };
 constexpr int MUSIC_STATE_COUNT = static_cast<int>(std::size(MUSIC_STATES));
-static_assert(MUSIC_STATE_COUNT == 19);
+static_assert(MUSIC_STATE_COUNT == core::MUSIC_STATE_COUNT);
 
 }  // namespace
 

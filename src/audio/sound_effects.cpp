@@ -75,7 +75,7 @@ static_assert(std::size(SOUND_EFFECTS) == core::SOUND_EFFECT_COUNT);
 
 // The sound that is left to play on when requested again while it plays, and
 // the weight the options screen gives it.
-constexpr int ANCHOR_FLIGHT_SOUND = 8;
+constexpr int ANCHOR_FLIGHT_SOUND = core::SOUND_CHAIN;
 constexpr int ANCHOR_FLIGHT_OPTIONS_WEIGHT = 64;
 
 constexpr int PATH_SIZE = 128;

@@ -17,9 +17,9 @@ enum Sound : int {
     SOUND_ENEMY_HIT = 14,
     SOUND_GUARD_HIT = 15,
     SOUND_ENEMY_DEFEAT = 16,
-    SOUND_INTRO_PART = 17,    // intro pictures part
+    SOUND_INTRO_SHUT = 17,    // intro pictures close again
     SOUND_BOSS_CHARGE = 20,   // boss charge effect
-    SOUND_INTRO_SHUT = 21,    // intro pictures close
+    SOUND_INTRO_PART = 21,    // intro pictures part
     SOUND_SWITCH = 22,        // stage switch turned on
     SOUND_CURSOR = 24,
     SOUND_DECIDE = 25,

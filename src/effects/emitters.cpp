@@ -72,7 +72,6 @@ constexpr int MOTES_UNTIL = 87;  // a mote every third frame up to here
 constexpr double MOTE_DISTANCE = 500.0;
 constexpr int CHARGE_BURST_AGE = 120;
 constexpr int CHARGE_SPARKS = 25;
-constexpr int CHARGE_SOUND = 20;
 constexpr int CHARGE_LAST_AGE = 130;
 
 void charge_mote(double x, double y) {
@@ -100,7 +99,7 @@ void charge_burst(double x, double y) {
             e->nominal_life = 300;
         }
     }
-    core::request_sound_effect(CHARGE_SOUND);
+    core::request_sound_effect(core::SOUND_BOSS_CHARGE);
 }
 
 bool charge_step(EmitterSlot& m, int a) {
@@ -111,9 +110,7 @@ bool charge_step(EmitterSlot& m, int a) {
 
 // ------------------------------------------------------------ intro
 
-constexpr int INTRO_PART_SOUND = 21;  // the halves part
 constexpr int INTRO_PART_AGE = 106;
-constexpr int INTRO_SHUT_SOUND = 17;
 constexpr int INTRO_SHUT_AGE = 147;
 constexpr int INTRO_LAST_AGE = 350;
 
@@ -132,8 +129,8 @@ bool intro_step(EmitterSlot&, int a) {
         intro_picture(EFFECT_INTRO_BOTTOM, effect_images.intro[1], 500, 557);
         intro_picture(EFFECT_INTRO_CAPTION, effect_images.intro[2], 2100, 366);
     }
-    if (a == INTRO_PART_AGE) core::request_sound_effect(INTRO_PART_SOUND);
-    if (a == INTRO_SHUT_AGE) core::request_sound_effect(INTRO_SHUT_SOUND);
+    if (a == INTRO_PART_AGE) core::request_sound_effect(core::SOUND_INTRO_PART);
+    if (a == INTRO_SHUT_AGE) core::request_sound_effect(core::SOUND_INTRO_SHUT);
     return a + 1 > INTRO_LAST_AGE;
 }
 

@@ -28,9 +28,6 @@ constexpr int STEP_X = 355;
 constexpr int STEP_SPACING = 80;
 constexpr int MAX_STEP = 4;
 constexpr int FIRST_BUTTON = 4;
-constexpr int SOUND_SAMPLE = 0;
-constexpr int SOUND_CURSOR = 24;
-constexpr int SOUND_DECIDE = 25;
 
 struct OptionImages {
     int background;
@@ -114,14 +111,14 @@ void save_item() {
     core::config.live.start = core::config.working.start;
     core::config.live.bomb = core::config.working.bomb;
     core::save_config();
-    core::request_sound_effect(SOUND_DECIDE);
+    core::request_sound_effect(core::SOUND_DECIDE);
 }
 
 void back_item() {
     for (int b = FIRST_BUTTON; b < core::PAD_COUNT; ++b) {
         if (core::pad_hold[b] != 1) continue;
         core::flow.scene = core::SCENE_TITLE;
-        core::request_sound_effect(SOUND_DECIDE);
+        core::request_sound_effect(core::SOUND_DECIDE);
         return;
     }
 }
@@ -149,11 +146,11 @@ void run_options() {
     draw_screen();
     if (core::Up() == 1) {
         option_cursor = option_cursor == 0 ? OPTION_ITEM_COUNT - 1 : option_cursor - 1;
-        core::request_sound_effect(SOUND_CURSOR);
+        core::request_sound_effect(core::SOUND_CURSOR);
     }
     if (core::Down() == 1) {
         option_cursor = option_cursor == OPTION_ITEM_COUNT - 1 ? 0 : option_cursor + 1;
-        core::request_sound_effect(SOUND_CURSOR);
+        core::request_sound_effect(core::SOUND_CURSOR);
     }
     switch (option_cursor) {
         case 0:
@@ -169,7 +166,7 @@ void run_options() {
             step_volume(core::config.effect_step);
             if (core::Attack() == 1) {
                 audio::apply_effect_volume();
-                core::request_sound_effect(SOUND_SAMPLE);
+                core::request_sound_effect(core::SOUND_SAMPLE);
             }
             break;
         case 5:

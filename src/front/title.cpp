@@ -16,8 +16,6 @@ namespace {
 
 constexpr int ITEM_Y[TITLE_ITEM_COUNT] = {400, 470, 540, 610};
 constexpr int SCREEN_CENTRE_X = 500;
-constexpr int SOUND_CURSOR = 24;
-constexpr int SOUND_DECIDE = 25;
 
 // Where each item leads.
 void choose_start() { core::flow.scene = core::SCENE_STORY_BEFORE_STAGE_LOAD; }
@@ -66,14 +64,14 @@ void run_title_menu() {
     platform::set_brightness(255, 255, 255);
     if (core::Up() == 1) {
         title_cursor = title_cursor == 0 ? TITLE_ITEM_COUNT - 1 : title_cursor - 1;
-        core::request_sound_effect(SOUND_CURSOR);
+        core::request_sound_effect(core::SOUND_CURSOR);
     }
     if (core::Down() == 1) {
         title_cursor = title_cursor == TITLE_ITEM_COUNT - 1 ? 0 : title_cursor + 1;
-        core::request_sound_effect(SOUND_CURSOR);
+        core::request_sound_effect(core::SOUND_CURSOR);
     }
     if (core::Attack() == 1) {
-        core::request_sound_effect(SOUND_DECIDE);
+        core::request_sound_effect(core::SOUND_DECIDE);
         CHOICES[title_cursor]();
     }
 }

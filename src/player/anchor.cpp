@@ -35,7 +35,6 @@ constexpr double QUARTER_TURN = 1.570796315;
 constexpr double EIGHTH_TURN = 0.7853981575;
 constexpr double THREE_EIGHTHS_TURN = 2.3561944725;
 constexpr double CELL_CENTRE = 40.0;  // a hooked head sits at the cell's centre
-constexpr int SOUND_HOOK = 9;
 constexpr double LINK_SPACING = 16.0;
 constexpr double FIRST_LINK = 8.0;
 // Links farther than this from her are off the screen anyway; the cap keeps
@@ -58,8 +57,8 @@ static_assert(sizeof LAUNCH_ROWS / sizeof LAUNCH_ROWS[0] == ACTION_THROW_DIAGONA
 bool held(int count) { return count > 0; }
 
 // World to screen, shake included.
-double screen_x(double x) { return x - core::camera_x + core::shake_x; }
-double screen_y(double y) { return y - core::camera_y + core::shake_y; }
+double screen_x(double x) { return core::world_to_screen(x, 0.0).x; }
+double screen_y(double y) { return core::world_to_screen(0.0, y).y; }
 
 // The phase a hook on a cell of this kind gives, or -1 when the kind cannot be hooked.
 int hook_phase_for(int kind) {
@@ -88,7 +87,7 @@ void hook_onto(int column, int row, int phase) {
     }
     a.hook_column = column;
     a.hook_row = row;
-    core::request_sound_effect(SOUND_HOOK);
+    core::request_sound_effect(core::SOUND_HOOK);
 }
 
 }  // namespace

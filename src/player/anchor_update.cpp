@@ -22,7 +22,6 @@ constexpr double STRAIGHT_UP = -QUARTER_TURN;
 constexpr double MAX_REACH = 300.0;     // the head turns back at this distance ...
 constexpr double RETURN_SPEED = 40.0;   // ... and comes back at this speed
 constexpr double HOME_DISTANCE = 20.0;  // closer than this the anchor is home
-constexpr int SOUND_CHAIN = 8;
 
 constexpr double SWING_PULL_DIVISOR = 360.0;  // pull toward hanging straight below the point
 constexpr double LONGEST_CHAIN = 200.0;
@@ -38,7 +37,6 @@ constexpr double REEL_STOP = 20.0;  // the reel stops this far below the point
 constexpr double RIDE_CHAIN = 100.0;
 constexpr double RIDE_TURN_DIVISOR = 30.0;  // each frame the chain turns 1/30 of the way to vertical
 constexpr int RIDE_SOUND_EVERY = 20;
-constexpr int SOUND_RIDE = 4;
 constexpr double RIDE_PULL = 5.0;
 constexpr double RIDE_NEAREST = -20.0;    // Up pulls her in while the head is more than 20 above
 constexpr double RIDE_FARTHEST = -200.0;  // Down lets her out while it is less than 200 above
@@ -77,7 +75,7 @@ void step_flying(double dist) {
     if (world::query_map_contact({heroine.x, heroine.y}, &a.head_circle, 1, &floor, &wall, &ceiling, a.head_circle, a.head_circle) == 1) {
         a.phase = ANCHOR_RETURNING;
     }
-    core::request_sound_effect(SOUND_CHAIN);
+    core::request_sound_effect(core::SOUND_CHAIN);
     turn_back_at_full_reach(dist);
 }
 
@@ -88,7 +86,7 @@ void step_flying_free(double dist) {
     a.head_x += a.speed * std::cos(a.angle) + heroine.vx;
     a.head_y += a.speed * std::sin(a.angle) + heroine.vy;
     a.phase_frames += 1;
-    core::request_sound_effect(SOUND_CHAIN);
+    core::request_sound_effect(core::SOUND_CHAIN);
     turn_back_at_full_reach(dist);
 }
 
@@ -234,7 +232,7 @@ void step_ride_launch(double) {
     AnchorChain& a = anchor_chain;
     double start = a.angle;
     if (a.phase_frames == 0) start = a.launch_facing_right != 0 ? -EIGHTH_TURN : -THREE_EIGHTHS_TURN;
-    if (a.phase_frames % RIDE_SOUND_EVERY == 0) core::request_sound_effect(SOUND_RIDE);
+    if (a.phase_frames % RIDE_SOUND_EVERY == 0) core::request_sound_effect(core::SOUND_RIDE);
     ride(start);
     if (jump_pressed()) {
         a.phase = ANCHOR_LAUNCHED;

@@ -20,7 +20,6 @@ HeroineParticle sparks[SPARK_COUNT];
 
 namespace {
 
-constexpr int SOUND_SWING = 5;
 constexpr int LAST_CHAINED_STEP = 2;  // a follow-up starts only after attacks 1 and 2
 constexpr int MAX_COMBO_STEP = 4;
 constexpr double ATTACK_BOX_WIDTH = 64.0;
@@ -108,7 +107,7 @@ void attack_input() {
         if (anchor_allows_attack() && h.combo_step >= 1 && h.combo_step <= LAST_CHAINED_STEP &&
             a.counter >= a.cancel_frame) {
             start_attack(h.combo_step + 1);
-            core::request_sound_effect(SOUND_SWING);
+            core::request_sound_effect(core::SOUND_SWING);
         }
         return;
     }
@@ -118,7 +117,7 @@ void attack_input() {
         a.busy = 2;
     } else if (a.busy == 0 && h.combo_step == 0 && anchor_allows_attack()) {
         start_attack(1);
-        core::request_sound_effect(SOUND_SWING);
+        core::request_sound_effect(core::SOUND_SWING);
     }
 }
 

@@ -137,8 +137,9 @@ void draw_heroine() {
     int dx = 0;
     int dy = 0;
     const int image = heroine_cell_image(&dx, &dy);
-    const float sx = static_cast<float>(h.x - core::camera_x + core::shake_x + dx);
-    const float sy = static_cast<float>(h.y - core::camera_y + core::shake_y + dy);
+    const core::ScreenPoint at = core::world_to_screen(h.x, h.y);
+    const float sx = static_cast<float>(at.x + dx);
+    const float sy = static_cast<float>(at.y + dy);
     platform::draw_rota(sx, sy, 1.0, 0.0, image, true, h.facing_right != 0);
 }
 

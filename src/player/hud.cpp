@@ -93,7 +93,8 @@ void draw_switch() {
     if (s.state < 0 || s.state > 2) return;
     const int cell = s.state == 0 ? 0 : s.state == 1 ? s.frame / SWITCH_TURN_STEP : 3;
     if (cell < 0 || cell >= core::SWITCH_FRAMES || s.variant < 0 || s.variant > 1) return;
-    platform::draw_image_f(s.x - core::camera_x + core::shake_x, s.y - core::camera_y + core::shake_y,
+    const core::ScreenPoint at = core::world_to_screen(s.x, s.y);
+    platform::draw_image_f(at.x, at.y,
                            core::shared.switch_images[s.variant][cell], true);
 }
 

@@ -148,12 +148,12 @@ void update_items() {
 
 // Frame composition: each item additive with its own strength, unrotated.
 void draw_items() {
-    const double cx = core::camera_x, cy = core::camera_y;
     for (const ItemSlot& it : item_slots) {
         if (it.active <= 0) continue;
         const int image = it.kind >= 0 && it.kind < ITEM_KINDS ? item_images[it.kind] : -1;
         platform::set_blend(platform::BLEND_ADD, it.alpha);
-        platform::draw_rota(it.x - cx + core::shake_x, it.y - cy + core::shake_y, 1.0, 0.0, image, true, false);
+        const core::ScreenPoint at = core::world_to_screen(it.x, it.y);
+        platform::draw_rota(at.x, at.y, 1.0, 0.0, image, true, false);
         platform::set_blend(platform::BLEND_NONE, 0);
     }
 }

@@ -21,8 +21,7 @@ constexpr int ATTACK_NUDGE_FRAMES = 10;
 constexpr int LAUNCH_FRAME = 13;
 constexpr double JUMP_SPEED = -10.0;
 constexpr double MAX_FALL = 12.0;
-constexpr int RIDING_PHASE = 3;
-constexpr int SOUND_JUMP = 3;
+constexpr int RIDING_PHASE = ANCHOR_SWING;  // first hooked phase
 constexpr double FEET_TO_CENTRE = 40.0;
 constexpr double CEILING_REACH = 50.0;
 constexpr double WALL_PUSH = 5.0;
@@ -101,7 +100,7 @@ void jump_and_gravity() {
         if (core::Jump() == 1) {
             h.vy = JUMP_SPEED;
             h.on_ground = 0;
-            core::request_sound_effect(SOUND_JUMP);
+            core::request_sound_effect(core::SOUND_JUMP);
             h.jump_count = anchor_phase() >= RIDING_PHASE ? 2 : 1;
         }
         return;

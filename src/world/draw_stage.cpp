@@ -97,8 +97,9 @@ void draw_stage() {
             if (cell.present == 0 || cell.image < 0) continue;
             const Picture* p = cell_picture(pictures, cell);
             if (p == nullptr || p->handle < 0) continue;
-            int x = cut(cell.x - core::camera_x + core::shake_x);
-            int y = cut(cell.y - core::camera_y + core::shake_y);
+            const core::ScreenPoint at = core::world_to_screen(cell.x, cell.y);
+            int x = cut(at.x);
+            int y = cut(at.y);
             if (x >= platform::SCREEN_W || y >= platform::SCREEN_H || x + p->w <= 0 || y + p->h <= 0) continue;
             platform::draw_image(x, y, p->handle, true);
         }

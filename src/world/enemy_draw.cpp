@@ -39,12 +39,12 @@ void load_enemy_images() {
 // Frame composition: every enemy that is active, hit, recovering or dying,
 // centred on its position, turned by its spin, mirrored when it faces right.
 void draw_enemies() {
-    const double cx = core::camera_x, cy = core::camera_y;
     for (const EnemySlot& e : enemy_slots) {
         if (e.state < ENEMY_DYING || e.state > ENEMY_RECOVERING) continue;
         if (e.look < 0 || e.look >= LOOKS || e.anim_frame < 0 || e.anim_frame >= ANIM_FRAMES) continue;
-        const float sx = static_cast<float>(e.x - cx + core::shake_x);
-        const float sy = static_cast<float>(e.y - cy + core::shake_y);
+        const core::ScreenPoint at = core::world_to_screen(e.x, e.y);
+        const float sx = static_cast<float>(at.x);
+        const float sy = static_cast<float>(at.y);
         const int image = fairy_images[picture_set_of(e.look)][e.anim_frame];
         if (e.look == SHADE_LOOK) platform::set_blend(platform::BLEND_ALPHA, SHADE_ALPHA);
         platform::draw_rota(sx, sy, 1.0, e.spin, image, true, e.facing_right == 1);
