@@ -1,7 +1,9 @@
 // The tables of other subsystems that the damage and pickup test reads:
 // the enemy slots, the boss bullets and the item pool. Each table is read
 // through one small reader per slot, so the test does not depend on how the
-// table is stored. Until those subsystems exist the tables are empty.
+// table is stored. The boss sits above this layer: app points the bullet
+// entries at the boss bullet reader, so player/ never includes boss/. Until
+// the bosses exist the bullet table is empty.
 #pragma once
 
 #include "world/collision.h"
