@@ -1,5 +1,6 @@
 // The effect pool: allocation by lowest free slot, and the per-frame update
 // that moves every effect and runs the rule of its kind.
+#include "core/pool.h"
 #include "core/sounds.h"
 #include "effects/effect_pool.h"
 
@@ -21,10 +22,7 @@ double random_spread(double r) { return platform::random_int(10000) * 2.0 * r / 
 double random_full_turn() { return platform::random_int(10000) * TWO_TURNS / 10000.0 - FULL_TURN; }
 
 int find_free_effect_slot() {
-    for (int i = 0; i < EFFECT_SLOT_COUNT; ++i) {
-        if (effect_slots[i].active == 0) return i;
-    }
-    return -1;
+    return core::lowest_free_slot(effect_slots, [](const EffectSlot& e) { return e.active != 0; });
 }
 
 EffectSlot* new_effect(int kind, int image, double x, double y) {
@@ -45,7 +43,7 @@ void set_additive(EffectSlot& e, int p) {
     e.blend_param = p;
 }
 
-void clear_effects() { std::memset(effect_slots, 0, sizeof effect_slots); }
+void clear_effects() { core::clear_pool(effect_slots); }
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The emitters: their starts, the step of each kind and the per-frame step
 // of the whole effects subsystem.
+#include "core/pool.h"
 #include "core/sounds.h"
 #include "core/camera.h"
 #include "effects/emitters.h"
@@ -22,11 +23,8 @@ namespace {
 
 // Takes the lowest free slot for a new emitter; nothing when all 16 run.
 void start_emitter(int kind, double x, double y) {
-    for (EmitterSlot& m : emitter_slots) {
-        if (m.active != 0) continue;
-        m = EmitterSlot{1, 0, kind, x, y};
-        return;
-    }
+    const int i = core::lowest_free_slot(emitter_slots, [](const EmitterSlot& m) { return m.active != 0; });
+    if (i >= 0) emitter_slots[i] = EmitterSlot{1, 0, kind, x, y};
 }
 
 // ------------------------------------------------------------ defeat burst
@@ -291,7 +289,7 @@ void release_time_orbs(double x, double y, int chain_count) {
     for (int i = 0; i < chain_count; ++i) time_orb(x - core::camera_x, y - core::camera_y);
 }
 
-void clear_emitters() { std::memset(emitter_slots, 0, sizeof emitter_slots); }
+void clear_emitters() { core::clear_pool(emitter_slots); }
 
 void update_emitters() {
     for (EmitterSlot& m : emitter_slots) {
@@ -348,15 +346,11 @@ EffectsReport update_effects_and_emitters(const FollowTargets& targets) {
 }
 
 int active_effect_count() {
-    int n = 0;
-    for (const EffectSlot& e : effect_slots) n += e.active != 0;
-    return n;
+    return core::count_in_use(effect_slots, [](const EffectSlot& e) { return e.active != 0; });
 }
 
 int active_emitter_count() {
-    int n = 0;
-    for (const EmitterSlot& m : emitter_slots) n += m.active > 0;
-    return n;
+    return core::count_in_use(emitter_slots, [](const EmitterSlot& m) { return m.active > 0; });
 }
 
 }  // namespace effects

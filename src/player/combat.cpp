@@ -1,4 +1,5 @@
 // The three-hit melee combo and the sparks its third attack throws.
+#include "core/pool.h"
 #include "core/sounds.h"
 #include "core/camera.h"
 #include "player/combat.h"
@@ -95,7 +96,7 @@ void throw_sparks() {
 
 }  // namespace
 
-void clear_sparks() { std::memset(sparks, 0, sizeof sparks); }
+void clear_sparks() { core::clear_pool(sparks); }
 
 // A requested follow-up starts at the running attack's cancel frame; a fresh
 // press either requests one (during an action) or starts the first attack.

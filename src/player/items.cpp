@@ -2,6 +2,7 @@
 // (out for 10 updates at 30 pixels, a rest of 20, then a chase at 20 pixels
 // per frame) and now and then one wandering item; every item lives 601
 // updates, fading over its last ones.
+#include "core/pool.h"
 #include "core/camera.h"
 #include "player/items.h"
 
@@ -54,12 +55,10 @@ double random_wander_speed() {
 
 // The first free slot, cleared; nullptr when all 128 are taken.
 ItemSlot* take_free_slot() {
-    for (ItemSlot& it : item_slots) {
-        if (it.active != 0) continue;
-        std::memset(&it, 0, sizeof it);
-        return &it;
-    }
-    return nullptr;
+    const int i = core::lowest_free_slot(item_slots, [](const ItemSlot& it) { return it.active != 0; });
+    if (i < 0) return nullptr;
+    std::memset(&item_slots[i], 0, sizeof item_slots[i]);
+    return &item_slots[i];
 }
 
 void place(ItemSlot& it, int kind, double x, double y, double angle, double speed) {
@@ -171,11 +170,9 @@ void take_item(int slot) {
 }
 
 int active_item_count() {
-    int n = 0;
-    for (const ItemSlot& it : item_slots) n += it.active > 0 ? 1 : 0;
-    return n;
+    return core::count_in_use(item_slots, [](const ItemSlot& it) { return it.active > 0; });
 }
 
-void clear_items() { std::memset(item_slots, 0, sizeof item_slots); }
+void clear_items() { core::clear_pool(item_slots); }
 
 }  // namespace player

@@ -1,6 +1,7 @@
 // The placement table, the placement file reader and activation: a stage's
 // enemies wait in the table until the heroine comes within 800 pixels of
 // their spawn point, then fill their enemy slot.
+#include "core/pool.h"
 #include "platform/platform.h"
 #include "world/enemies.h"
 
@@ -147,7 +148,7 @@ void fill_slot(EnemySlot& e, const EnemyPlacement& p) {
 
 void clear_enemy_placements() { std::memset(enemy_placements, 0xFF, sizeof enemy_placements); }
 
-void clear_enemy_slots() { std::memset(enemy_slots, 0, sizeof enemy_slots); }
+void clear_enemy_slots() { core::clear_pool(enemy_slots); }
 
 // Stage start: reads the stage's placement file through the platform's file
 // reader. A missing file leaves every placement empty.
@@ -193,9 +194,7 @@ bool read_active_enemy(int slot, Box* box, double* x) {
 }
 
 int active_enemy_count() {
-    int n = 0;
-    for (const EnemySlot& e : enemy_slots) n += e.state != ENEMY_FREE ? 1 : 0;
-    return n;
+    return core::count_in_use(enemy_slots, [](const EnemySlot& e) { return e.state != ENEMY_FREE; });
 }
 
 }  // namespace world
