@@ -136,10 +136,6 @@ double side_value(const MapLine& line, double px, double py) {
 
 int side_of_line(const MapLine& line, double px, double py) { return side_value(line, px, py) >= 0 ? 1 : 0; }
 
-bool boxes_overlap(const Box& a, const Box& b) {
-    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
-}
-
 double motion_start_x() { return motion_x; }
 double motion_start_y() { return motion_y; }
 

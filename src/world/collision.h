@@ -2,6 +2,8 @@
 // tests shared by everything that moves.
 #pragma once
 
+#include "core/box.h"
+
 #include "world/map.h"
 
 #include <type_traits>
@@ -19,11 +21,8 @@ struct CollisionCircle {
 };
 static_assert(std::is_trivially_copyable_v<CollisionCircle>);
 
-// A box: left, top, right, bottom.
-struct Box {
-    double x1, y1, x2, y2;
-};
-static_assert(std::is_trivially_copyable_v<Box>);
+using core::Box;
+using core::boxes_overlap;
 
 // The heroine's position as the world needs it: the end of her motion
 // segment for the map query and the centre of enemy activation.
@@ -53,8 +52,6 @@ int segments_cross(const MapLine& a, const MapLine& b);
 double side_value(const MapLine& line, double px, double py);
 // 1 when side_value(line, px, py) >= 0, else 0.
 int side_of_line(const MapLine& line, double px, double py);
-// Strict overlap on all four sides.
-bool boxes_overlap(const Box& a, const Box& b);
 
 // The start of the heroine's motion segment as the next query will use it,
 // and a way to place it (tests and tools).
