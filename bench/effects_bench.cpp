@@ -53,7 +53,6 @@ void set_up() {
     if (ready) return;
     platform::Options o;
     o.headless = true;
-    o.pace = false;
     platform::init(o);
     for (int i = 0; i < SAMPLE_COUNT; ++i) sample_images[i] = platform::make_blank_image(SAMPLES[i].size, SAMPLES[i].size);
     for (int& h : effects::effect_images.light) h = sample_images[4];

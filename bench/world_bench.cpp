@@ -101,7 +101,6 @@ BENCHMARK(BM_UpdateCellsFullMovingMap)->Unit(benchmark::kMicrosecond);
 bool start_headless(benchmark::State& state) {
     platform::Options options;
     options.headless = true;
-    options.pace = false;
     if (platform::init(options) != 0) {
         state.SkipWithError("headless platform did not start");
         return false;

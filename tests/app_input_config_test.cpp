@@ -4,6 +4,7 @@
 #include "core/input.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "scratch_dat.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,30 @@ TEST_F(InputTest, WithEveryAssignmentZeroEveryKeyFeedsCounterZero) {
     }
 }
 
+// A rebound key feeds its function and the old key no longer does; scripted
+// runs merge the default keys whatever is bound, and a recording names the
+// rebound key as its function's default key.
+TEST_F(InputTest, ReboundKeysFeedTheirFunctions) {
+    constexpr int KEY_A = 0x1E;
+    core::config.live = {0, 1, 2, 3, 6, 4, 5, 11, 7};
+    core::config.keys.attack = KEY_A;
+    frame({KEY_Z});
+    EXPECT_EQ(core::Attack(), 0);
+    frame({KEY_A});
+    EXPECT_EQ(core::Attack(), 1);
+    core::raw_keys[KEY_A] = 1;
+    unsigned char named[core::KEY_COUNT];
+    core::keys_as_defaults(named);
+    EXPECT_EQ(named[KEY_Z], 1);
+    EXPECT_EQ(named[KEY_A], 0);
+    core::keys_fixed_to_defaults = true;
+    frame({});
+    frame({KEY_Z});
+    EXPECT_EQ(core::Attack(), 1);
+    core::keys_fixed_to_defaults = false;
+    std::memset(core::raw_keys, 0, sizeof core::raw_keys);
+}
+
 TEST_F(InputTest, AssignmentOutsidePadIsSkipped) {
     core::config.live.attack = 40;
     frame({KEY_Z});
@@ -92,31 +117,10 @@ TEST_F(InputTest, CheckStatePadRejectsBadIndexWithMessage) {
 }
 
 // A data folder of its own for each configuration test.
-class ConfigTest : public ::testing::Test {
+class ConfigTest : public ScratchDatTest {
 protected:
-    fs::path dat;
-    void SetUp() override {
-        dat = fs::temp_directory_path() / ("qm-config-" + std::to_string(::getpid()));
-        fs::remove_all(dat);
-        fs::create_directories(dat / "config");
-        platform::Options o;
-        o.headless = true;
-        const std::string dir = dat.string();
-        o.dat_dir = dir.c_str();
-        ASSERT_EQ(platform::init(o), 0);
-        core::config = core::Config{};
-    }
-    void TearDown() override {
-        platform::shutdown();
-        fs::remove_all(dat);
-    }
-    void write(const std::string& text) { std::ofstream(dat / "config" / "config.cfg", std::ios::binary) << text; }
-    std::string read() {
-        std::ifstream in(dat / "config" / "config.cfg", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    void write(const std::string& text) { write_config(text); }
+    std::string read() { return read_config(); }
 };
 
 TEST_F(ConfigTest, ReadsFieldsInOrderIntoLiveAndWorkingCopies) {
@@ -166,7 +170,8 @@ TEST_F(ConfigTest, SaveThenLoadGivesTheSameValues) {
     core::config.effect_step = 3;
     core::save_config();
     const std::string text = read();
-    EXPECT_EQ(text.substr(text.find('\n') + 1), "0,1,2,3,6,4,5,11,7,2,3\n");
+    const size_t data = text.find('\n') + 1;
+    EXPECT_EQ(text.substr(data, text.find('\n', data) + 1 - data), "0,1,2,3,6,4,5,11,7,2,3\n");
     EXPECT_EQ(static_cast<unsigned char>(text[1]), 0x89);  // the header is Shift-JIS
     const core::Config saved = core::config;
     core::config = core::Config{};
@@ -174,6 +179,47 @@ TEST_F(ConfigTest, SaveThenLoadGivesTheSameValues) {
     EXPECT_EQ(std::memcmp(&core::config.live, &saved.live, sizeof saved.live), 0);
     EXPECT_EQ(core::config.music_step, 2);
     EXPECT_EQ(core::config.effect_step, 3);
+}
+
+// The keyboard keys and the focus setting follow the eleven values; a file
+// written before they existed still loads, and its keys take the defaults.
+TEST_F(ConfigTest, KeyboardKeysFollowTheElevenValues) {
+    struct Case {
+        const char* text;
+        core::KeyBindings keys;
+        bool focus_pause;
+    };
+    const core::KeyBindings d = core::DEFAULT_KEYS;
+    const Case cases[] = {
+        {"h\n0,1,2,3,6,4,5,11,7,3,3\n", d, true},  // an older file
+        {"h\r\n0,1,2,3,6,4,5,11,7,3,3\r\n/keys left,up,right,down,attack,jump,bomb,start,anchor\r\n"
+         "30,17,32,31,36,57,42,1,37\r\n/pause_on_focus_loss\r\n0\r\n",
+         {30, 17, 32, 31, 36, 57, 42, 1, 37}, false},
+        // unknown, out-of-range and malformed codes keep that key's default
+        {"h\n0,1,2,3,6,4,5,11,7,3,3\n/keys\n0,300,x,31,-5,57,,1,37\n",
+         {d.left, d.up, d.right, 31, d.attack, 57, d.bomb, 1, 37}, true},
+        {"h\n0,1,2,3,6,4,5,11,7,3,3\n/keys\n44\n", {44, d.up, d.right, d.down, d.attack, d.jump, d.bomb, d.start,
+                                                      d.anchor}, true},  // a short line
+    };
+    for (const Case& c : cases) {
+        core::config = core::Config{};
+        core::config.keys.left = 0x10;  // loading replaces what was there
+        write(c.text);
+        core::load_config();
+        EXPECT_EQ(std::memcmp(&core::config.keys, &c.keys, sizeof c.keys), 0) << c.text;
+        EXPECT_EQ(core::config.pause_on_focus_loss, c.focus_pause) << c.text;
+        EXPECT_EQ(core::config.live.attack, 6) << c.text;  // the design's values keep their meaning
+        EXPECT_EQ(core::config.effect_step, 3) << c.text;
+    }
+    core::config.keys = {30, 17, 32, 31, 36, 57, 42, 1, 37};
+    core::config.pause_on_focus_loss = false;
+    core::save_config();
+    const core::Config saved = core::config;
+    core::config = core::Config{};
+    core::load_config();
+    EXPECT_EQ(std::memcmp(&core::config.keys, &saved.keys, sizeof saved.keys), 0);
+    EXPECT_FALSE(core::config.pause_on_focus_loss);
+    EXPECT_EQ(core::config.effect_step, saved.effect_step);
 }
 
 TEST_F(ConfigTest, FailedSaveLeavesTheOldFileWhole) {

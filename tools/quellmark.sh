@@ -1,11 +1,13 @@
 #!/bin/bash
 # Sets up a Debian 12 machine for Quellmark and builds it, then plays or tests.
-#   tools/quellmark.sh play   install what is missing, build, generate dat, start the game
-#   tools/quellmark.sh test   install what is missing, build, run every test (also under ASan/UBSan)
-#   tools/quellmark.sh build  install what is missing and build only
+#   tools/quellmark.sh play [GAME OPTION]...  install what is missing, build only the game and its
+#                                             data, start the game (options go to it: --help lists them)
+#   tools/quellmark.sh test   install what is missing, build everything, run every test (also under ASan/UBSan)
+#   tools/quellmark.sh build  install what is missing and build everything
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mode=${1:-play}
+[ $# -gt 0 ] && shift
 jobs=$(nproc)
 
 packages=(
@@ -13,7 +15,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libpng-dev libjpeg-dev libvorbis-dev libogg-dev
   libfontconfig-dev libfreetype-dev libcairo2-dev fonts-ipafont-gothic fonts-urw-base35 fonts-dejavu-core
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick sox
+  xvfb xauth xdotool imagemagick sox libebur128-dev appstream desktop-file-utils
 )
 
 install_missing() {
@@ -29,26 +31,43 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build() { # build DIR [cmake options...]
+# Rough first-build time of the game and its data: about 10 core-minutes
+# of compiling and drawing (a rough figure from a 2-core machine).
+estimate() { # estimate DIR TARGET...
   local dir=$1
   shift
+  if [ -f "$dir/build.ninja" ] && ninja -C "$dir" -n "$@" 2>/dev/null | grep -q 'no work to do'; then return; fi
+  local minutes=$(( (10 + jobs - 1) / jobs ))
+  [ -x "$dir/quellmark" ] && minutes=1
+  echo "Building (about ${minutes} min with ${jobs} cores; longer on a busy machine)..."
+}
+
+build() { # build DIR TARGETS [cmake options...]; TARGETS is "all" or a comma-separated list
+  local dir=$1 targets=$2
+  shift 2
   cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" -j"$jobs"
+  if [ "$targets" = all ]; then
+    estimate "$dir"
+    cmake --build "$dir" -j"$jobs"
+  else
+    estimate "$dir" ${targets//,/ }
+    cmake --build "$dir" -j"$jobs" --target ${targets//,/ }
+  fi
 }
 
 install_missing
 case "$mode" in
   play)
-    build "$root/build" -DCMAKE_BUILD_TYPE=Release
-    exec "$root/build/quellmark"
+    build "$root/build" quellmark,dat -DCMAKE_BUILD_TYPE=Release
+    exec "$root/build/quellmark" "$@"
     ;;
   build)
-    build "$root/build" -DCMAKE_BUILD_TYPE=Release
+    build "$root/build" all -DCMAKE_BUILD_TYPE=Release
     ;;
   test)
-    build "$root/build" -DCMAKE_BUILD_TYPE=Release
+    build "$root/build" all -DCMAKE_BUILD_TYPE=Release
     ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
-    build "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_BENCH=OFF
+    build "$root/build-asan" all -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_BENCH=OFF
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs"
     ;;

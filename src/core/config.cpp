@@ -1,11 +1,14 @@
 // The configuration file "dat/config/config.cfg": a header line and one
-// line of eleven comma-separated integers.
+// line of eleven comma-separated integers, then tagged lines for the
+// keyboard keys and the focus setting (read by this version, skipped by
+// readers that know only the eleven values).
 #include "core/config.h"
 
 #include "platform/platform.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace core {
 
@@ -17,6 +20,11 @@ constexpr int FIELD_COUNT = 11;
 // A field is read as at most this many characters, its delimiter included.
 constexpr int FIELD_CHARS = 3;
 constexpr int LINE_BUFFER = 128;
+// Tags of the lines that follow the eleven values; each tag line is followed
+// by one data line.
+constexpr const char KEYS_TAG[] = "/keys left,up,right,down,attack,jump,bomb,start,anchor";
+constexpr const char FOCUS_TAG[] = "/pause_on_focus_loss";
+constexpr int KEYS_TAG_MATCH = 5;  // "/keys" starts the tag; the names after it are for people
 // "/下,左,右,上,攻撃,ジャンプ,アンカー,スタート,ボム,BGM,SE" in Shift-JIS, as the file is.
 constexpr const char CONFIG_HEADER[] =
     "/\x89\xba,\x8d\xb6,\x89\x45,\x8f\xe3,\x8d\x55\x8c\x82,\x83\x57\x83\x83\x83\x93\x83\x76,"
@@ -56,6 +64,40 @@ int read_field(int file) {
     return std::atoi(text);
 }
 
+// Reads "a,b,c,..." scan codes into the bindings; a missing, malformed or
+// unknown code keeps that function's default key.
+KeyBindings parse_key_line(const char* line) {
+    KeyBindings keys = DEFAULT_KEYS;
+    const char* p = line;
+    for (int i = 0; i < KEY_BINDING_COUNT && *p != '\0'; ++i) {
+        char* end = nullptr;
+        const long code = std::strtol(p, &end, 10);
+        const bool number = end != p && (*end == ',' || *end == '\0' || *end == '\r');
+        if (number && code > 0 && code < 256 && platform::key_name(static_cast<int>(code))[0] != '\0') {
+            keys.*KEY_BINDING_FIELDS[i] = static_cast<int>(code);
+        }
+        const char* comma = std::strchr(p, ',');
+        if (comma == nullptr) break;
+        p = comma + 1;
+    }
+    return keys;
+}
+
+// The tagged lines after the eleven values: keyboard keys and the focus
+// setting. A file without them (an older one) leaves the defaults.
+void load_extra_lines(int file) {
+    config.keys = DEFAULT_KEYS;
+    config.pause_on_focus_loss = true;
+    char line[LINE_BUFFER];
+    while (platform::file_gets(file, line, sizeof line) >= 0) {
+        if (std::strncmp(line, KEYS_TAG, KEYS_TAG_MATCH) == 0) {
+            if (platform::file_gets(file, line, sizeof line) >= 0) config.keys = parse_key_line(line);
+        } else if (std::strncmp(line, FOCUS_TAG, sizeof FOCUS_TAG - 1) == 0) {
+            if (platform::file_gets(file, line, sizeof line) >= 0) config.pause_on_focus_loss = std::atoi(line) != 0;
+        }
+    }
+}
+
 }  // namespace
 
 void load_config() {
@@ -68,6 +110,7 @@ void load_config() {
     for (int c = platform::file_getc(file); c >= 0 && c != '\n'; c = platform::file_getc(file)) {
     }
     for (int i = 0; i < FIELD_COUNT; ++i) store_field(i, read_field(file));
+    load_extra_lines(file);
     platform::file_close(file);
 }
 
@@ -76,8 +119,12 @@ void save_config() {
     const KeyAssignments& k = config.live;
     std::snprintf(line, sizeof line, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", k.down, k.left, k.right, k.up,
                   k.attack, k.jump, k.anchor, k.start, k.bomb, config.music_step, config.effect_step);
-    char text[LINE_BUFFER * 2];
-    const int size = std::snprintf(text, sizeof text, "%s%s", CONFIG_HEADER, line);
+    const KeyBindings& b = config.keys;
+    char extra[LINE_BUFFER * 2];
+    std::snprintf(extra, sizeof extra, "%s\n%d,%d,%d,%d,%d,%d,%d,%d,%d\n%s\n%d\n", KEYS_TAG, b.left, b.up, b.right,
+                  b.down, b.attack, b.jump, b.bomb, b.start, b.anchor, FOCUS_TAG, config.pause_on_focus_loss ? 1 : 0);
+    char text[LINE_BUFFER * 4];
+    const int size = std::snprintf(text, sizeof text, "%s%s%s", CONFIG_HEADER, line, extra);
     platform::write_file_atomic(CONFIG_PATH, text, size);
 }
 

@@ -8,11 +8,29 @@ struct KeyAssignments {
     int down, left, right, up, attack, jump, anchor, start, bomb;
 };
 
+// Keyboard keys of the game functions as the game's scan codes, which name
+// physical key positions, so a change of keyboard layout does not move them.
+// In the order they are merged into the pad counters.
+struct KeyBindings {
+    int left, up, right, down, attack, jump, bomb, start, anchor;
+};
+constexpr int KEY_BINDING_COUNT = 9;
+// Cursor keys, Z, Space, left Shift, Escape, X.
+constexpr KeyBindings DEFAULT_KEYS = {0xCB, 0xC8, 0xCD, 0xD0, 0x2C, 0x39, 0x2A, 0x01, 0x2D};
+// The bindings in merge order, for tables and loops.
+constexpr int KeyBindings::*KEY_BINDING_FIELDS[KEY_BINDING_COUNT] = {
+    &KeyBindings::left,   &KeyBindings::up,   &KeyBindings::right, &KeyBindings::down,   &KeyBindings::attack,
+    &KeyBindings::jump,   &KeyBindings::bomb, &KeyBindings::start, &KeyBindings::anchor,
+};
+
 struct Config {
     KeyAssignments live;     // what input and the game read
     KeyAssignments working;  // the options screen's copy (attack, jump, anchor, start, bomb)
     int music_step;          // 0..4
     int effect_step;         // 0..4
+    // Lines after the eleven values; an older file without them keeps these defaults.
+    KeyBindings keys = DEFAULT_KEYS;
+    bool pause_on_focus_loss = true;  // open the pause when the window loses focus
 };
 
 extern Config config;

@@ -1,4 +1,4 @@
-// Keyboard and joypad hold counters, and the merge of the fixed keys into
+// Keyboard and joypad hold counters, and the merge of the bound keys into
 // the pad counters through the key assignments.
 #include "core/input.h"
 
@@ -13,34 +13,23 @@ namespace core {
 int key_hold[KEY_COUNT];
 int pad_hold[PAD_COUNT];
 
+bool keys_fixed_to_defaults = false;
+unsigned char raw_keys[KEY_COUNT];
+unsigned raw_pad_mask = 0;
+
 namespace {
 
-// Scan codes of the fixed keys.
-constexpr int KEY_ESCAPE = 0x01;
-constexpr int KEY_LSHIFT = 0x2A;
-constexpr int KEY_Z = 0x2C;
-constexpr int KEY_X = 0x2D;
-constexpr int KEY_SPACE = 0x39;
-constexpr int KEY_UP = 0xC8;
-constexpr int KEY_LEFT = 0xCB;
-constexpr int KEY_RIGHT = 0xCD;
-constexpr int KEY_DOWN = 0xD0;
-
-struct KeyMerge {
-    int KeyAssignments::*function;
-    int key;
-};
-
-// Merged in this order; a later row can only raise a counter.
-constexpr KeyMerge KEY_MERGES[] = {
-    {&KeyAssignments::left, KEY_LEFT},     {&KeyAssignments::up, KEY_UP},
-    {&KeyAssignments::right, KEY_RIGHT},   {&KeyAssignments::down, KEY_DOWN},
-    {&KeyAssignments::attack, KEY_Z},      {&KeyAssignments::jump, KEY_SPACE},
-    {&KeyAssignments::bomb, KEY_LSHIFT},   {&KeyAssignments::start, KEY_ESCAPE},
-    {&KeyAssignments::anchor, KEY_X},
+// The pad counter each key binding feeds, in merge order; a later row can
+// only raise a counter.
+constexpr int KeyAssignments::*MERGE_TARGETS[KEY_BINDING_COUNT] = {
+    &KeyAssignments::left,   &KeyAssignments::up,   &KeyAssignments::right, &KeyAssignments::down,
+    &KeyAssignments::attack, &KeyAssignments::jump, &KeyAssignments::bomb,  &KeyAssignments::start,
+    &KeyAssignments::anchor,
 };
 
 }  // namespace
+
+const KeyBindings& active_keys() { return keys_fixed_to_defaults ? DEFAULT_KEYS : config.keys; }
 
 void update_keyboard(const unsigned char keys[KEY_COUNT]) {
     for (int i = 0; i < KEY_COUNT; ++i) key_hold[i] = keys[i] == 1 ? key_hold[i] + 1 : 0;
@@ -48,20 +37,33 @@ void update_keyboard(const unsigned char keys[KEY_COUNT]) {
 
 void update_pad(unsigned mask) {
     for (int b = 0; b < PAD_COUNT; ++b) pad_hold[b] = (mask >> b) & 1u ? pad_hold[b] + 1 : 0;
-    for (const KeyMerge& m : KEY_MERGES) {
-        const int index = config.live.*m.function;
-        if (static_cast<unsigned>(index) >= PAD_COUNT) continue;
-        pad_hold[index] = std::max(pad_hold[index], key_hold[m.key]);
+    const KeyBindings& keys = active_keys();
+    for (int i = 0; i < KEY_BINDING_COUNT; ++i) {
+        const int index = config.live.*MERGE_TARGETS[i];
+        const int key = keys.*KEY_BINDING_FIELDS[i];
+        if (static_cast<unsigned>(index) >= PAD_COUNT || static_cast<unsigned>(key) >= KEY_COUNT) continue;
+        pad_hold[index] = std::max(pad_hold[index], key_hold[key]);
+    }
+}
+
+void keys_as_defaults(unsigned char out[KEY_COUNT]) {
+    const KeyBindings& keys = active_keys();
+    for (int i = 0; i < KEY_COUNT; ++i) out[i] = 0;
+    for (int i = 0; i < KEY_BINDING_COUNT; ++i) {
+        const int key = keys.*KEY_BINDING_FIELDS[i];
+        if (static_cast<unsigned>(key) < KEY_COUNT && raw_keys[key] == 1) out[DEFAULT_KEYS.*KEY_BINDING_FIELDS[i]] = 1;
     }
 }
 
 void read_keyboard() {
-    uint8_t keys[KEY_COUNT];
-    platform::keyboard_state(keys);
-    update_keyboard(keys);
+    platform::keyboard_state(raw_keys);
+    update_keyboard(raw_keys);
 }
 
-void read_pad() { update_pad(platform::joypad_state()); }
+void read_pad() {
+    raw_pad_mask = platform::joypad_state();
+    update_pad(raw_pad_mask);
+}
 
 int CheckStatePad(int index) {
     if (static_cast<unsigned>(index) < PAD_COUNT) return pad_hold[index];

@@ -9,11 +9,27 @@ constexpr int PAD_COUNT = 16;
 
 extern int key_hold[KEY_COUNT];
 extern int pad_hold[PAD_COUNT];
+// The keyboard bytes and pad mask read this frame, before any merge (for
+// recording what the player held).
+extern unsigned char raw_keys[KEY_COUNT];
+extern unsigned raw_pad_mask;
+// Scripted runs (the headless runner, replays) merge the default keys
+// whatever keys the configuration binds, so a script means the same
+// everywhere.
+extern bool keys_fixed_to_defaults;
+
+struct KeyBindings;
+// The keys input merges now: the configuration's, or the defaults in
+// scripted runs.
+const KeyBindings& active_keys();
 
 // Reads the keyboard into the key hold counters (first step of each frame).
 void read_keyboard();
 // Reads joypad 1 into the pad counters and merges the assigned keys (second step).
 void read_pad();
+// The keyboard bytes read this frame with each bound key moved to its
+// function's default key (what a recording writes).
+void keys_as_defaults(unsigned char out[KEY_COUNT]);
 // Same steps on a given state, for the main loop and the tests.
 void update_keyboard(const unsigned char keys[KEY_COUNT]);
 void update_pad(unsigned mask);

@@ -5,8 +5,10 @@
 
 #include "core/config.h"
 #include "core/game_flow.h"
+#include "core/shared_images.h"
 #include "core/input.h"
 #include "audio/audio.h"
+#include "front/keyboard_page.h"
 #include "front/title.h"
 #include "platform/platform.h"
 
@@ -28,6 +30,14 @@ constexpr int STEP_X = 355;
 constexpr int STEP_SPACING = 80;
 constexpr int MAX_STEP = 4;
 constexpr int FIRST_BUTTON = 4;
+constexpr int KEY_TAB = 0x0F;
+constexpr int PAD_BACK = 10;
+constexpr int SAVED_NOTICE_FRAMES = 90;
+constexpr int SAVED_X = 300;
+constexpr int HINT_X = 560;
+constexpr int HINT_Y = 722;
+constexpr int HINT_BOX_X2 = 1000;
+constexpr int HINT_BOX_ALPHA = 150;
 
 struct OptionImages {
     int background;
@@ -36,6 +46,14 @@ struct OptionImages {
     int large_digits[LARGE_DIGIT_COUNT];  // 1..5
 };
 OptionImages images;
+
+// What the options screen adds around the design's page: the keyboard page
+// and the confirmation after a save.
+struct OptionsExtras {
+    bool keyboard_page;  // the keyboard page is showing
+    int saved_frames;    // "Saved" shows while above 0
+};
+OptionsExtras extras;
 
 // The working assignment each button item edits, and the two others it may
 // swap with, in the order they are tested.
@@ -112,7 +130,24 @@ void save_item() {
     core::config.live.bomb = core::config.working.bomb;
     core::save_config();
     core::request_sound_effect(core::SOUND_DECIDE);
+    extras.saved_frames = SAVED_NOTICE_FRAMES;
 }
+
+// The confirmation beside the save label and the way to the keyboard page.
+void draw_extras() {
+    const core::SharedResources& s = core::shared;
+    if (extras.saved_frames > 0) {
+        --extras.saved_frames;
+        platform::draw_text(SAVED_X, LABEL_Y[5] + 8, platform::color(160, 255, 160), s.font_30, s.near_black, "Saved");
+    }
+    platform::set_blend(platform::BLEND_ALPHA, HINT_BOX_ALPHA);
+    platform::draw_box(HINT_X - 12, HINT_Y - 5, HINT_BOX_X2, platform::SCREEN_H, s.near_black, true);
+    platform::set_blend(platform::BLEND_NONE, 0);
+    platform::draw_text_default(HINT_X, HINT_Y, s.white, "Tab: keyboard keys    Escape: back");
+}
+
+// Escape (the key bound to Start) or the joypad's Back leaves like "back".
+bool leave_pressed() { return core::key_hold[core::active_keys().start] == 1 || core::pad_hold[PAD_BACK] == 1; }
 
 void back_item() {
     for (int b = FIRST_BUTTON; b < core::PAD_COUNT; ++b) {
@@ -143,7 +178,22 @@ void load_option_images() {
 }
 
 void run_options() {
+    if (extras.keyboard_page) {
+        extras.keyboard_page = run_keyboard_page(images.background);
+        return;
+    }
     draw_screen();
+    draw_extras();
+    if (leave_pressed()) {
+        core::flow.scene = core::SCENE_TITLE;
+        core::request_sound_effect(core::SOUND_DECIDE);
+        return;
+    }
+    if (core::key_hold[KEY_TAB] == 1) {
+        open_keyboard_page();
+        extras.keyboard_page = true;
+        return;
+    }
     if (core::Up() == 1) {
         option_cursor = option_cursor == 0 ? OPTION_ITEM_COUNT - 1 : option_cursor - 1;
         core::request_sound_effect(core::SOUND_CURSOR);

@@ -5,6 +5,9 @@ namespace front {
 
 // Pause handling, once per frame after the sounds (main loop step 7).
 void pause_step();
+// Opens the pause on the next pause step as Start would (the window lost
+// the focus); forgotten when that step is not in stage play or a fight.
+void request_pause();
 // Draws a text menu under a veil and moves its cursor (Up, then Down).
 void draw_text_menu(const char* title, const char* const* items, int count, int* cursor);
 

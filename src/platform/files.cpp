@@ -1,6 +1,7 @@
 // File reading for the game's text data, the data folder, and crash-safe
 // replacement of the configuration and record files.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,8 +29,19 @@ Reader* reader_at(int handle) {
     return r->fp != nullptr ? r : nullptr;
 }
 
+#ifndef QM_INSTALLED_DATA
+#define QM_INSTALLED_DATA "../share/quellmark/dat"
+#endif
+
+bool is_directory(const char* path) {
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 // "dat" beside the executable, found through /proc/self/exe so the working
-// directory does not matter; plain "dat" when that link cannot be read.
+// directory does not matter; where there is none, the installed data folder
+// (QM_INSTALLED_DATA, relative to the executable's folder); plain "dat" when
+// the link cannot be read.
 void default_dat_dir(char* out, int size) {
     char exe[PATH_CHARS];
     ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
@@ -45,7 +57,16 @@ void default_dat_dir(char* out, int size) {
     }
     *slash = '\0';
     int written = std::snprintf(out, size, "%s/dat", exe);
-    if (written < 0 || written >= size) std::snprintf(out, size, "dat");
+    if (written < 0 || written >= size) {
+        std::snprintf(out, size, "dat");
+        return;
+    }
+    if (is_directory(out)) return;
+    char installed[PATH_CHARS];
+    written = std::snprintf(installed, sizeof installed, "%s/%s", exe, QM_INSTALLED_DATA);
+    if (written > 0 && written < static_cast<int>(sizeof installed) && written < size && is_directory(installed)) {
+        std::snprintf(out, size, "%s", installed);
+    }
 }
 
 // fsyncs the directory holding `path` so a rename in it is durable.
@@ -171,6 +192,19 @@ void file_close(int handle) {
 void files_shutdown() {
     for (int i = 0; i < MAX_FILES; i++) file_close(i + 1);
     data_folder[0] = '\0';
+}
+
+int make_directories(const char* path) {
+    char full[PATH_CHARS];
+    if (!resolve_path(path, full, sizeof full) || full[0] == '\0') return -1;
+    for (char* p = full + 1; *p != '\0'; ++p) {
+        if (*p != '/') continue;
+        *p = '\0';
+        if (mkdir(full, 0755) != 0 && errno != EEXIST) return -1;
+        *p = '/';
+    }
+    if (mkdir(full, 0755) != 0 && errno != EEXIST) return -1;
+    return is_directory(full) ? 0 : -1;
 }
 
 // Writes "<path>.tmp", flushes it to disk, renames it over path and syncs

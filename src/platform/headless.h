@@ -5,15 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace platform {
 
-// Replaces the keyboard and joypad state that keyboard_state and
-// joypad_state report, until called again (headless runs only).
-void set_scripted_input(const uint8_t keys[256], uint32_t pad_mask);
-// Turns every draw into a no-op (fast-forward) or back.
-void set_drawing_enabled(bool on);
-// Writes the drawing target as a 1000 x 750 PNG. 0 or -1.
-int save_screenshot(const char* path);
 // Mixes the next `frames` stereo sample frames (44100 Hz, s16) of every
 // playing sound into out (2 * frames values). In headless runs the runner
 // calls this once per game frame with 735 frames.

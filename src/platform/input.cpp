@@ -1,6 +1,7 @@
 // Keyboard and joypad: SDL scancodes translated to the game's 256 scan
 // codes, the first game controller folded into a 16-bit mask, and the
 // scripted input that replaces both in headless runs.
+#include <cstdio>
 #include <cstring>
 
 #include "platform/internal.h"
@@ -106,12 +107,41 @@ void open_first_pad() {
     }
 }
 
+// Controller mappings shipped in the data folder, added to SDL's own so
+// common pads work without set-up. A missing file changes nothing.
+constexpr const char* MAPPINGS_FILE = "dat/gamecontrollerdb.txt";
+
+void add_shipped_mappings() {
+    char full[PATH_CHARS];
+    if (!resolve_path(MAPPINGS_FILE, full, sizeof full)) return;
+    SDL_GameControllerAddMappingsFromFile(full);
+}
+
+constexpr int KEY_NAME_CHARS = 24;
+char key_names[256][KEY_NAME_CHARS];  // filled on first use
+
 }  // namespace
 
 void input_init(bool open_pads) {
     scripted = false;
     pads_enabled = open_pads;
+    if (open_pads) add_shipped_mappings();
     open_first_pad();
+}
+
+// The key's name in the current layout (SDL's), cached per scan code.
+const char* key_name(int scan_code) {
+    if (scan_code <= 0 || scan_code > 255) return "";
+    char* name = key_names[scan_code];
+    if (name[0] != '\0') return name;
+    for (const KeyMap& k : KEY_MAP) {
+        if (k.game != scan_code) continue;
+        const char* sdl = SDL_GetKeyName(SDL_GetKeyFromScancode(k.sdl));
+        if (sdl == nullptr || sdl[0] == '\0') sdl = SDL_GetScancodeName(k.sdl);
+        std::snprintf(name, KEY_NAME_CHARS, "%s", sdl != nullptr && sdl[0] != '\0' ? sdl : "?");
+        return name;
+    }
+    return "";
 }
 
 void input_shutdown() {
@@ -143,6 +173,8 @@ void set_scripted_input(const uint8_t keys[256], uint32_t pad_mask) {
     }
     scripted_pad = pad_mask;
 }
+
+void end_scripted_input() { scripted = false; }
 
 void keyboard_state(uint8_t keys[256]) {
     if (keys == nullptr) return;

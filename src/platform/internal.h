@@ -119,8 +119,6 @@ void flush_debug_lines();
 // Opens the audio device when `open_device`, else mixes only on request.
 void sound_init(bool open_device);
 void sound_shutdown();
-// Without a device: advances every voice by one game frame (present).
-void sound_tick_silent();
 
 // ---------------------------------------------------------------- input.cpp
 

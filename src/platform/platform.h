@@ -14,8 +14,9 @@ namespace platform {
 
 struct Options {
     bool headless = false;        // no window: software renderer on a surface, no audio device
-    bool pace = true;             // hold the loop at 60 updates per second when vsync cannot
-    const char* dat_dir = nullptr;  // data folder; null: "dat" beside the executable
+    bool fullscreen = false;      // open the window full screen (desktop resolution)
+    const char* app_id = nullptr; // window class / app id the desktop matches to its entry
+    const char* dat_dir = nullptr;  // data folder; null: "dat" beside the executable, else the installed one
     uint32_t seed = 1;            // seed of random_int
 };
 
@@ -34,8 +35,24 @@ void shutdown();
 int process_messages();
 // Clears the drawing target to black. 0 on success.
 int clear_screen();
-// Shows the frame; waits for the vertical blank or paces to 60 Hz.
+// Shows the frame, waiting for the vertical blank where the display offers
+// it. The caller paces its updates by now_ms (the vertical blank may run at
+// any rate, or not wait at all).
 void present();
+// Turns every draw (clearing included) into a no-op, or back: the main loop
+// skips drawing frames it cannot show in time.
+void set_drawing_enabled(bool on);
+// Writes the drawing target as a 1000 x 750 PNG (as drawn so far). 0 or -1.
+int save_screenshot(const char* path);
+// Gives up the processor for about ms milliseconds.
+void sleep_ms(int ms);
+// Whether the window has the keyboard focus (always true headless).
+bool window_focused();
+
+// Keys the platform watches for the program itself, whatever the game's
+// input is (a replay replaces the keyboard): presses since the last call.
+enum Hotkey : uint32_t { HOTKEY_FRAME_TIME = 1u << 0, HOTKEY_SCREENSHOT = 1u << 1 };
+uint32_t take_hotkeys();
 // The data folder as resolved by init.
 const char* dat_dir();
 
@@ -125,6 +142,9 @@ void release_sound(int handle);
 void set_sound_volume(int handle, int volume);
 // Position (ms) a looping sound returns to at its end.
 void set_loop_position_ms(int handle, int ms);
+// Without a sound device, moves every playing sound on by one game frame
+// (called once per update, so "is playing" keeps game time).
+void advance_silent_sound();
 
 // ---------------------------------------------------------------- input
 
@@ -137,6 +157,14 @@ void keyboard_state(uint8_t keys[256]);
 uint32_t joypad_state();
 // Number of joypads connected now (a scripted run counts as one).
 int joypad_count();
+// Replaces the keyboard and joypad state that keyboard_state and
+// joypad_state report, until called again or ended (headless runs, replays).
+void set_scripted_input(const uint8_t keys[256], uint32_t pad_mask);
+// Gives the keyboard and joypad back after scripted input.
+void end_scripted_input();
+// A short display name of a game scan code's key in the current keyboard
+// layout ("Z", "Left", "Space"); "" for a code no key has.
+const char* key_name(int scan_code);
 
 // ---------------------------------------------------------------- files
 
@@ -152,6 +180,8 @@ int file_gets(int handle, char* buf, int size);
 // Non-zero at end of file.
 int file_eof(int handle);
 void file_close(int handle);
+// Creates a directory and its missing parents (mode 0755). 0 or -1.
+int make_directories(const char* path);
 // Replaces a file's contents safely: writes a temporary file beside it,
 // flushes it to disk and renames it over the old one. 0 or -1.
 int write_file_atomic(const char* path, const char* data, int size);

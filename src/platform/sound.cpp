@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/internal.h"
 
 namespace platform {
@@ -67,6 +70,7 @@ static_assert(std::is_trivially_copyable_v<Sound>);
 
 Sound sounds[MAX_SOUNDS];
 SDL_AudioDeviceID device = 0;
+bool windowed = false;  // a window's game: without a device, sound still keeps game time
 uint64_t play_serial = 0;
 int32_t mix_acc[MIX_CHUNK * 2];
 int16_t silent_out[AUDIO_FRAMES_PER_GAME_FRAME * 2];
@@ -313,20 +317,47 @@ void free_sound(Sound& snd) {
     snd = Sound{};
 }
 
+// Points standard error at /dev/null and returns the old descriptor (or -1):
+// the audio back-ends print a screen of probing errors when no device exists.
+int silence_stderr() {
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && null_fd >= 0) dup2(null_fd, STDERR_FILENO);
+    if (null_fd >= 0) close(null_fd);
+    return saved;
+}
+
+void restore_stderr(int saved) {
+    if (saved < 0) return;
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+}
+
 }  // namespace
 
+// Opens the audio device; without one the game plays silent and says so once.
 void sound_init(bool open_device) {
     play_serial = 0;
-    if (!open_device || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    SDL_AudioSpec want = {};
-    want.freq = AUDIO_RATE;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    want.callback = audio_callback;
-    SDL_AudioSpec have;
-    device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device != 0) SDL_PauseAudioDevice(device, 0);
+    windowed = open_device;
+    if (!open_device) return;
+    const int saved = silence_stderr();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec want = {};
+        want.freq = AUDIO_RATE;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = audio_callback;
+        SDL_AudioSpec have;
+        device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    }
+    restore_stderr(saved);
+    if (device != 0) {
+        SDL_PauseAudioDevice(device, 0);
+    } else {
+        std::fprintf(stderr, "quellmark: no sound device (%s); playing without sound\n", SDL_GetError());
+    }
 }
 
 void sound_shutdown() {
@@ -337,8 +368,8 @@ void sound_shutdown() {
     }
 }
 
-void sound_tick_silent() {
-    if (device == 0) mix_locked(silent_out, AUDIO_FRAMES_PER_GAME_FRAME);
+void advance_silent_sound() {
+    if (device == 0 && windowed) mix_locked(silent_out, AUDIO_FRAMES_PER_GAME_FRAME);
 }
 
 // Format by content: "RIFF....WAVE" or "OggS".

@@ -1,5 +1,5 @@
 // Start-up, the window (or the headless surface), events, presenting with
-// vsync or timer pacing, and screenshots.
+// vsync where the display has it, and screenshots.
 #include <cstdio>
 
 #include "platform/internal.h"
@@ -12,67 +12,21 @@ uint32_t screen_pixels[SCREEN_W * SCREEN_H];
 namespace {
 
 constexpr int CAPTION_CHARS = 256;
-constexpr int TARGET_HZ = 60;
-constexpr int FAST_FRAME_MS = 12;      // a vsync'd 60 Hz present never returns this soon
-constexpr int FAST_FRAMES_TO_DISTRUST = 30;
-constexpr int MAX_FRAMES_BEHIND = 5;   // pacing forgets a stall longer than this
-
 char caption[CAPTION_CHARS] = "Quellmark";
 bool quit_requested = false;
-bool pace_enabled = true;
-
-// Frame pacing: vsync alone on a ~60 Hz display, otherwise a timer.
-struct Pacing {
-    bool use_timer;
-    uint64_t next_tick;     // performance counter of the next frame (timer mode)
-    uint64_t last_present;  // for spotting a vsync that does not wait
-    int fast_frames;
-};
-static_assert(std::is_trivially_copyable_v<Pacing>);
-Pacing pacing = {};
-
-// Uses vsync when the renderer has it and the window's display runs at about
-// 60 Hz; otherwise turns vsync off and paces with the timer.
-void choose_pacing() {
-    SDL_RendererInfo info;
-    bool vsync = SDL_GetRendererInfo(screen.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    SDL_DisplayMode mode;
-    int display = SDL_GetWindowDisplayIndex(screen.window);
-    bool sixty = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 59 &&
-                 mode.refresh_rate <= 61;
-    if (vsync && !sixty) SDL_RenderSetVSync(screen.renderer, 0);
-    if (!vsync && sixty) SDL_RenderSetVSync(screen.renderer, 1);  // after a move back to a 60 Hz display
-    pacing.use_timer = !(vsync && sixty) && pace_enabled;
-    pacing.fast_frames = 0;
-    pacing.next_tick = 0;
-}
-
-// Waits out the rest of the frame. With vsync, only watches for presents
-// that return at once (minimised window, compositor without vsync) and
-// falls back to the timer.
-void pace() {
-    uint64_t freq = SDL_GetPerformanceFrequency();
-    uint64_t now = SDL_GetPerformanceCounter();
-    if (!pacing.use_timer) {
-        bool fast = pacing.last_present != 0 && (now - pacing.last_present) * 1000 < freq * FAST_FRAME_MS;
-        pacing.fast_frames = fast ? pacing.fast_frames + 1 : 0;
-        pacing.last_present = now;
-        if (pace_enabled && pacing.fast_frames > FAST_FRAMES_TO_DISTRUST) pacing.use_timer = true;
-        return;
-    }
-    uint64_t period = freq / TARGET_HZ;
-    if (pacing.next_tick == 0 || now > pacing.next_tick + period * MAX_FRAMES_BEHIND) pacing.next_tick = now;
-    pacing.next_tick += period;
-    while (now < pacing.next_tick) {
-        uint64_t left_ms = (pacing.next_tick - now) * 1000 / freq;
-        if (left_ms > 1) SDL_Delay(Uint32(left_ms - 1));  // sleep most of it, spin the last millisecond
-        now = SDL_GetPerformanceCounter();
-    }
-}
+bool focused = true;
+uint32_t hotkeys = 0;
 
 void toggle_full_screen() {
     bool full = (SDL_GetWindowFlags(screen.window) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(screen.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// F3 and F12 belong to the program, not the game: they work during replays.
+void note_hotkey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    if (key.keysym.scancode == SDL_SCANCODE_F3) hotkeys |= HOTKEY_FRAME_TIME;
+    if (key.keysym.scancode == SDL_SCANCODE_F12) hotkeys |= HOTKEY_SCREENSHOT;
 }
 
 bool is_full_screen_key(const SDL_KeyboardEvent& key) {
@@ -94,11 +48,15 @@ bool open_headless() {
 
 // Windowed: a resizable window, an accelerated renderer (software when that
 // fails) and a 1000 x 750 canvas that present letterboxes into the window.
-bool open_window() {
+bool open_window(bool fullscreen, const char* app_id) {
+    if (app_id != nullptr) {
+        SDL_SetHint("SDL_VIDEO_X11_WMCLASS", app_id);
+        SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", app_id);
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // no pads is fine
-    screen.window = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_W, SCREEN_H,
-                                     SDL_WINDOW_RESIZABLE);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    screen.window = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_W, SCREEN_H, flags);
     if (screen.window == nullptr) return false;
     screen.renderer = SDL_CreateRenderer(screen.window, -1,
                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
@@ -112,7 +70,6 @@ bool open_window() {
     SDL_SetTextureBlendMode(screen.canvas, SDL_BLENDMODE_NONE);  // the canvas's alpha means nothing on screen
     SDL_SetTextureScaleMode(screen.canvas, SDL_ScaleModeLinear);
     SDL_SetRenderTarget(screen.renderer, screen.canvas);
-    choose_pacing();
     return true;
 }
 
@@ -131,12 +88,12 @@ int init(const Options& options) {
     reset_draw_state();
     reset_clock();
     quit_requested = false;
-    pace_enabled = options.pace;
-    pacing = Pacing{};
+    focused = true;
+    hotkeys = 0;
     screen = Screen{};
     screen.headless = options.headless;
     screen.drawing = true;
-    if (!(options.headless ? open_headless() : open_window())) {
+    if (!(options.headless ? open_headless() : open_window(options.fullscreen, options.app_id))) {
         std::fprintf(stderr, "platform: %s\n", SDL_GetError());
         shutdown();
         return -1;
@@ -177,9 +134,11 @@ int process_messages() {
             case SDL_QUIT: quit_requested = true; break;
             case SDL_KEYDOWN:
                 if (is_full_screen_key(event.key)) toggle_full_screen();
+                note_hotkey(event.key);
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) choose_pacing();
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused = false;
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused = true;
                 break;
             case SDL_CONTROLLERDEVICEADDED:
             case SDL_CONTROLLERDEVICEREMOVED: input_handle_event(event); break;
@@ -210,8 +169,18 @@ void present() {
     SDL_RenderCopy(screen.renderer, screen.canvas, nullptr, nullptr);
     SDL_RenderPresent(screen.renderer);
     SDL_SetRenderTarget(screen.renderer, screen.canvas);
-    sound_tick_silent();
-    pace();
+}
+
+void sleep_ms(int ms) {
+    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
+bool window_focused() { return screen.window == nullptr || focused; }
+
+uint32_t take_hotkeys() {
+    const uint32_t pressed = hotkeys;
+    hotkeys = 0;
+    return pressed;
 }
 
 void set_drawing_enabled(bool on) { screen.drawing = on; }

@@ -1,10 +1,13 @@
 // qm-artgen: draws the game's pictures into the data folder.
 //
 //   qm-artgen <dat folder> [name filter]
+//   qm-artgen --icons <folder> <application id>
 //
 // Writes every picture of the table in pictures.cpp (or only those whose path
-// contains the filter) and exits non-zero if any could not be written.
+// contains the filter), or the hicolor icon set, and exits non-zero if any
+// could not be written.
 #include "canvas.h"
+#include "icons.h"
 #include "lettering.h"
 #include "pictures.h"
 
@@ -43,9 +46,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: qm-artgen <dat folder> [name filter]\n");
         return 2;
     }
+    if (!artgen::load_fonts()) return 1;
+    if (std::strcmp(argv[1], "--icons") == 0) {
+        const bool ok = argc == 4 && artgen::write_icons(argv[2], argv[3]);
+        if (!ok) std::fprintf(stderr, "qm-artgen: --icons needs a folder and an id, and a writable folder\n");
+        artgen::unload_fonts();
+        return ok ? 0 : 1;
+    }
     const std::filesystem::path dat_dir = argv[1];
     const char* filter = argc > 2 ? argv[2] : nullptr;
-    if (!artgen::load_fonts()) return 1;
 
     size_t count = 0;
     const artgen::Picture* table = artgen::pictures(&count);

@@ -28,8 +28,8 @@ namespace {
 using namespace audiogen;
 
 constexpr double TAIL_S = 8.0;             // rendered past the loop end, then wrapped
-constexpr double TARGET_RMS_DB = -20.0;    // loudness the pieces are brought to
-constexpr double PEAK_CEILING_DB = -3.0;   // no peak above this
+constexpr double TARGET_RMS_DB = -16.0;    // loudness the pieces are brought to (about -16 LUFS)
+constexpr double PEAK_CEILING_DB = -1.5;   // no peak above this, so the mix stays below -1 dBFS
 constexpr float VORBIS_QUALITY = 0.6f;
 // Qualities tried in turn until the loop's seam passes (see encode).
 constexpr float VORBIS_QUALITIES[] = {VORBIS_QUALITY, 0.58f, 0.62f, 0.56f, 0.64f, 0.54f};

@@ -1,13 +1,14 @@
 // quellmark-sim: the game without a window or sound device, driven by a
 // scripted input file, writing traces, screenshots and the mixed audio.
-#include "core/sounds.h"
+#include "app/input_script.h"
 #include "core/game_flow.h"
+#include "core/input.h"
+#include "core/sounds.h"
 #include "app/main_loop.h"
 #include "app/stage_hooks.h"
 #include "audio/audio.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "script.h"
 #include "trace.h"
 #include "wav_writer.h"
 
@@ -109,22 +110,6 @@ bool parse_arguments(int argc, char** argv, SimOptions* o) {
     return true;
 }
 
-bool read_script(const std::string& path, std::vector<sim::HeldRange>* ranges) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "quellmark-sim: cannot read %s\n", path.c_str());
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    if (!sim::parse_input_script(text.str(), ranges, &error)) {
-        std::fprintf(stderr, "quellmark-sim: %s: %s\n", path.c_str(), error.c_str());
-        return false;
-    }
-    return true;
-}
-
 // After start-up and the new-game reset, jumps to a stage or a boss fight.
 // The music state is the one a stage or boss (re)start has, so the stage or
 // boss music plays as it would after the story.
@@ -150,8 +135,12 @@ void jump_to_start(const SimOptions& o) {
 int main(int argc, char** argv) {
     SimOptions o;
     if (!parse_arguments(argc, argv, &o)) return 2;
-    std::vector<sim::HeldRange> ranges;
-    if (!o.input.empty() && !read_script(o.input, &ranges)) return 2;
+    std::vector<app::HeldRange> ranges;
+    std::string script_error;
+    if (!o.input.empty() && !app::read_input_script(o.input.c_str(), &ranges, &script_error)) {
+        std::fprintf(stderr, "quellmark-sim: %s\n", script_error.c_str());
+        return 2;
+    }
     std::FILE* trace = nullptr;
     if (!o.trace.empty() && !(trace = std::fopen(o.trace.c_str(), "wb"))) {
         std::fprintf(stderr, "quellmark-sim: cannot write %s\n", o.trace.c_str());
@@ -166,7 +155,6 @@ int main(int argc, char** argv) {
     platform::set_caption("Quellmark");
     platform::Options options;
     options.headless = true;
-    options.pace = false;
     options.dat_dir = o.dat.empty() ? nullptr : o.dat.c_str();
     options.seed = o.seed;
     if (platform::init(options) != 0 || platform::select_back_buffer() != 0) {
@@ -175,6 +163,7 @@ int main(int argc, char** argv) {
     }
     platform::set_drawing_enabled(o.draw);
     app::reset_flow();
+    core::keys_fixed_to_defaults = true;
     bool jump_pending = o.stage >= 0 || o.boss >= 0;
     int16_t samples[2 * platform::AUDIO_FRAMES_PER_GAME_FRAME];
 
@@ -183,7 +172,7 @@ int main(int argc, char** argv) {
         if (platform::process_messages() != 0 || platform::clear_screen() != 0) break;
         uint8_t keys[256];
         uint32_t pad = 0;
-        sim::input_for_frame(ranges, frame, keys, &pad);
+        app::input_for_frame(ranges, frame, keys, &pad);
         platform::set_scripted_input(keys, pad);
         const int quit = app::run_frame();
         if (jump_pending && core::flow.scene == core::SCENE_TO_LOGO) {

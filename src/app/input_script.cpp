@@ -1,10 +1,12 @@
-// Scripted input for the headless runner.
-#include "script.h"
+// Input scripts: parsing for the headless runner and replays, writing for
+// recordings.
+#include "app/input_script.h"
 
 #include <cstring>
+#include <fstream>
 #include <sstream>
 
-namespace sim {
+namespace app {
 
 namespace {
 
@@ -13,9 +15,11 @@ struct KeyName {
     int scan_code;
 };
 
+// The keys a script can name; a recording writes them in this order.
 constexpr KeyName KEY_NAMES[] = {
     {"left", 0xCB}, {"right", 0xCD}, {"up", 0xC8},     {"down", 0xD0},   {"z", 0x2C},
     {"x", 0x2D},    {"space", 0x39}, {"escape", 0x01}, {"lshift", 0x2A},
+    {"tab", 0x0F},  {"return", 0x1C},  // the options screen's keyboard page
 };
 
 // Fills r with the key or pad bit a name stands for; false if unknown.
@@ -99,4 +103,76 @@ void input_for_frame(const std::vector<HeldRange>& ranges, long frame, uint8_t k
     }
 }
 
-}  // namespace sim
+bool read_input_script(const char* path, std::vector<HeldRange>* out, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        *error = std::string("cannot read ") + path;
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    if (parse_input_script(text.str(), out, error)) return true;
+    *error = std::string(path) + ": " + *error;
+    return false;
+}
+
+long last_scripted_frame(const std::vector<HeldRange>& ranges) {
+    long last = -1;
+    for (const HeldRange& r : ranges) last = r.to > last ? r.to : last;
+    return last;
+}
+
+namespace {
+
+// Writes the current run as one line, unless nothing was held.
+void flush_run(InputRecorder* r, long end_frame) {
+    if (r->run_keys == 0 && r->run_pad == 0) return;
+    if (end_frame - 1 > r->run_start) {
+        std::fprintf(r->file, "%ld-%ld", r->run_start, end_frame - 1);
+    } else {
+        std::fprintf(r->file, "%ld", r->run_start);
+    }
+    for (int i = 0; i < static_cast<int>(sizeof KEY_NAMES / sizeof KEY_NAMES[0]); ++i) {
+        if (r->run_keys & (1u << i)) std::fprintf(r->file, " %s", KEY_NAMES[i].name);
+    }
+    for (int b = 0; b < 16; ++b) {
+        if (r->run_pad & (1u << b)) std::fprintf(r->file, " pad%d", b);
+    }
+    std::fputc('\n', r->file);
+}
+
+}  // namespace
+
+bool open_recording(InputRecorder* r, const char* path) {
+    *r = InputRecorder{};
+    r->file = std::fopen(path, "w");
+    if (r->file == nullptr) return false;
+    std::fprintf(r->file, "# Recorded by quellmark --record: FROM[-TO] KEY..., frame 0 is the first update\n");
+    return true;
+}
+
+void record_frame(InputRecorder* r, long frame, const uint8_t keys[256], uint32_t pad) {
+    if (r->file == nullptr) return;
+    uint32_t held = 0;
+    for (int i = 0; i < static_cast<int>(sizeof KEY_NAMES / sizeof KEY_NAMES[0]); ++i) {
+        if (keys[KEY_NAMES[i].scan_code] == 1) held |= 1u << i;
+    }
+    pad &= 0xFFFFu;
+    if (frame == 0 || held != r->run_keys || pad != r->run_pad) {
+        if (frame > 0) flush_run(r, frame);
+        r->run_start = frame;
+        r->run_keys = held;
+        r->run_pad = pad;
+    }
+}
+
+bool close_recording(InputRecorder* r, long frames) {
+    if (r->file == nullptr) return true;
+    if (frames > 0) flush_run(r, frames);
+    const bool ok = std::ferror(r->file) == 0;
+    const bool closed = std::fclose(r->file) == 0;
+    r->file = nullptr;
+    return ok && closed;
+}
+
+}  // namespace app

@@ -1,0 +1,78 @@
+// Parsing of the game's command line.
+#include "app/command_line.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace app {
+
+const char* const COMMAND_LINE_USAGE =
+    "usage: quellmark [OPTION]...\n"
+    "A side-scrolling action game: cross the sky islands with an anchor on a chain.\n"
+    "\n"
+    "  --fullscreen     start in full screen (F11 or Alt+Enter toggles it)\n"
+    "  --windowed       start in a window (the default)\n"
+    "  --dat DIR        read the game data from DIR\n"
+    "  --record FILE    write the keys held each frame to FILE, in the input\n"
+    "                   format of quellmark-sim --input\n"
+    "  --replay FILE    play the game with the input held in FILE instead of\n"
+    "                   the keyboard and joypad\n"
+    "  --help           show this help and exit\n"
+    "  --version        show the version and exit\n"
+    "\n"
+    "Keys: cursor keys move, Space jumps, Z attacks and confirms, X throws the\n"
+    "anchor, Escape pauses; F3 frame time, F11 full screen, F12 screenshot.\n";
+
+namespace {
+
+// Options that take a value, and where the value goes.
+struct ValueOption {
+    const char* name;
+    const char* CommandLine::*field;
+};
+constexpr ValueOption VALUE_OPTIONS[] = {
+    {"--dat", &CommandLine::dat_dir},
+    {"--record", &CommandLine::record_path},
+    {"--replay", &CommandLine::replay_path},
+};
+
+}  // namespace
+
+CommandLineResult parse_command_line(int argc, const char* const* argv, CommandLine* out, char* message,
+                                     int message_size) {
+    *out = CommandLine{};
+    if (message_size > 0) message[0] = '\0';
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) return COMMAND_LINE_HELP;
+        if (std::strcmp(a, "--version") == 0) return COMMAND_LINE_VERSION;
+        if (std::strcmp(a, "--fullscreen") == 0) {
+            out->fullscreen = true;
+            continue;
+        }
+        if (std::strcmp(a, "--windowed") == 0) {
+            out->fullscreen = false;
+            continue;
+        }
+        const ValueOption* option = nullptr;
+        for (const ValueOption& v : VALUE_OPTIONS) {
+            if (std::strcmp(a, v.name) == 0) option = &v;
+        }
+        if (option == nullptr) {
+            std::snprintf(message, message_size, "unknown option '%s'", a);
+            return COMMAND_LINE_ERROR;
+        }
+        if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+            std::snprintf(message, message_size, "%s needs a value", a);
+            return COMMAND_LINE_ERROR;
+        }
+        out->*option->field = argv[++i];
+    }
+    if (out->record_path != nullptr && out->replay_path != nullptr) {
+        std::snprintf(message, message_size, "--record and --replay exclude each other");
+        return COMMAND_LINE_ERROR;
+    }
+    return COMMAND_LINE_RUN;
+}
+
+}  // namespace app

@@ -1,0 +1,107 @@
+// The main loop of the windowed game.
+#include "app/desktop_loop.h"
+
+#include "core/config.h"
+#include "app/frame_pacer.h"
+#include "core/input.h"
+#include "app/main_loop.h"
+#include "app/screenshot.h"
+#include "front/pause.h"
+#include "platform/platform.h"
+
+#include <cstdint>
+
+namespace app {
+
+namespace {
+
+// The program's state around the game, kept between passes of the loop.
+struct DesktopState {
+    FramePacer pacer;
+    bool show_frame_time;
+    bool was_focused;
+    bool replay_running;
+};
+
+// Feeds a replay's input for this update; hands the keyboard back to the
+// player after its last frame.
+void feed_replay(DesktopSession* s, DesktopState* d) {
+    if (!d->replay_running) return;
+    if (s->frames_run > last_scripted_frame(*s->replay)) {
+        platform::end_scripted_input();
+        core::keys_fixed_to_defaults = false;
+        d->replay_running = false;
+        return;
+    }
+    uint8_t keys[core::KEY_COUNT];
+    uint32_t pad = 0;
+    input_for_frame(*s->replay, s->frames_run, keys, &pad);
+    platform::set_scripted_input(keys, pad);
+}
+
+// Writes what the player held this update, keys named as their functions'
+// default keys so a replay means the same with any bindings.
+void record_update(DesktopSession* s) {
+    if (s->recorder == nullptr) return;
+    uint8_t keys[core::KEY_COUNT];
+    core::keys_as_defaults(keys);
+    record_frame(s->recorder, s->frames_run, keys, core::raw_pad_mask);
+}
+
+// Losing the focus opens the pause where Start would, when the setting
+// asks for it. Not while recording or replaying: the script could not
+// reproduce it.
+void watch_focus(const DesktopSession* s, DesktopState* d) {
+    const bool focused = platform::window_focused();
+    const bool scripted = s->replay != nullptr || s->recorder != nullptr;
+    if (d->was_focused && !focused && core::config.pause_on_focus_loss && !scripted) front::request_pause();
+    d->was_focused = focused;
+}
+
+// Runs the updates due now; only the last is drawn. Returns true when the
+// game has quit.
+bool run_updates(DesktopSession* s, DesktopState* d, int due) {
+    for (int i = 0; i < due; ++i) {
+        platform::set_drawing_enabled(i == due - 1);
+        if (platform::clear_screen() != 0) return true;
+        feed_replay(s, d);
+        mean_frame_ms = d->show_frame_time ? d->pacer.mean_frame_ms : 0.0;
+        const int quit = run_frame();
+        record_update(s);
+        platform::advance_silent_sound();
+        count_screenshot_notice();
+        ++s->frames_run;
+        if (quit) return true;
+    }
+    platform::set_drawing_enabled(true);
+    return false;
+}
+
+}  // namespace
+
+void run_desktop_loop(DesktopSession* s) {
+    DesktopState d{};
+    d.was_focused = true;
+    d.replay_running = s->replay != nullptr;
+    if (d.replay_running) core::keys_fixed_to_defaults = true;
+    s->frames_run = 0;
+    while (platform::process_messages() == 0) {
+        const uint32_t hotkeys = platform::take_hotkeys();
+        if (hotkeys & platform::HOTKEY_FRAME_TIME) d.show_frame_time = !d.show_frame_time;
+        watch_focus(s, &d);
+        const double now = platform::now_ms();
+        const int due = updates_due(&d.pacer, now);
+        if (due == 0) {
+            platform::sleep_ms(ms_until_due(d.pacer, now));
+            continue;
+        }
+        if (run_updates(s, &d, due)) break;
+        if (hotkeys & platform::HOTKEY_SCREENSHOT) take_screenshot();
+        draw_screenshot_notice();
+        platform::present();
+        note_drawn_frame(&d.pacer, platform::now_ms());
+    }
+    platform::set_drawing_enabled(true);
+}
+
+}  // namespace app

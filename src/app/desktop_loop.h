@@ -1,0 +1,22 @@
+// The windowed game's main loop: updates paced against the real clock,
+// drawing skipped when it cannot keep up, and the program's own keys
+// (frame-time readout, screenshots), focus pause, recording and replay.
+#pragma once
+
+#include "app/input_script.h"
+
+#include <vector>
+
+namespace app {
+
+struct DesktopSession {
+    const std::vector<HeldRange>* replay;  // input from a script, or null
+    InputRecorder* recorder;               // writes the held input, or null
+    long frames_run;                       // updates run so far (out)
+};
+
+// Runs until the window closes or the quit scene ends (after start-up and
+// reset_flow; the entry point shuts the platform down after it).
+void run_desktop_loop(DesktopSession* session);
+
+}  // namespace app

@@ -1,0 +1,92 @@
+// Screenshots named by date and time in the player's pictures folder.
+#include "app/screenshot.h"
+
+#include "platform/platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <unistd.h>
+
+namespace app {
+
+namespace {
+
+constexpr int PATH_CHARS = 1024;
+constexpr int SHOT_NAME_CHARS = 48;  // "/quellmark-YYYY-MM-DD_HH-MM-SS-N.png" and more
+constexpr int NOTICE_UPDATES = 150;  // two and a half seconds
+constexpr int MAX_SAME_SECOND = 9;   // quellmark-...-2.png .. -9.png
+constexpr int NOTICE_X = 12;
+constexpr int NOTICE_Y = 722;
+constexpr int NOTICE_BOX_H = 26;
+constexpr int NOTICE_BOX_ALPHA = 160;
+constexpr int NOTICE_CHAR_W = 9;  // about the default font's mean advance
+
+struct Notice {
+    int updates_left;
+    char text[PATH_CHARS + 32];
+};
+Notice notice;
+
+// "DIR/quellmark-2026-12-13_22-41-05.png", or with "-N" when that exists.
+bool free_shot_name(const char* dir, char* out, int size) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
+    for (int n = 1; n <= MAX_SAME_SECOND; ++n) {
+        const int written = n == 1 ? std::snprintf(out, size, "%s/quellmark-%s.png", dir, stamp)
+                                   : std::snprintf(out, size, "%s/quellmark-%s-%d.png", dir, stamp, n);
+        if (written < 0 || written >= size) return false;
+        if (access(out, F_OK) != 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool screenshot_folder(char* out, int size) {
+    const char* pictures = std::getenv("XDG_PICTURES_DIR");
+    int written = -1;
+    if (pictures != nullptr && pictures[0] == '/') {
+        written = std::snprintf(out, size, "%s/quellmark", pictures);
+    } else {
+        const char* home = std::getenv("HOME");
+        if (home == nullptr || home[0] == '\0') return false;
+        written = std::snprintf(out, size, "%s/Pictures/quellmark", home);
+    }
+    return written > 0 && written < size;
+}
+
+void take_screenshot() {
+    char dir[PATH_CHARS];
+    char path[PATH_CHARS];
+    notice.updates_left = NOTICE_UPDATES;
+    if (!screenshot_folder(dir, sizeof dir - SHOT_NAME_CHARS) || platform::make_directories(dir) != 0 ||
+        !free_shot_name(dir, path, sizeof path) || platform::save_screenshot(path) != 0) {
+        std::snprintf(notice.text, sizeof notice.text, "Screenshot failed");
+        std::fprintf(stderr, "quellmark: screenshot failed\n");
+        return;
+    }
+    std::snprintf(notice.text, sizeof notice.text, "Screenshot saved: %s", path);
+    std::printf("screenshot %s\n", path);
+    std::fflush(stdout);
+}
+
+void draw_screenshot_notice() {
+    if (notice.updates_left <= 0) return;
+    const int w = static_cast<int>(std::strlen(notice.text)) * NOTICE_CHAR_W;
+    platform::set_blend(platform::BLEND_ALPHA, NOTICE_BOX_ALPHA);
+    platform::draw_box(0, NOTICE_Y - 4, NOTICE_X * 2 + w, NOTICE_Y - 4 + NOTICE_BOX_H,
+                       platform::color(0, 0, 0), true);
+    platform::set_blend(platform::BLEND_NONE, 0);
+    platform::draw_text_default(NOTICE_X, NOTICE_Y, platform::color(255, 255, 255), "%s", notice.text);
+}
+
+void count_screenshot_notice() {
+    if (notice.updates_left > 0) --notice.updates_left;
+}
+
+}  // namespace app

@@ -1,0 +1,17 @@
+// F12 screenshots: a PNG of the frame as drawn, saved under the player's
+// pictures folder, with a short notice on screen.
+#pragma once
+
+namespace app {
+
+// The folder shots go to: $XDG_PICTURES_DIR/quellmark, else
+// $HOME/Pictures/quellmark. False when neither variable is set.
+bool screenshot_folder(char* out, int size);
+// Saves the drawing target now (before any overlay of this frame) and sets
+// the notice. Called by the main loop after the frame's last update.
+void take_screenshot();
+// Draws the notice while it lasts; counts its time in updates.
+void draw_screenshot_notice();
+void count_screenshot_notice();
+
+}  // namespace app

@@ -1,0 +1,189 @@
+// Keyboard page of the options screen: pick a row, press Z (or Enter), then
+// the new key. A key already used by another function swaps with it.
+#include "front/keyboard_page.h"
+
+#include "core/config.h"
+#include "core/input.h"
+#include "core/shared_images.h"
+#include "core/sounds.h"
+#include "front/title.h"
+#include "platform/platform.h"
+
+namespace front {
+
+namespace {
+
+constexpr int KEY_ESCAPE = 0x01;
+constexpr int KEY_RETURN = 0x1C;
+constexpr int KEY_CURSOR_UP = 0xC8;
+constexpr int KEY_CURSOR_DOWN = 0xD0;
+constexpr int PAD_BACK = 10;
+// Keys the program keeps for itself: F3 frame time, F11 full screen, F12 shot.
+constexpr int RESERVED_KEYS[] = {0x3D, 0x57, 0x58};
+constexpr int SAVED_NOTICE_FRAMES = 90;
+
+// Over the options background: its heading stays, a subtitle follows it,
+// and a panel over the buttons page's rows holds this page's rows.
+constexpr int SUBTITLE_X = 392;
+constexpr int SUBTITLE_Y = 40;
+constexpr int PANEL_X1 = 30, PANEL_Y1 = 96, PANEL_X2 = 770, PANEL_Y2 = 712;
+constexpr int PANEL_RGB[3] = {24, 34, 66};  // the navy of the buttons page's panel
+constexpr int FIRST_ROW_Y = 112;
+constexpr int ROW_SPACING = 46;
+constexpr int CURSOR_DY = -14;  // the title's cursor bar centred on a row of 30-point text
+constexpr int LABEL_X = 62;
+constexpr int VALUE_X = 520;
+constexpr int HINT_Y = 676;
+
+enum RowKind : int { ROW_KEY, ROW_FOCUS, ROW_DEFAULTS, ROW_SAVE, ROW_BACK };
+
+struct Row {
+    RowKind kind;
+    const char* label;
+    int core::KeyBindings::*key;  // ROW_KEY only
+};
+// The page top to bottom; Bomb is left out: no game logic reads it.
+constexpr Row ROWS[] = {
+    {ROW_KEY, "左  Left", &core::KeyBindings::left},
+    {ROW_KEY, "右  Right", &core::KeyBindings::right},
+    {ROW_KEY, "上  Up", &core::KeyBindings::up},
+    {ROW_KEY, "下  Down", &core::KeyBindings::down},
+    {ROW_KEY, "ジャンプ  Jump", &core::KeyBindings::jump},
+    {ROW_KEY, "攻撃  Attack / confirm", &core::KeyBindings::attack},
+    {ROW_KEY, "アンカー  Anchor", &core::KeyBindings::anchor},
+    {ROW_KEY, "ポーズ  Pause", &core::KeyBindings::start},
+    {ROW_FOCUS, "Pause when unfocused", nullptr},
+    {ROW_DEFAULTS, "Default keys", nullptr},
+    {ROW_SAVE, "保存  Save", nullptr},
+    {ROW_BACK, "戻る  Back", nullptr},
+};
+constexpr int ROW_COUNT = sizeof ROWS / sizeof ROWS[0];
+static_assert(ROW_COUNT == 12);
+
+struct KeyboardPage {
+    int cursor;
+    bool waiting;            // the next key pressed binds the current row
+    int saved_frames;        // "Saved" shows while above 0
+    core::KeyBindings keys;   // working copy
+    bool pause_on_focus_loss;
+};
+KeyboardPage page;
+
+bool pressed_key(int code) { return core::key_hold[code] == 1; }
+
+bool is_reserved(int code) {
+    for (int r : RESERVED_KEYS) {
+        if (r == code) return true;
+    }
+    return false;
+}
+
+// The first key (lowest scan code) pressed this frame that can be bound, or 0.
+int newly_pressed_key() {
+    for (int code = 1; code < core::KEY_COUNT; ++code) {
+        if (pressed_key(code) && !is_reserved(code) && platform::key_name(code)[0] != '\0') return code;
+    }
+    return 0;
+}
+
+// Binds the row's function to code; a function that had it takes the old key.
+void bind(int core::KeyBindings::*field, int code) {
+    const int old = page.keys.*field;
+    for (int core::KeyBindings::*other : core::KEY_BINDING_FIELDS) {
+        if (other != field && page.keys.*other == code) page.keys.*other = old;
+    }
+    page.keys.*field = code;
+}
+
+void save() {
+    core::config.keys = page.keys;
+    core::config.pause_on_focus_loss = page.pause_on_focus_loss;
+    core::save_config();
+    page.saved_frames = SAVED_NOTICE_FRAMES;
+    core::request_sound_effect(core::SOUND_DECIDE);
+}
+
+void draw_page(int background) {
+    const core::SharedResources& s = core::shared;
+    platform::draw_image(0, 0, background, false);
+    platform::draw_box(PANEL_X1, PANEL_Y1, PANEL_X2, PANEL_Y2, platform::color(PANEL_RGB[0], PANEL_RGB[1], PANEL_RGB[2]),
+                       true);
+    platform::draw_image(0, FIRST_ROW_Y + ROW_SPACING * page.cursor + CURSOR_DY, title_images.cursor, true);
+    platform::draw_text(SUBTITLE_X, SUBTITLE_Y, s.white, s.font_30, s.near_black, "%s", "キーボード  KEYBOARD");
+    for (int i = 0; i < ROW_COUNT; ++i) {
+        const Row& row = ROWS[i];
+        const int ry = FIRST_ROW_Y + ROW_SPACING * i;
+        platform::draw_text(LABEL_X, ry, s.white, s.font_30, s.near_black, "%s", row.label);
+        if (row.kind == ROW_KEY) {
+            const bool asking = page.waiting && page.cursor == i;
+            platform::draw_text(VALUE_X, ry, asking ? platform::color(255, 220, 120) : s.white, s.font_30,
+                                s.near_black, "%s", asking ? "Press a key..." : platform::key_name(page.keys.*row.key));
+        } else if (row.kind == ROW_FOCUS) {
+            platform::draw_text(VALUE_X, ry, s.white, s.font_30, s.near_black, "%s",
+                                page.pause_on_focus_loss ? "On" : "Off");
+        } else if (row.kind == ROW_SAVE && page.saved_frames > 0) {
+            platform::draw_text(VALUE_X, ry, platform::color(160, 255, 160), s.font_30, s.near_black, "Saved");
+        }
+    }
+    platform::draw_text_default(LABEL_X, HINT_Y, s.white, "%s",
+                                page.waiting ? "Press the new key; Escape keeps the old one."
+                                             : "Z or Enter: change    Escape: back to the buttons");
+}
+
+// Acts on the current row when it is confirmed (Attack, or Enter).
+void confirm_row() {
+    const Row& row = ROWS[page.cursor];
+    switch (row.kind) {
+        case ROW_KEY: page.waiting = true; break;
+        case ROW_FOCUS: page.pause_on_focus_loss = !page.pause_on_focus_loss; break;
+        case ROW_DEFAULTS: page.keys = core::DEFAULT_KEYS; break;
+        case ROW_SAVE: save(); return;
+        case ROW_BACK: break;
+    }
+    core::request_sound_effect(core::SOUND_DECIDE);
+}
+
+}  // namespace
+
+void open_keyboard_page() {
+    page = KeyboardPage{};
+    page.keys = core::config.keys;
+    page.pause_on_focus_loss = core::config.pause_on_focus_loss;
+}
+
+bool run_keyboard_page(int background) {
+    if (page.saved_frames > 0) --page.saved_frames;
+    if (page.waiting) {
+        if (pressed_key(KEY_ESCAPE)) {
+            page.waiting = false;
+        } else if (const int code = newly_pressed_key(); code != 0) {
+            bind(ROWS[page.cursor].key, code);
+            page.waiting = false;
+            core::request_sound_effect(core::SOUND_DECIDE);
+        }
+        draw_page(background);
+        return true;
+    }
+    if (pressed_key(KEY_ESCAPE) || pressed_key(core::active_keys().start) || core::pad_hold[PAD_BACK] == 1) {
+        core::request_sound_effect(core::SOUND_DECIDE);
+        return false;
+    }
+    if (core::Up() == 1 || pressed_key(KEY_CURSOR_UP)) {
+        page.cursor = page.cursor == 0 ? ROW_COUNT - 1 : page.cursor - 1;
+        core::request_sound_effect(core::SOUND_CURSOR);
+    } else if (core::Down() == 1 || pressed_key(KEY_CURSOR_DOWN)) {
+        page.cursor = page.cursor == ROW_COUNT - 1 ? 0 : page.cursor + 1;
+        core::request_sound_effect(core::SOUND_CURSOR);
+    }
+    if (core::Attack() == 1 || pressed_key(KEY_RETURN)) {
+        if (ROWS[page.cursor].kind == ROW_BACK) {
+            core::request_sound_effect(core::SOUND_DECIDE);
+            return false;
+        }
+        confirm_row();
+    }
+    draw_page(background);
+    return true;
+}
+
+}  // namespace front

@@ -1,0 +1,13 @@
+// The options screen's keyboard page: the keys of the game functions and the
+// focus-pause setting, saved with the configuration.
+#pragma once
+
+namespace front {
+
+// Opens the page with the live keys as its working copy.
+void open_keyboard_page();
+// One frame of the page over the options background; false once the page
+// has been left (Back, Escape or the joypad's Back).
+bool run_keyboard_page(int background);
+
+}  // namespace front

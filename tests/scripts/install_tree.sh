@@ -1,0 +1,90 @@
+#!/bin/bash
+# Installs into a scratch prefix and checks the tree (binary, data folder,
+# desktop entry, icons 16..512, AppStream metainfo under one id). Then runs
+# the installed game under Xvfb from another folder with the data read-only:
+# a replay turns the music down a step and saves; a second start must find
+# the setting kept.
+set -uo pipefail
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
+
+desktop=$(ls "$prefix"/share/applications/*.desktop 2>/dev/null)
+[ "$(wc -l <<<"$desktop")" -eq 1 ] && [ -n "$desktop" ] || fail "one desktop entry expected: $desktop"
+id=$(basename "$desktop" .desktop)
+grep -Eq '^[a-z][a-z0-9]*(\.[A-Za-z0-9]+){2,}$' <<<"$id" || fail "'$id' is not a reverse-DNS id"
+grep -qx "Exec=quellmark" "$desktop" || fail "Exec"
+grep -qx "Icon=$id" "$desktop" || fail "Icon is not the id"
+grep -qx "StartupWMClass=$id" "$desktop" || fail "StartupWMClass is not the id"
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+[ -f "$metainfo" ] || fail "no $metainfo"
+grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launchable"
+grep -q '<content_rating type="oars-1.1">' "$metainfo" || fail "content rating"
+[ "$(grep -c '<screenshot' "$metainfo")" -ge 3 ] || fail "screenshots"
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$metainfo" >"$work/as.log" 2>&1 || { cat "$work/as.log"; fail "appstreamcli"; }
+fi
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$desktop" || fail "desktop-file-validate"
+fi
+for size in 16 24 32 48 64 128 256 512; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+  [ -f "$icon" ] || fail "no $icon"
+  # PNG width and height, big-endian at bytes 16..23
+  dims=$(od -An -tu1 -j16 -N8 "$icon" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }')
+  [ "$dims" = "${size}x${size}" ] || fail "$icon is $dims"
+done
+game=$prefix/bin/quellmark
+[ -x "$game" ] || fail "no $game"
+data=$prefix/share/quellmark/dat
+for f in config/config.cfg img/title/t01.dat img/option/ob00.jpg blockmat/stage0-0.map; do
+  [ -f "$data/$f" ] || fail "no $data/$f"
+done
+"$game" --version | grep -q '^quellmark ' || fail "installed --version"
+
+command -v xvfb-run >/dev/null || { echo "skipped the installed runs: xvfb-run not installed"; exit 0; }
+chmod -R a-w "$prefix"
+mkdir -p "$work/elsewhere" "$work/home"
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+export SDL_AUDIODRIVER=dummy
+replay=$(cd "$(dirname "$0")/../replays" && pwd)/options_music_down.input
+# The music step (the tenth value of the configuration's data line) a
+# configuration file holds.
+music_step() { sed -n 2p "$1" | cut -d, -f10 | tr -d '\r'; }
+shipped=$(music_step "$data/config/config.cfg")
+
+# File modes do not stop root: there the data folder is bind-mounted
+# read-only in a mount namespace of the run's own.
+readonly_data=()
+if [ "$(id -u)" -eq 0 ]; then
+  if unshare -m true 2>/dev/null; then
+    readonly_data=(unshare -m sh -c 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && shift && exec "$@"'
+                   "$data" placeholder)
+  else
+    echo "note: running as root without mount namespaces; the data folder is not really read-only"
+  fi
+fi
+run() {
+  (cd "$work/elsewhere" && timeout 120 "${readonly_data[@]}" xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$game" --replay "$replay" >"$work/out" 2>&1)
+  local status=$?
+  [ $status -eq 0 ] || { cat "$work/out"; fail "the installed game exited $status"; }
+  ! grep -q readError "$work/out" || fail "the installed game did not find its data"
+}
+run
+[ "$(music_step "$data/config/config.cfg")" = "$shipped" ] || fail "the game wrote into its data folder ($shipped, now $(music_step "$data/config/config.cfg"))"
+if ! grep -q XDG_CONFIG_HOME "$game"; then
+  echo "note: this build keeps the configuration in its data folder; the kept-setting check needs it under XDG_CONFIG_HOME"
+  echo ok
+  exit 0
+fi
+config=$XDG_CONFIG_HOME/quellmark/config.cfg
+[ -f "$config" ] || fail "no $config after saving"
+[ "$(music_step "$config")" = $((shipped - 1)) ] || fail "saved music step $(music_step "$config"), not $((shipped - 1))"
+run
+[ "$(music_step "$config")" = $((shipped - 2)) ] || fail "the second start did not begin from the kept step"
+echo ok
