@@ -6,22 +6,13 @@
 #include "app/main_loop.h"
 #include "front/title.h"
 
+#include "press_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 namespace {
-
-// Sets the input of the next frame: Z (Attack) and the cursor keys, with
-// Attack, Up and Down assigned to pad bits 6, 3 and 0.
-void press(bool z, bool up = false, bool down = false) {
-    unsigned char keys[core::KEY_COUNT] = {};
-    keys[0x2C] = z;
-    keys[0xC8] = up;
-    keys[0xD0] = down;
-    core::update_keyboard(keys);
-    core::update_pad(0);
-}
 
 class FlowTest : public ::testing::Test {
 protected:

@@ -2,6 +2,8 @@
 // file's reader and crash-safe writer.
 #include "core/config.h"
 #include "core/input.h"
+#include "core/sounds.h"
+#include "front/options.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "scratch_dat.h"
@@ -222,13 +224,53 @@ TEST_F(ConfigTest, KeyboardKeysFollowTheElevenValues) {
     EXPECT_EQ(core::config.effect_step, saved.effect_step);
 }
 
-TEST_F(ConfigTest, FailedSaveLeavesTheOldFileWhole) {
+TEST_F(ConfigTest, FailedSaveLeavesTheOldFileWholeAndSaysWhereAndWhy) {
     write("h\n1,1,1,1,1,1,1,1,1,1,1\n");
     // The temporary file cannot be created where a directory stands.
     fs::create_directories(dat / "config" / "config.cfg.tmp");
     core::config.live.down = 9;
-    core::save_config();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(core::save_config());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find((dat / "config" / "config.cfg").string()), std::string::npos) << said;
+    EXPECT_NE(said.find("Is a directory"), std::string::npos) << said;
     EXPECT_EQ(read(), "h\n1,1,1,1,1,1,1,1,1,1,1\n");
+}
+
+TEST_F(ConfigTest, StaleTemporaryFileIsRemovedWhenTheConfigurationIsRead) {
+    write("h\n0,1,2,3,4,5,6,7,8,2,2\n");
+    std::ofstream(dat / "config" / "config.cfg.tmp") << "h\n9,9";  // a save killed halfway
+    core::load_config();
+    EXPECT_FALSE(fs::exists(dat / "config" / "config.cfg.tmp"));
+    EXPECT_EQ(core::config.music_step, 2);
+}
+
+// The options screen's save item: a failed save is shown on screen and plays
+// no confirmation; a good one plays it and clears the message.
+TEST_F(ConfigTest, OptionsScreenShowsAFailedSave) {
+    core::config.live = {0, 1, 2, 3, 6, 4, 5, 11, 7};
+    core::config.working = core::config.live;
+    front::option_cursor = 5;
+    fs::create_directories(dat / "config" / "config.cfg.tmp");
+    frame({});
+    testing::internal::CaptureStderr();
+    core::clear_sound_requests();
+    frame({KEY_Z});
+    front::run_options();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("could not save the settings"), std::string::npos);
+    EXPECT_EQ(front::save_failed_frames, 180);
+    EXPECT_EQ(core::sound_requests[25], 0);
+
+    fs::remove(dat / "config" / "config.cfg.tmp");
+    frame({});
+    front::run_options();
+    EXPECT_EQ(front::save_failed_frames, 179);  // counts down while shown
+    core::clear_sound_requests();
+    frame({KEY_Z});
+    front::run_options();
+    EXPECT_EQ(front::save_failed_frames, 0);
+    EXPECT_EQ(core::sound_requests[25], 1);
+    EXPECT_TRUE(fs::exists(dat / "config" / "config.cfg"));
 }
 
 }  // namespace

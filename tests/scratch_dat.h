@@ -25,7 +25,10 @@ protected:
         platform::Options o;
         o.headless = true;
         const std::string dir = dat.string();
+        const std::string player = (dat / "config").string();  // the player's copy beside the shipped one
         o.dat_dir = dir.c_str();
+        o.player_files = platform::PlayerFiles::FOLDER;
+        o.player_dir = player.c_str();
         ASSERT_EQ(platform::init(o), 0);
         core::config = core::Config{};
     }

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     options.fullscreen = line.fullscreen;
     options.app_id = QM_APP_ID;
     options.dat_dir = line.dat_dir;
+    options.player_files = platform::PlayerFiles::XDG;
     if (platform::init(options) != 0) return -1;
     if (platform::select_back_buffer() != 0) return -1;
     app::reset_flow();

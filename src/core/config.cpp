@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,7 @@ constexpr int FIELD_COUNT = 11;
 // A field is read as at most this many characters, its delimiter included.
 constexpr int FIELD_CHARS = 3;
 constexpr int LINE_BUFFER = 128;
+constexpr int MESSAGE_PATH_CHARS = 512;  // a player file's path as shown in a message
 // Tags of the lines that follow the eleven values; each tag line is followed
 // by one data line.
 constexpr const char KEYS_TAG[] = "/keys left,up,right,down,attack,jump,bomb,start,anchor";
@@ -53,7 +55,13 @@ void store_field(int i, int value) {
     if (working[i]) *working[i] = value;
 }
 
-// Reads one field: up to three characters, stopping after a comma or a line feed.
+}  // namespace
+
+void skip_header_line(int file) {
+    for (int c = platform::file_getc(file); c >= 0 && c != '\n'; c = platform::file_getc(file)) {
+    }
+}
+
 int read_field(int file) {
     char text[FIELD_CHARS + 1] = {};
     for (int n = 0; n < FIELD_CHARS; ++n) {
@@ -63,6 +71,8 @@ int read_field(int file) {
     }
     return std::atoi(text);
 }
+
+namespace {
 
 // Reads "a,b,c,..." scan codes into the bindings; a missing, malformed or
 // unknown code keeps that function's default key.
@@ -101,20 +111,20 @@ void load_extra_lines(int file) {
 }  // namespace
 
 void load_config() {
-    const int file = platform::file_open(CONFIG_PATH);
+    int file = platform::open_player_file(platform::PLAYER_CONFIG, CONFIG_NAME);
+    if (file == 0) file = platform::file_open(CONFIG_PATH);
     if (file == 0) {
         std::printf("readError");
         std::fflush(stdout);
         return;
     }
-    for (int c = platform::file_getc(file); c >= 0 && c != '\n'; c = platform::file_getc(file)) {
-    }
+    skip_header_line(file);
     for (int i = 0; i < FIELD_COUNT; ++i) store_field(i, read_field(file));
     load_extra_lines(file);
     platform::file_close(file);
 }
 
-void save_config() {
+bool save_config() {
     char line[LINE_BUFFER];
     const KeyAssignments& k = config.live;
     std::snprintf(line, sizeof line, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", k.down, k.left, k.right, k.up,
@@ -125,7 +135,16 @@ void save_config() {
                   b.down, b.attack, b.jump, b.bomb, b.start, b.anchor, FOCUS_TAG, config.pause_on_focus_loss ? 1 : 0);
     char text[LINE_BUFFER * 4];
     const int size = std::snprintf(text, sizeof text, "%s%s%s", CONFIG_HEADER, line, extra);
-    platform::write_file_atomic(CONFIG_PATH, text, size);
+    if (platform::write_player_file(platform::PLAYER_CONFIG, CONFIG_NAME, text, size) == 0) return true;
+    report_failed_save("settings", platform::PLAYER_CONFIG, CONFIG_NAME);
+    return false;
+}
+
+void report_failed_save(const char* what, platform::PlayerFolder folder, const char* name) {
+    const int why = errno;
+    char path[MESSAGE_PATH_CHARS];
+    if (!platform::player_file_path(folder, name, path, sizeof path)) std::snprintf(path, sizeof path, "%s", name);
+    std::fprintf(stderr, "Quellmark: could not save the %s to %s: %s\n", what, path, std::strerror(why));
 }
 
 }  // namespace core

@@ -1,6 +1,8 @@
 // The configuration file: key assignments and the two volume steps.
 #pragma once
 
+#include "platform/platform.h"
+
 namespace core {
 
 // Key assignments, pad-bit indexes in file order.
@@ -35,11 +37,25 @@ struct Config {
 
 extern Config config;
 
+// The shipped configuration, read until the player saves their own copy
+// (kept as CONFIG_NAME in the player's configuration folder).
 constexpr const char* CONFIG_PATH = "dat/config/config.cfg";
+constexpr const char* CONFIG_NAME = "config.cfg";
 
-// Reads the configuration file (start-up); "readError" on standard output when missing.
+// Reads the player's configuration, else the shipped one (start-up);
+// "readError" on standard output when neither can be opened.
 void load_config();
-// Writes the live values, crash-safe.
-void save_config();
+// Writes the live values to the player's copy, crash-safe. False when the
+// file could not be written; the reason is then on standard error.
+bool save_config();
+
+// Helpers shared with the record file, which has the same layout.
+// Skips the header line: up to and including the first line feed.
+void skip_header_line(int file);
+// Reads one field: at most three characters, its comma or line feed
+// included, converted with atoi (so a value has at most two digits).
+int read_field(int file);
+// Says on standard error that a player file could not be saved, and why (errno).
+void report_failed_save(const char* what, platform::PlayerFolder folder, const char* name);
 
 }  // namespace core

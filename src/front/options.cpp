@@ -17,6 +17,7 @@
 namespace front {
 
 int option_cursor = 0;
+int save_failed_frames = 0;
 
 namespace {
 
@@ -38,6 +39,9 @@ constexpr int HINT_X = 560;
 constexpr int HINT_Y = 722;
 constexpr int HINT_BOX_X2 = 1000;
 constexpr int HINT_BOX_ALPHA = 150;
+// A failed save is shown for three seconds where "Saved" would be.
+constexpr int SAVE_FAILED_FRAMES = 180;
+constexpr const char* SAVE_FAILED_TEXT = "設定を保存できませんでした";
 
 struct OptionImages {
     int background;
@@ -91,6 +95,11 @@ void draw_screen() {
             }
         }
     }
+    if (save_failed_frames > 0) {
+        --save_failed_frames;
+        platform::draw_text(SAVED_X, LABEL_Y[5] + 8, core::shared.red, core::shared.font_30, core::shared.white,
+                            "%s", SAVE_FAILED_TEXT);
+    }
 }
 
 // Held buttons 4..15 assign themselves to the item's function, swapping with
@@ -128,9 +137,14 @@ void save_item() {
     core::config.live.anchor = core::config.working.anchor;
     core::config.live.start = core::config.working.start;
     core::config.live.bomb = core::config.working.bomb;
-    core::save_config();
-    core::request_sound_effect(core::SOUND_DECIDE);
-    extras.saved_frames = SAVED_NOTICE_FRAMES;
+    if (core::save_config()) {
+        save_failed_frames = 0;
+        core::request_sound_effect(core::SOUND_DECIDE);
+        extras.saved_frames = SAVED_NOTICE_FRAMES;
+    } else {
+        save_failed_frames = SAVE_FAILED_FRAMES;
+        extras.saved_frames = 0;
+    }
 }
 
 // The confirmation beside the save label and the way to the keyboard page.

@@ -11,5 +11,7 @@ void load_option_images();
 void run_options();
 
 extern int option_cursor;  // 0..6, kept between visits
+// Frames left of the message that the last save failed (0: none shown).
+extern int save_failed_frames;
 
 }  // namespace front

@@ -211,19 +211,27 @@ int make_directories(const char* path) {
 // the folder. On any failure the temporary file is removed (only if this
 // call made it) and the old file is left as it was.
 int write_file_atomic(const char* path, const char* data, int size) {
-    if (size < 0 || (data == nullptr && size > 0)) return -1;
+    if (size < 0 || (data == nullptr && size > 0)) {
+        errno = EINVAL;
+        return -1;
+    }
     char full[PATH_CHARS];
     char temp[PATH_CHARS + 8];
-    if (!resolve_path(path, full, sizeof full)) return -1;
-    std::snprintf(temp, sizeof temp, "%s.tmp", full);
+    if (!resolve_path(path, full, sizeof full)) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    std::snprintf(temp, sizeof temp, "%s%s", full, TEMP_SUFFIX);
 
     int fd = open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return -1;
-    bool ok = write_all(fd, data, size) && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    if (ok) ok = std::rename(temp, full) == 0;
-    if (!ok) {
+    int why = 0;  // errno of the first failure
+    if (!write_all(fd, data, size) || fsync(fd) != 0) why = errno;
+    if (close(fd) != 0 && why == 0) why = errno;
+    if (why == 0 && std::rename(temp, full) != 0) why = errno;
+    if (why != 0) {
         unlink(temp);
+        errno = why;
         return -1;
     }
     sync_parent_dir(full);  // the data is safe either way; this makes the rename durable

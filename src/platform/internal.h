@@ -130,12 +130,21 @@ void input_handle_event(const SDL_Event& event);
 // ---------------------------------------------------------------- files.cpp
 
 constexpr int PATH_CHARS = 4096;
+// What write_file_atomic appends to a file's name for its temporary copy.
+constexpr const char* TEMP_SUFFIX = ".tmp";
 // Sets the data folder (null: "dat" beside the executable).
 void set_dat_dir(const char* dir);
 // Resolves a game path into out ("dat/..." against the data folder). False
 // when it does not fit.
 bool resolve_path(const char* path, char* out, int out_size);
 void files_shutdown();
+
+// ---------------------------------------------------------------- player_files.cpp
+
+// Chooses where the player's files live (init); XDG is announced on standard error.
+void player_files_init(PlayerFiles mode, const char* dir);
+// Removes the scratch folder, if one was made, and forgets the choice.
+void player_files_shutdown();
 
 // ---------------------------------------------------------------- misc.cpp
 

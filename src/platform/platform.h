@@ -12,12 +12,21 @@ namespace platform {
 
 // ---------------------------------------------------------------- start-up
 
+// Where the player's own files (configuration, records) are kept.
+enum class PlayerFiles : int {
+    SCRATCH,  // a fresh folder removed at shutdown: runs that must not touch the player's files
+    FOLDER,   // Options::player_dir
+    XDG,      // $XDG_CONFIG_HOME/quellmark and $XDG_DATA_HOME/quellmark (the game)
+};
+
 struct Options {
     bool headless = false;        // no window: software renderer on a surface, no audio device
     bool fullscreen = false;      // open the window full screen (desktop resolution)
     const char* app_id = nullptr; // window class / app id the desktop matches to its entry
     const char* dat_dir = nullptr;  // data folder; null: "dat" beside the executable, else the installed one
     uint32_t seed = 1;            // seed of random_int
+    PlayerFiles player_files = PlayerFiles::SCRATCH;
+    const char* player_dir = nullptr;  // for PlayerFiles::FOLDER
 };
 
 constexpr int SCREEN_W = 1000;
@@ -183,8 +192,28 @@ void file_close(int handle);
 // Creates a directory and its missing parents (mode 0755). 0 or -1.
 int make_directories(const char* path);
 // Replaces a file's contents safely: writes a temporary file beside it,
-// flushes it to disk and renames it over the old one. 0 or -1.
+// flushes it to disk and renames it over the old one. 0, or -1 with errno
+// telling why (the old file is then left as it was).
 int write_file_atomic(const char* path, const char* data, int size);
+
+// ---------------------------------------------------------------- player files
+
+// The configuration and the record file belong to the player, not to the
+// data folder: a rebuild, `rm -rf build` or a read-only install never loses
+// them. Where they live is chosen by Options::player_files; with XDG the
+// configuration goes under $XDG_CONFIG_HOME/quellmark (default
+// ~/.config/quellmark) and the records under $XDG_DATA_HOME/quellmark
+// (default ~/.local/share/quellmark), and init says so once on standard error.
+enum PlayerFolder : int { PLAYER_CONFIG = 0, PLAYER_DATA = 1 };
+
+// Opens the player's copy of `name` for reading, after removing "<name>.tmp",
+// the leftover of a save killed halfway. A handle > 0, or 0 when there is none.
+int open_player_file(PlayerFolder folder, const char* name);
+// Replaces the player's copy of `name` crash-safely (write_file_atomic),
+// creating its folder first. 0, or -1 with errno telling why.
+int write_player_file(PlayerFolder folder, const char* name, const char* data, int size);
+// The full path of the player's copy of `name`; false when it cannot be formed.
+bool player_file_path(PlayerFolder folder, const char* name, char* out, int size);
 
 // ---------------------------------------------------------------- misc
 

@@ -85,6 +85,7 @@ int init(const Options& options) {
     install_memory_counters();
     seed_random(options.seed);
     set_dat_dir(options.dat_dir);
+    player_files_init(options.player_files, options.player_dir);
     reset_draw_state();
     reset_clock();
     quit_requested = false;
@@ -114,6 +115,7 @@ void shutdown() {
     sound_shutdown();
     input_shutdown();
     files_shutdown();
+    player_files_shutdown();
     if (screen.renderer != nullptr) {
         text_shutdown();
         images_shutdown();

@@ -223,18 +223,6 @@ std::vector<Point> bolt_path(Point from, double length, uint64_t seed) {
     return pts;
 }
 
-CelStyle storm_cloud_style(double haze_t) {
-    CelStyle st;
-    st.base = hex(0x4e4e6c);
-    st.highlight = hex(0x8e8cb8);
-    st.shadow = hex(0x2e2848);
-    st.outline = hex(0x241e3c);
-    st.outline_width = 1.5;
-    st.shadow_depth = 12;
-    st.highlight_depth = 4;
-    return hazed(st, hex(0x4a406e), haze_t);
-}
-
 }  // namespace
 
 void draw_storm_background(Canvas& out, int) {
@@ -292,7 +280,7 @@ void draw_storm_background(Canvas& out, int) {
         const double base = row == 0 ? 500 : 560;
         for (double x = rng.range(0, 60); x < STORM_W; x += rng.range(110, 150))
             clouds.push_back(cloud_shape(x, base + rng.range(-10, 10), rng.range(150, 210), rng.range(60, 80), rng));
-        const CelStyle style = storm_cloud_style(row == 0 ? 0.45 : 0.15);
+        const CelStyle style = storm::cloud_style(row == 0 ? 0.45 : 0.15);
         wraps(pad, [&](Canvas& cv) {
             for (const Shape& s : clouds) draw_cel(cv, s, style);
         });

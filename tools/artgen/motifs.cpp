@@ -331,6 +331,22 @@ void draw_tower(Canvas& cv, const TowerShape& sp, Colour haze) {
     }
 }
 
+void draw_panel(Canvas& cv, double x0, double y0, double x1, double y1, double radius) {
+    cairo_t* cr = cv.cr;
+    paint_soft(cv, 8, 0.35, [&](cairo_t* c) {
+        rounded_rect(x0 + 4, y0 + 8, x1 - x0, y1 - y0, radius)(c);
+        set_colour(c, hex(0x0c1430));
+        cairo_fill(c);
+    });
+    Pattern fill = linear_gradient(0, y0, 0, y1, {{0.0, hex(0x22365e, 0.72)}, {1.0, hex(0x141f3c, 0.8)}});
+    rounded_rect(x0, y0, x1 - x0, y1 - y0, radius)(cr);
+    cairo_set_source(cr, fill.get());
+    cairo_fill_preserve(cr);
+    set_colour(cr, hex(0xd8ecff, 0.45));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
 // Thin wedges from the source, blurred and added on top of what is there.
 void draw_light_shafts(Canvas& cv, Point from, double angle, double spread, int count, double length,
                        double alpha, uint64_t seed) {

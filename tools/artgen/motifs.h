@@ -65,6 +65,10 @@ struct TowerShape {
 // a corbelled parapet and ivy.
 void draw_tower(Canvas& cv, const TowerShape& tower, Colour haze);
 
+// The translucent navy panel menus sit on: a soft shadow, a top-to-bottom
+// navy fill and a pale rim, corners of the given radius.
+void draw_panel(Canvas& cv, double x0, double y0, double x1, double y1, double radius);
+
 // Soft diagonal light shafts spreading from a point (the morning sun).
 void draw_light_shafts(Canvas& cv, Point from, double angle, double spread, int count, double length,
                        double alpha, uint64_t seed);

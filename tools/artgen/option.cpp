@@ -59,20 +59,7 @@ void draw_option_scenery(Canvas& cv) {
 
 // The translucent navy panel the labels sit on, with its header.
 void draw_option_panel(Canvas& cv) {
-    cairo_t* cr = cv.cr;
-    paint_soft(cv, 8, 0.35, [&](cairo_t* c) {
-        rounded_rect(PANEL_X0 + 4, PANEL_Y0 + 8, PANEL_X1 - PANEL_X0, PANEL_Y1 - PANEL_Y0, 18)(c);
-        set_colour(c, hex(0x0c1430));
-        cairo_fill(c);
-    });
-    Pattern fill = linear_gradient(0, PANEL_Y0, 0, PANEL_Y1,
-                                   {{0.0, hex(0x22365e, 0.72)}, {1.0, hex(0x141f3c, 0.8)}});
-    rounded_rect(PANEL_X0, PANEL_Y0, PANEL_X1 - PANEL_X0, PANEL_Y1 - PANEL_Y0, 18)(cr);
-    cairo_set_source(cr, fill.get());
-    cairo_fill_preserve(cr);
-    set_colour(cr, hex(0xd8ecff, 0.45));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    draw_panel(cv, PANEL_X0, PANEL_Y0, PANEL_X1, PANEL_Y1, 18);
 
     LetterStyle title;
     title.fill_top = hex(0xffffff);

@@ -37,6 +37,14 @@ void draw_option_label(Canvas& cv, int variant);  // 0..6 in screen order
 void draw_small_digit(Canvas& cv, int variant);   // 0..9
 void draw_large_digit(Canvas& cv, int variant);   // 1..5
 
+// special.cpp, endings.cpp
+void draw_special_background(Canvas& cv, int variant);
+void draw_special_highlight(Canvas& cv, int variant);
+void draw_special_secret(Canvas& cv, int variant);
+void draw_ending_name(Canvas& cv, int variant);   // 0..4 by ending number
+void draw_ending_small(Canvas& cv, int variant);  // 0..4: a crop of the large picture
+void draw_ending_large(Canvas& cv, int variant);  // 0..4: the ending's illustration
+
 // Further families keep their own tables; pictures() appends them.
 const Picture* heroine_pictures(size_t* count);  // heroine.cpp: sprite sheets, chain, anchor, spark
 const Picture* hud_pictures(size_t* count);      // hud.cpp: heads-up display and screen frames
@@ -49,5 +57,6 @@ const Picture* effect_pictures(size_t* count);      // effects.cpp: blasts, ring
 const Picture* lightning_pictures(size_t* count);   // lightning.cpp: the storm ruler's lightning
 const Picture* caption_pictures(size_t* count);     // captions.cpp: start banner and caption, result captions, curtain
 const Picture* intro_pictures(size_t* count);       // intro.cpp: the stage title-card halves and their chain
+const Picture* special_pictures(size_t* count);     // special.cpp: the special screen and the ending pictures
 
 }  // namespace artgen

@@ -180,4 +180,20 @@ void starfield(Padded& pad, double y0, double y1, int count, uint64_t seed) {
 
 }  // namespace bgkit
 
+namespace storm {
+
+CelStyle cloud_style(double haze_t) {
+    CelStyle st;
+    st.base = hex(0x4e4e6c);
+    st.highlight = hex(0x8e8cb8);
+    st.shadow = hex(0x2e2848);
+    st.outline = hex(0x241e3c);
+    st.outline_width = 1.5;
+    st.shadow_depth = 12;
+    st.highlight_depth = 4;
+    return hazed(st, hex(0x4a406e), haze_t);
+}
+
+}  // namespace storm
+
 }  // namespace artgen

@@ -41,6 +41,8 @@ namespace storm {
 constexpr Colour VIOLET = hex(0x3b2b5c);
 constexpr Colour SLATE = hex(0x4a4f63);
 constexpr Colour LIGHTNING = hex(0xe8f4ff);
+// Storm cloud: dark violet with a cold highlight, pushed into the storm's haze by haze_t.
+CelStyle cloud_style(double haze_t);
 }  // namespace storm
 
 // The warm light every hook point shares, so hooks read the same in every stage.

@@ -39,13 +39,14 @@ struct SimOptions {
     std::string trace;
     std::vector<Shot> shots;
     std::string audio_out;
+    std::string save_dir;
     bool draw = true;
 };
 
 const char* USAGE =
     "usage: quellmark-sim [--dat DIR] [--seed N] [--frames N] [--input FILE]\n"
     "                     [--stage S | --boss S] [--trace FILE] [--shot FRAME:PATH]...\n"
-    "                     [--audio-out PATH] [--no-draw]\n";
+    "                     [--audio-out PATH] [--save-dir DIR] [--no-draw]\n";
 
 bool parse_long(const char* text, long lo, long hi, long* out) {
     char* end = nullptr;
@@ -94,6 +95,8 @@ bool parse_arguments(int argc, char** argv, SimOptions* o) {
             if (ok) o->shots.push_back({n, colon + 1});
         } else if (a == "--audio-out") {
             o->audio_out = v;
+        } else if (a == "--save-dir") {
+            o->save_dir = v;
         } else {
             std::fprintf(stderr, "quellmark-sim: unknown option %s\n%s", a.c_str(), USAGE);
             return false;
@@ -157,6 +160,9 @@ int main(int argc, char** argv) {
     options.headless = true;
     options.dat_dir = o.dat.empty() ? nullptr : o.dat.c_str();
     options.seed = o.seed;
+    // The player's files are never touched: a given folder, or a scratch one.
+    options.player_files = o.save_dir.empty() ? platform::PlayerFiles::SCRATCH : platform::PlayerFiles::FOLDER;
+    options.player_dir = o.save_dir.c_str();
     if (platform::init(options) != 0 || platform::select_back_buffer() != 0) {
         std::fprintf(stderr, "quellmark-sim: platform start-up failed\n");
         return 1;

@@ -36,6 +36,8 @@ void write_flow(std::FILE* out, long frame) {
                  "\"fade_level\":%d,\"remaining_time\":%d,\"lives\":%d,\"defeat_count\":%d,\"ending_number\":%d,",
                  frame, f.scene, f.scene_frame, f.stage_index, f.boss_phase, f.fade_level, f.remaining_time,
                  f.lives, f.defeat_count, f.ending_number);
+    const int* e = f.endings_seen;
+    std::fprintf(out, "\"endings_seen\":[%d,%d,%d,%d,%d],", e[0], e[1], e[2], e[3], e[4]);
 }
 
 int active_sparks() {
