@@ -15,6 +15,8 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -1 "$work/display")
 export SDL_AUDIODRIVER=dummy
+# The game keeps the player's files under the XDG folders: point them here.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 
 "$build/quellmark" &
 game=$!

@@ -44,8 +44,9 @@ void cloud_row(Canvas& cv, double base_y, double w, double h, Colour haze, doubl
 }
 
 // Over the finished picture: the light of its hour (a soft-light tint; alpha
-// 0 for none), edges darkened towards `shade`, and the ending's caption.
-void finish(Canvas& cv, int ending, Colour tint, Colour shade, double strength, Colour edge) {
+// 0 for none), edges darkened towards `shade`, and the ending's caption
+// (left out of the small crops).
+void finish(Canvas& cv, int ending, Colour tint, Colour shade, double strength, Colour edge, bool caption) {
     cairo_save(cv.cr);
     cairo_set_operator(cv.cr, CAIRO_OPERATOR_SOFT_LIGHT);
     set_colour(cv.cr, tint);
@@ -55,7 +56,7 @@ void finish(Canvas& cv, int ending, Colour tint, Colour shade, double strength, 
                                                     {1.0, with_alpha(shade, strength)}});
     cairo_set_source(cv.cr, edges.get());
     cairo_paint(cv.cr);
-    draw_ending_caption(cv, ENDING_NAMES[ending].japanese, ENDING_NAMES[ending].english, edge);
+    if (caption) draw_ending_caption(cv, ENDING_NAMES[ending].japanese, ENDING_NAMES[ending].english, edge);
 }
 
 // A slim dark spire of basalt from base_y up to top_y, embers at its foot.
@@ -76,7 +77,7 @@ void chain_between(Canvas& cv, Point a, Point b, double sag, double link, Colour
 // ---------------------------------------------------------------------------
 // 0: every fight won. The islands chained again and the whole cast at the
 // relit tower at dawn.
-void draw_dawn(Canvas& cv) {
+void draw_dawn(Canvas& cv, bool caption) {
     cairo_t* cr = cv.cr;
     const Colour haze = hex(0xf8d8c0);
     paint_vertical(cr, 0, 750, {{0.0, hex(0x3a5a9a)}, {0.3, hex(0x8a8ac0)}, {0.55, hex(0xf0a88a)},
@@ -120,13 +121,13 @@ void draw_dawn(Canvas& cv) {
     Rng rng(91);
     for (int i = 0; i < 22; ++i)
         sparkle(cr, rng.range(20, 980), rng.range(30, 520), rng.range(3, 7), hex(0xffffff, rng.range(0.5, 0.9)));
-    finish(cv, 0, hex(0xffb080, 0.18), hex(0x3a2a4a), 0.3, hex(0x5a3020));
+    finish(cv, 0, hex(0xffb080, 0.18), hex(0x3a2a4a), 0.3, hex(0x5a3020), caption);
 }
 
 // ---------------------------------------------------------------------------
 // 1: one fight lost before the spire. The near islands are safe in the
 // evening sun; the storm still rages above the spire.
-void draw_distant_storm(Canvas& cv) {
+void draw_distant_storm(Canvas& cv, bool caption) {
     cairo_t* cr = cv.cr;
     const Colour haze = hex(0xe8a890);
     paint_vertical(cr, 0, 750, {{0.0, hex(0x241c40)}, {0.25, storm::VIOLET}, {0.48, hex(0x8a5a7a)},
@@ -136,7 +137,7 @@ void draw_distant_storm(Canvas& cv) {
     draw_storm_clouds(cv, {100, 260, 120, 0.3, true}, 101);
     draw_bolt(cv, {720, 120}, 300, 102, 0.8);
     draw_bolt(cv, {860, 160}, 200, 103, 0.5);
-    draw_storm_clouds(cv, {30, 220, 110, 0.0, true}, 104);
+    draw_storm_clouds(cv, {0, 220, 110, 0.0, true}, 104);
     far_spire(cv, 760, 560, 200, 90, hex(0x3a2a3a));
     glow(cr, 760, 540, 120, hex(0xff9a3c, 0.4), CAIRO_OPERATOR_ADD);
     haze_banks(cv, 470, 560, hex(0xffe0c8, 0.7), 12, 105);
@@ -154,13 +155,13 @@ void draw_distant_storm(Canvas& cv) {
     draw_hesk(cv, p, {300, 618}, 2.4, true);
     draw_wisk(cv, 370, 440, 14);
     cloud_row(cv, 790, 230, 90, haze, 0.0, 110);
-    finish(cv, 1, hex(0xff9070, 0.15), hex(0x241c40), 0.35, hex(0x3a2040));
+    finish(cv, 1, hex(0xff9070, 0.15), hex(0x241c40), 0.35, hex(0x3a2040), caption);
 }
 
 // ---------------------------------------------------------------------------
 // 2: the final fight lost. Wisk carries Hesk home through the storm while the
 // high islands drift away.
-void draw_wind_home(Canvas& cv) {
+void draw_wind_home(Canvas& cv, bool caption) {
     cairo_t* cr = cv.cr;
     const Colour haze = hex(0x5a4a7e);
     paint_vertical(cr, 0, 750, {{0.0, hex(0x1e1834)}, {0.35, storm::VIOLET}, {0.7, hex(0x4e4470)},
@@ -168,12 +169,12 @@ void draw_wind_home(Canvas& cv) {
     glow_ellipse(cr, 650, 200, 380, 200, hex(0x9a90c8, 0.25), CAIRO_OPERATOR_ADD);
     draw_bolt(cv, {820, 0}, 380, 121, 0.9);
     draw_bolt(cv, {560, 40}, 200, 122, 0.5);
-    // The high islands drifting apart, their chains broken.
-    draw_island(cv, {760, 160, 90, 70, 123, 0.55, false}, haze);
-    draw_island(cv, {930, 90, 70, 60, 124, 0.6, false}, haze);
-    draw_chain(cv, hanging_curve({720, 162}, {690, 250}, 6), 9, hazed(cel(storm::SLATE, 2, 1), haze, 0.5));
-    draw_chain(cv, hanging_curve({960, 92}, {975, 190}, 6), 9, hazed(cel(storm::SLATE, 2, 1), haze, 0.5));
-    draw_storm_clouds(cv, {30, 240, 110, 0.2, true}, 125);
+    draw_storm_clouds(cv, {0, 240, 110, 0.2, true}, 125);
+    // The high islands drifting apart under the storm, their chains broken.
+    draw_island(cv, {760, 250, 90, 70, 123, 0.55, false}, haze);
+    draw_island(cv, {930, 200, 70, 60, 124, 0.6, false}, haze);
+    draw_chain(cv, hanging_curve({720, 252}, {690, 340}, 6), 9, hazed(cel(storm::SLATE, 2, 1), haze, 0.5));
+    draw_chain(cv, hanging_curve({960, 202}, {975, 300}, 6), 9, hazed(cel(storm::SLATE, 2, 1), haze, 0.5));
     draw_storm_clouds(cv, {660, 200, 80, 0.35}, 126);
 
     // Wisk's wind: ribbons of green light from the upper right to them.
@@ -202,13 +203,13 @@ void draw_wind_home(Canvas& cv) {
     glow(cr, 110, 600, 80, hex(0xffe0a0, 0.7), CAIRO_OPERATOR_ADD);
     glow(cr, 110, 600, 12, hex(0xffffff), CAIRO_OPERATOR_ADD);
     draw_rain(cv, 0, 0, 1000, 750, 260, 0.45, 128);
-    finish(cv, 2, hex(0, 0), hex(0x140e24), 0.5, hex(0x241a40));
+    finish(cv, 2, hex(0, 0), hex(0x140e24), 0.5, hex(0x241a40), caption);
 }
 
 // ---------------------------------------------------------------------------
 // 3: the spire's fight lost. The way to the throne closes and Hesk walks back
 // to Bolm's lighthouse to try again one day.
-void draw_lighthouse_return(Canvas& cv) {
+void draw_lighthouse_return(Canvas& cv, bool caption) {
     cairo_t* cr = cv.cr;
     const Colour haze = hex(0xe0a0a0);
     paint_vertical(cr, 0, 750, {{0.0, hex(0x4a3a6a)}, {0.35, hex(0xc0607a)}, {0.62, hex(0xf6b48c)},
@@ -237,13 +238,13 @@ void draw_lighthouse_return(Canvas& cv) {
     draw_hesk(cv, p, {520, 570}, 1.9, true);
     draw_wisk(cv, 480, 430, 11);
     cloud_row(cv, 780, 230, 90, haze, 0.0, 135);
-    finish(cv, 3, hex(0xff9a80, 0.15), hex(0x3a2440), 0.3, hex(0x4a2030));
+    finish(cv, 3, hex(0xff9a80, 0.15), hex(0x3a2440), 0.3, hex(0x4a2030), caption);
 }
 
 // ---------------------------------------------------------------------------
 // 4: two fights lost by the canyon. The journey ends early; Hesk keeps the
 // lighthouse burning at night for those who remain.
-void draw_keeper(Canvas& cv) {
+void draw_keeper(Canvas& cv, bool caption) {
     cairo_t* cr = cv.cr;
     const Colour haze = hex(0x3a4a7a);
     paint_vertical(cr, 0, 750, {{0.0, hex(0x0c1028)}, {0.45, hex(0x1f2450)}, {0.75, hex(0x2f4a72)},
@@ -279,10 +280,10 @@ void draw_keeper(Canvas& cv) {
     draw_hesk(cv, p, {486, gallery}, 1.2, true);
     draw_wisk(cv, 522, gallery - 92, 7);
     cloud_row(cv, 790, 230, 90, haze, 0.35, 148);
-    finish(cv, 4, hex(0x4060a0, 0.15), hex(0x06081a), 0.45, hex(0x101838));
+    finish(cv, 4, hex(0x4060a0, 0.15), hex(0x06081a), 0.45, hex(0x101838), caption);
 }
 
-using SceneFn = void (*)(Canvas& cv);
+using SceneFn = void (*)(Canvas& cv, bool caption);
 // By ending number; the crop origin is where the small picture's 800 x 600
 // window sits in the large one.
 struct EndingScene {
@@ -290,7 +291,7 @@ struct EndingScene {
     Point crop;
 };
 constexpr EndingScene SCENES[] = {
-    {draw_dawn, {80, 60}},                // 0: the tower, the cast and the sunrise
+    {draw_dawn, {80, 100}},                // 0: the tower, the cast and the sunrise
     {draw_distant_storm, {100, 40}},      // 1: Hesk and the storm over the spire
     {draw_wind_home, {40, 20}},           // 2: Wisk carrying Hesk
     {draw_lighthouse_return, {200, 90}},  // 3: the lighthouse and Bolm
@@ -300,12 +301,12 @@ static_assert(std::size(SCENES) == ENDING_COUNT);
 
 }  // namespace
 
-void draw_ending_large(Canvas& cv, int variant) { SCENES[variant].draw(cv); }
+void draw_ending_large(Canvas& cv, int variant) { SCENES[variant].draw(cv, true); }
 
 // A crop of the large picture in a thin brass frame.
 void draw_ending_small(Canvas& cv, int variant) {
     Canvas large(LARGE_W, LARGE_H);
-    SCENES[variant].draw(large);
+    SCENES[variant].draw(large, false);
     cairo_t* cr = cv.cr;
     cairo_save(cr);
     cairo_scale(cr, SMALL_SCALE, SMALL_SCALE);
