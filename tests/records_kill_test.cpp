@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int ROUNDS = 150;
+constexpr int ROUNDS = 200;
 constexpr int MAX_WRITES_BEFORE_KILL = 12;
 const std::string WHOLE[2] = {"/A,B,C,D,S\n1,0,1,0,1\n", "/A,B,C,D,S\n0,1,0,1,0\n"};
 
@@ -72,6 +72,13 @@ TEST(RecordsKillTest, FileIsAlwaysWholeAfterAKillAtARandomPoint) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> writes(1, MAX_WRITES_BEFORE_KILL);
+    // The game's side: reading the file back as at start-up.
+    platform::Options o;
+    o.headless = true;
+    o.player_files = platform::PlayerFiles::FOLDER;
+    const std::string d = dir.string();
+    o.player_dir = d.c_str();
+    ASSERT_EQ(platform::init(o), 0);
     int temp_left = 0;
     for (int round = 0; round < ROUNDS; ++round) {
         int fd = -1;
@@ -90,19 +97,13 @@ TEST(RecordsKillTest, FileIsAlwaysWholeAfterAKillAtARandomPoint) {
         temp_left += fs::exists(dir / (std::string(front::RECORD_NAME) + ".tmp"));
 
         // The game reads it back whole and clears the kill's leftover.
-        platform::Options o;
-        o.headless = true;
-        o.player_files = platform::PlayerFiles::FOLDER;
-        const std::string d = dir.string();
-        o.player_dir = d.c_str();
-        ASSERT_EQ(platform::init(o), 0);
         app::reset_flow();
         front::load_records();
-        platform::shutdown();
         const int sum = core::flow.endings_seen[0] + core::flow.endings_seen[1];
         ASSERT_EQ(sum, 1) << "round " << round;
         ASSERT_FALSE(fs::exists(dir / (std::string(front::RECORD_NAME) + ".tmp")));
     }
+    platform::shutdown();
     std::printf("%d of %d kills left a temporary file, removed on the next read\n", temp_left, ROUNDS);
     fs::remove_all(dir);
 }

@@ -141,8 +141,6 @@ void files_shutdown();
 
 // ---------------------------------------------------------------- player_files.cpp
 
-// Chooses where the player's files live (init); XDG is announced on standard error.
-void player_files_init(PlayerFiles mode, const char* dir);
 // Removes the scratch folder, if one was made, and forgets the choice.
 void player_files_shutdown();
 

@@ -206,6 +206,11 @@ int write_file_atomic(const char* path, const char* data, int size);
 // (default ~/.local/share/quellmark), and init says so once on standard error.
 enum PlayerFolder : int { PLAYER_CONFIG = 0, PLAYER_DATA = 1 };
 
+// Chooses where the player's files live (init calls it with its options;
+// tools that need no window may call it alone). XDG is announced on
+// standard error.
+void set_player_files(PlayerFiles mode, const char* dir);
+
 // Opens the player's copy of `name` for reading, after removing "<name>.tmp",
 // the leftover of a save killed halfway. A handle > 0, or 0 when there is none.
 int open_player_file(PlayerFolder folder, const char* name);

@@ -88,7 +88,7 @@ void remove_scratch() {
 
 }  // namespace
 
-void player_files_init(PlayerFiles mode, const char* dir) {
+void set_player_files(PlayerFiles mode, const char* dir) {
     player_files_shutdown();
     folders.mode = mode;
     if (mode == PlayerFiles::FOLDER && dir != nullptr && dir[0] != '\0') {

@@ -85,7 +85,7 @@ int init(const Options& options) {
     install_memory_counters();
     seed_random(options.seed);
     set_dat_dir(options.dat_dir);
-    player_files_init(options.player_files, options.player_dir);
+    set_player_files(options.player_files, options.player_dir);
     reset_draw_state();
     reset_clock();
     quit_requested = false;

@@ -12,11 +12,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: qm-record-writer <player folder>\n");
         return 2;
     }
-    platform::Options o;
-    o.headless = true;
-    o.player_files = platform::PlayerFiles::FOLDER;
-    o.player_dir = argv[1];
-    if (platform::init(o) != 0) return 1;
+    platform::set_player_files(platform::PlayerFiles::FOLDER, argv[1]);  // no window needed
     constexpr int PATTERNS[2][core::ENDING_COUNT] = {{1, 0, 1, 0, 1}, {0, 1, 0, 1, 0}};
     for (long n = 0;; ++n) {
         for (int e = 0; e < core::ENDING_COUNT; ++e) core::flow.endings_seen[e] = PATTERNS[n % 2][e];
