@@ -78,6 +78,14 @@ protected:
 };
 
 TEST_F(EndingsTest, MissingRecordLeavesSecretsAndReachingAnEndingCreatesIt) {
+    // A data folder without the shipped record file either.
+    platform::Options o;
+    o.headless = true;
+    const std::string dir = player.string();
+    o.dat_dir = dir.c_str();
+    o.player_files = platform::PlayerFiles::FOLDER;
+    o.player_dir = dir.c_str();
+    ASSERT_EQ(platform::init(o), 0);
     testing::internal::CaptureStdout();
     front::load_records();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "readError");
