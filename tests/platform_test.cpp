@@ -409,6 +409,40 @@ TEST_F(PlatformHeadless, InvalidAndDeletedHandlesDrawNothing) {
     for (uint32_t c : shot.px) ASSERT_EQ(c, BLACK);
 }
 
+// Loading an unchanged file again hands back the same handles (stages load
+// their pictures on every entry); each load needs its own delete, and a file
+// changed on disk is loaded afresh.
+TEST_F(PlatformHeadless, LoadingAnUnchangedFileAgainReusesItsHandles) {
+    platform::draw_box(0, 0, 64, 64, platform::color(255, 0, 0), true);
+    ASSERT_EQ(platform::save_screenshot((dir / "red.png").c_str()), 0);
+    const std::string red = (dir / "red.png").string();
+    const int first = platform::load_image(red.c_str());
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(platform::load_image(red.c_str()), first);
+    platform::delete_image(first);
+    int w = 0, h = 0;
+    EXPECT_EQ(platform::image_size(first, &w, &h), 0);  // the second load still holds it
+    platform::delete_image(first);
+    EXPECT_EQ(platform::image_size(first, &w, &h), -1);
+    const int again = platform::load_image(red.c_str());
+    ASSERT_GE(again, 0);
+
+    int cells[4], cells_again[4];
+    ASSERT_EQ(platform::load_image_cells(red.c_str(), 4, 2, 2, 32, 32, cells), 0);
+    ASSERT_EQ(platform::load_image_cells(red.c_str(), 4, 2, 2, 32, 32, cells_again), 0);
+    EXPECT_EQ(std::vector<int>(cells, cells + 4), std::vector<int>(cells_again, cells_again + 4));
+    EXPECT_NE(cells[0], again);  // another cut of the same file is its own picture
+
+    // A changed file (another size) is a new picture; the old handle stays valid.
+    platform::clear_screen();
+    ASSERT_EQ(platform::save_screenshot((dir / "shot.png").c_str()), 0);
+    fs::copy_file(dir / "shot.png", dir / "red.png", fs::copy_options::overwrite_existing);
+    const int changed = platform::load_image(red.c_str());
+    ASSERT_GE(changed, 0);
+    EXPECT_NE(changed, again);
+    EXPECT_EQ(platform::image_size(again, &w, &h), 0);
+}
+
 TEST_F(PlatformHeadless, BlendStrengthAndBrightness) {
     const struct {
         platform::BlendMode mode;

@@ -24,10 +24,16 @@ constexpr int ESCAPE = 0x01;
 // Per frame, out of 1000: a free key goes down, a held key comes up.
 constexpr uint64_t PRESS_PER_MILLE = 40;
 constexpr uint64_t RELEASE_PER_MILLE = 120;
-constexpr uint64_t ESCAPE_PRESS_PER_MILLE = 2;  // pausing now and then, not all the time
+constexpr uint64_t ESCAPE_PRESS_PER_MILLE = 6;  // pausing now and then, not all the time
 // A leg that runs this long (a stage random keys cannot finish) goes back
 // to the title as the pause menu would.
 constexpr long LEG_FRAMES = 9000;
+// After this many frames of stage or boss play, each frame has a chance of
+// ending it as the goal or a beaten boss would, so the scenes after them
+// (stage clear, boss defeated, the stories after a fight, the next stage)
+// are soaked too.
+constexpr long PLAY_BEFORE_END = 600;
+constexpr int END_CHANCE = 300;  // one frame in this many
 constexpr int STAGE_COUNT = 4;      // stages 0..3 have a stage part
 constexpr int BOSS_COUNT = 5;
 constexpr int ENDING_COUNT = 5;
@@ -110,6 +116,16 @@ void soak_direct(Soak* s, long frame) {
         return;
     }
     if (f.scene == core::SCENE_TO_LOGO) start_leg(s, frame);
+    const bool long_play = f.scene_frame > PLAY_BEFORE_END && below(s, END_CHANCE) == 0;
+    if (f.scene == core::SCENE_STAGE_PLAY && long_play) {
+        f.scene = core::SCENE_STAGE_CLEAR;  // as the goal test: stage clear starts at 1
+        f.scene_frame = 1;
+        s->leg_start = frame;
+    } else if (f.scene == core::SCENE_BOSS_PLAY && long_play) {
+        f.scene = core::SCENE_BOSS_DEFEATED;  // as the end test
+        f.scene_frame = 0;
+        s->leg_start = frame;
+    }
 }
 
 long resident_kib() {
