@@ -787,8 +787,9 @@ TEST_F(PlatformSound, ResamplesWavAndStreamsOgg) {
 }
 
 // Every size in a WAV file is checked against the file's real size before
-// anything is allocated from it.
-TEST_F(PlatformSound, WavSizesBeyondTheFileAreRefused) {
+// anything is allocated from it, and a rate that would make a tiny file
+// seconds of resampling is refused.
+TEST_F(PlatformSound, WavSizesBeyondTheFileAndRatesOutOfRangeAreRefused) {
     write_wav(dir / "good.wav", 44100, 1, std::vector<int16_t>(200, 1000));
     const std::string good = read_all(dir / "good.wav");
     auto patched = [&](size_t at, uint32_t value) {
@@ -796,7 +797,7 @@ TEST_F(PlatformSound, WavSizesBeyondTheFileAreRefused) {
         std::memcpy(&bytes[at], &value, 4);
         return bytes;
     };
-    const size_t riff_size = 4, fmt_size = 16, data_size = 40;
+    const size_t riff_size = 4, fmt_size = 16, rate = 24, data_size = 40;
     struct Case {
         const char* name;
         std::string bytes;
@@ -808,8 +809,17 @@ TEST_F(PlatformSound, WavSizesBeyondTheFileAreRefused) {
         {"RIFF size past the end", patched(riff_size, uint32_t(good.size()))},
         {"cut inside the data", good.substr(0, good.size() - 10)},
         {"header only", good.substr(0, 12)},
+        {"1 Hz", patched(rate, 1)},
+        {"999 Hz", patched(rate, 999)},
+        {"1 MHz", patched(rate, 1000000)},
     };
     ASSERT_GE(platform::load_sound("dat/good.wav", 1), 0);
+    write_wav(dir / "empty.wav", 1000, 1, {});
+    const int empty = platform::load_sound("dat/empty.wav", 1);
+    ASSERT_GE(empty, 0);  // no samples at all: plays nothing and ends
+    platform::play_sound(empty, true);
+    EXPECT_EQ(mix_frame(), 0);
+    EXPECT_EQ(platform::sound_playing(empty), 0);
     for (const Case& c : cases) {
         write("bad.wav", c.bytes);
         EXPECT_EQ(platform::load_sound("dat/bad.wav", 1), -1) << c.name;

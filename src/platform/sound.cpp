@@ -24,6 +24,8 @@ constexpr int MIX_CHUNK = 1024;                  // frames mixed per pass
 constexpr size_t MAX_WAV_BYTES = 256u << 20;     // converted PCM of one WAV
 constexpr long MAX_WAV_FILE_BYTES = 64L << 20;   // a WAV file as read from disk
 constexpr long MAX_OGG_BYTES = 64L << 20;        // size of one Ogg file
+constexpr int MIN_WAV_RATE = 1000;               // slower rates would expand a tiny file into
+constexpr int MAX_WAV_RATE = 384000;             // seconds of resampling work at load
 constexpr size_t RIFF_HEADER_BYTES = 12;         // "RIFF", size, "WAVE"
 constexpr size_t CHUNK_HEADER_BYTES = 8;         // id, size
 constexpr int OGG_BLOCK_BYTES = 8192;            // one ov_read
@@ -321,6 +323,10 @@ bool load_wav(const char* path, Sound* snd) {
                   SDL_LoadWAV_RW(SDL_RWFromConstMem(file, int(file_size)), 1, &source, &wav, &len) != nullptr;
     std::free(file);
     if (!loaded) return false;
+    if (source.freq < MIN_WAV_RATE || source.freq > MAX_WAV_RATE) {
+        SDL_FreeWAV(wav);
+        return false;
+    }
     SDL_AudioCVT cvt;
     int rc = SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_S16SYS, 2, AUDIO_RATE);
     size_t capacity = size_t(len) * size_t(rc == 1 ? cvt.len_mult : 1);
@@ -329,7 +335,7 @@ bool load_wav(const char* path, Sound* snd) {
         SDL_FreeWAV(wav);
         return false;
     }
-    std::memcpy(data, wav, len);
+    if (len > 0) std::memcpy(data, wav, len);
     SDL_FreeWAV(wav);
     int out_len = int(len);
     if (rc == 1) {
