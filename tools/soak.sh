@@ -5,6 +5,8 @@
 # early, or when resident memory grows by more than 10 % between a run's
 # second memory line and its last.
 #   tools/soak.sh BUILD [RUNS [FRAMES [FIRST_SEED]]]   (default 10 runs of 108000 frames, seeds 1..)
+# QM_SOAK_ARGS adds runner options (for example --no-draw for a faster run
+# that leaves drawing out).
 set -euo pipefail
 build=${1:?usage: tools/soak.sh BUILD [RUNS [FRAMES [FIRST_SEED]]]}
 runs=${2:-10}
@@ -22,7 +24,7 @@ for seed in $(seq "$first" $((first + runs - 1))); do
   log=$work/run-$seed.txt
   start=$SECONDS
   set +e
-  "$build/quellmark-sim" --dat "$work/dat" --soak --seed "$seed" --frames "$frames" > "$log" 2> "$work/err-$seed.txt"
+  "$build/quellmark-sim" --dat "$work/dat" --soak --seed "$seed" --frames "$frames" ${QM_SOAK_ARGS:-} > "$log" 2> "$work/err-$seed.txt"
   status=$?
   set -e
   lines=$(grep -c '^soak frame' "$log" || true)
