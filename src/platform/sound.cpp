@@ -1,9 +1,10 @@
 // Sound: a fixed table of sounds with a few voices each, mixed by our own
 // mixer at 44100 Hz stereo s16. WAV files are checked and converted into
-// memory at load; Ogg Vorbis files stay on disk and each voice streams its
-// own copy of the file through the decoder as it is mixed, so a long piece
-// costs no more to load than a short one. The mixer runs in SDL's audio callback, or (headless) only when
-// the runner calls mix_audio, so that "is playing" is deterministic.
+// memory at load; Ogg Vorbis files stay on disk and each voice streams the
+// file through its own decoder as it is mixed, so a long piece costs no
+// more to load than a short one. The mixer runs in SDL's audio callback, or
+// (headless) only when the runner calls mix_audio, so that "is playing" is
+// deterministic.
 #include <vorbis/vorbisfile.h>
 
 #include <cstdio>

@@ -114,9 +114,19 @@ bool shipped_font(char* file, int size) {
     return false;
 }
 
-// The font file for a face: the shipped font for the faces it stands in
-// for, else the face itself when installed, the shipped font, IPAPGothic, or
-// any Japanese-capable face. Null when none exists.
+// The font file for a family: the shipped font for the faces it stands in
+// for, else the family itself when installed, the shipped font, an
+// installed IPAPGothic, or any Japanese-capable face.
+bool find_font_file(const char* family, char* file, int size) {
+    const bool shipped_face = std::strcmp(family, FALLBACK_FAMILY) == 0;
+    if (shipped_face && shipped_font(file, size)) return true;
+    if (!shipped_face && fontconfig_ready && family[0] != '\0' && match_font(family, file, size)) return true;
+    if (!shipped_face && shipped_font(file, size)) return true;
+    return fontconfig_ready && (match_font(FALLBACK_FAMILY, file, size) || match_font(nullptr, file, size));
+}
+
+// The font file for a face (cached by face); null, named on standard
+// error, when there is none.
 const char* font_file_for(const char* face) {
     for (int i = 0; i < face_file_count; i++) {
         if (std::strcmp(face_files[i].face, face) == 0) return face_files[i].file;
@@ -126,12 +136,7 @@ const char* font_file_for(const char* face) {
         if (std::strcmp(alias.face, face) == 0) family = alias.family;
     }
     static char file[PATH_CHARS];
-    const bool shipped_face = std::strcmp(family, FALLBACK_FAMILY) == 0;
-    bool found = (shipped_face && shipped_font(file, sizeof file)) ||
-                 (fontconfig_ready && !shipped_face && family[0] != '\0' && match_font(family, file, sizeof file)) ||
-                 (!shipped_face && shipped_font(file, sizeof file)) ||
-                 (fontconfig_ready && (match_font(FALLBACK_FAMILY, file, sizeof file) || match_font(nullptr, file, sizeof file)));
-    if (!found) {
+    if (!find_font_file(family, file, sizeof file)) {
         std::fprintf(stderr, "no font for \"%s\": its text is not drawn\n", face);
         return nullptr;
     }
