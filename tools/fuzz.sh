@@ -62,8 +62,13 @@ for target in "${targets[@]}"; do
   echo "fuzz-$target: ${limit[*]}"
   parallel=()
   [ "$jobs" -le 1 ] || parallel=(-jobs="$jobs" -workers="$jobs")
+  log=$out/fuzz-$target.log
+  set +e
   "$out/fuzz-$target" "$corpus" "${limit[@]}" "${parallel[@]}" -rss_limit_mb=2048 \
     -malloc_limit_mb=320 -timeout=10 -max_len=65536 -print_final_stats=1 \
-    -artifact_prefix="$out/artifacts/$target-" 2>&1 | grep -E '^(stat::|Done|==|SUMMARY|.*ERROR)' || true
-  [ -z "$(ls "$out/artifacts" | grep "^$target-" || true)" ] || { echo "fuzz-$target found a fault"; exit 1; }
+    -artifact_prefix="$out/artifacts/$target-" > "$log" 2>&1
+  status=$?
+  set -e
+  grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|Done|SUMMARY)|ERROR' "$log" || true
+  [ $status -eq 0 ] || { echo "fuzz-$target stopped with status $status (log: $log)"; exit 1; }
 done
