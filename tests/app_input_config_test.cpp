@@ -202,7 +202,9 @@ TEST_F(ConfigTest, DamagedFileIsNamedOnceAndTheNextSaveWritesItWhole) {
     EXPECT_EQ(message.find("left"), std::string::npos) << message;
     core::save_config();
     const std::string text = read();
-    EXPECT_EQ(text.substr(text.find('\n') + 1), "0,1,2,3,6,4,5,11,7,3,3\n");
+    const std::string body = text.substr(text.find('\n') + 1);
+    EXPECT_EQ(body.substr(0, body.find('\n') + 1), "0,1,2,3,6,4,5,11,7,4,4\n");
+    EXPECT_NE(body.find("/keys"), std::string::npos) << body;
     core::load_config();
     EXPECT_EQ(platform::debug_line_count(), before + 1);  // nothing more to say
 }
