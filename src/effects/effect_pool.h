@@ -34,7 +34,6 @@ struct EffectSlot {
     int age;           // frames lived; the first update sees 1
     int kind;          // EffectKind, also the draw key
     int image;         // picture handle
-    int nominal_life;  // recorded by the creator; no rule reads it
     int blend;         // EffectBlend
     int blend_param;   // blend strength; may leave 0..255 (the platform clamps)
     int draw_style;    // DrawStyle
