@@ -1,13 +1,13 @@
 slot,spare,pattern,look,x,y,hit_points,height,width,guarded
 enemy slot 0-999,unused,movement 0-10,picture set 0-3,centre x,centre y,hit points,box height,box width,1 = guarded until it walks into a wall
-/ The Cloud Harbour, left to right. Quay floors top at y 1930 (standing
-/ fairy centre 1905), docks and piers at 1610 (1585) and 1850 (1825).
+/ The Cloud Harbour, left to right. Quay floors top at y 2010 (standing
+/ fairy centre 1985), docks and piers at 1610 (1585) and 1850 (1825).
 / First quay: two strollers to learn the three-hit attack on.
-0,0,3,0,1300,1905,20,50,40,0
-1,0,0,1,1560,1905,20,50,40,0
+0,0,3,0,1300,1985,20,50,40,0
+1,0,0,1,1560,1985,20,50,40,0
 / Second quay, under the reel point: a swaying walker and a hopper.
-2,0,8,0,2300,1905,20,50,40,0
-3,0,2,2,2640,1905,20,50,40,0
+2,0,8,0,2300,1985,20,50,40,0
+3,0,2,2,2640,1985,20,50,40,0
 / Upper dock: a patroller, a bobbing sentry over the gap and a high jumper.
 4,0,1,1,3300,1585,20,50,40,0
 5,0,5,1,3800,1450,20,50,40,0
