@@ -284,6 +284,7 @@ std::string convert_file(const std::string& path, Converter& conv) {
     for (std::string line; std::getline(in, line);) {
         ++source_line;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (source_line == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // a byte-order mark
         const bool blank = line.find_first_not_of(" \t") == std::string::npos;
         if (blank) {
             const int keep = source_line;
