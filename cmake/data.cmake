@@ -7,3 +7,5 @@ file(GLOB QM_DATA_PARTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/data-*.cmake
 foreach(part ${QM_DATA_PARTS})
   include(${part})
 endforeach()
+
+include(${CMAKE_SOURCE_DIR}/cmake/manifest.cmake)

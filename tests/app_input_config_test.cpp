@@ -137,33 +137,100 @@ TEST_F(ConfigTest, ReadsFieldsInOrderIntoLiveAndWorkingCopies) {
     EXPECT_EQ((std::array{w.attack, w.jump, w.anchor, w.start, w.bomb}), (std::array{4, 5, 6, 7, 8}));
 }
 
-TEST_F(ConfigTest, FieldsAreAtMostThreeCharactersWithTheirComma) {
+// The eleven values in file order.
+std::array<int, core::CONFIG_FIELD_COUNT> config_values() {
+    const core::KeyAssignments& k = core::config.live;
+    return {k.down, k.left, k.right, k.up, k.attack, k.jump, k.anchor, k.start, k.bomb,
+            core::config.music_step, core::config.effect_step};
+}
+
+std::array<int, core::CONFIG_FIELD_COUNT> shipped_values() {
+    std::array<int, core::CONFIG_FIELD_COUNT> v;
+    core::shipped_config_values(v.data());
+    return v;
+}
+
+// A field is at most three characters with its comma; a field with no
+// digits, cut off or outside what the game uses takes the shipped value.
+TEST_F(ConfigTest, DamagedFieldsTakeTheShippedValues) {
+    constexpr int S = -1;  // the shipped value of that field
     struct Case {
-        const char* data;
-        int down, left, right;
+        const char* name;
+        std::string text;
+        std::array<int, core::CONFIG_FIELD_COUNT> expected;
     };
     const Case cases[] = {
-        {"12,5,6\n", 12, 5, 6},
-        {"123,5,6\n", 123, 0, 5},  // the comma of 123 is read as the next field
-        {"x1,,7\n", 0, 0, 7},      // malformed numbers read 0
-        {"3", 3, 0, 0},            // a short file leaves the rest 0
+        {"whole", "h\r\n1,0,3,2,7,8,9,10,12,0,4\r\n", {1, 0, 3, 2, 7, 8, 9, 10, 12, 0, 4}},
+        {"two digits", "h\n12,5,6\n", {12, 5, 6, S, S, S, S, S, S, S, S}},
+        {"three digits, comma read as the next field", "h\n123,5,6\n", {S, S, 5, 6, S, S, S, S, S, S, S}},
+        {"no digits", "h\nx1,,7\n", {S, S, 7, S, S, S, S, S, S, S, S}},
+        {"cut short", "h\n3", {3, S, S, S, S, S, S, S, S, S, S}},
+        {"cut in the line", "h\n0,1,2,3,6,4", {0, 1, 2, 3, 6, 4, S, S, S, S, S}},
+        {"empty", "", {S, S, S, S, S, S, S, S, S, S, S}},
+        {"header only", "/h,e,a,d\n", {S, S, S, S, S, S, S, S, S, S, S}},
+        {"out of range", "h\n16,-1,2,3,6,4,5,11,7,5,9\n", {S, S, 2, 3, 6, 4, 5, 11, 7, S, S}},
+        {"garbage", std::string("\x89\x00\xff\n\xfe\x01,,\x80\x81", 10), {S, S, S, S, S, S, S, S, S, S, S}},
     };
+    const auto shipped = shipped_values();
     for (const Case& c : cases) {
+        std::array<int, core::CONFIG_FIELD_COUNT> expected = c.expected;
+        unsigned damaged = 0;
+        for (int i = 0; i < core::CONFIG_FIELD_COUNT; ++i) {
+            if (expected[i] != S) continue;
+            expected[i] = shipped[i];
+            damaged |= 1u << i;
+        }
         core::config = core::Config{};
-        write(std::string("h\n") + c.data);
+        write(c.text);
         core::load_config();
-        EXPECT_EQ(core::config.live.down, c.down) << c.data;
-        EXPECT_EQ(core::config.live.left, c.left) << c.data;
-        EXPECT_EQ(core::config.live.right, c.right) << c.data;
+        EXPECT_EQ(config_values(), expected) << c.name;
+        const core::KeyAssignments& w = core::config.working;
+        EXPECT_EQ((std::array{w.attack, w.jump, w.anchor, w.start, w.bomb}),
+                  (std::array{expected[4], expected[5], expected[6], expected[7], expected[8]}))
+            << c.name;
+        EXPECT_EQ(core::parse_config_text(c.text.data(), static_cast<int>(c.text.size())), damaged) << c.name;
     }
 }
 
-TEST_F(ConfigTest, MissingFileKeepsValuesAndSaysReadError) {
+TEST_F(ConfigTest, DamagedFileIsNamedOnceAndTheNextSaveWritesItWhole) {
+    write("h\n0,1,,3\n");
+    const int before = platform::debug_line_count();
+    core::load_config();
+    ASSERT_EQ(platform::debug_line_count(), before + 1);
+    const std::string message = platform::debug_line_text(before);
+    for (const char* name : {"right", "attack", "effect volume"}) {
+        EXPECT_NE(message.find(name), std::string::npos) << message;
+    }
+    EXPECT_EQ(message.find("left"), std::string::npos) << message;
+    core::save_config();
+    const std::string text = read();
+    const std::string body = text.substr(text.find('\n') + 1);
+    EXPECT_EQ(body.substr(0, body.find('\n') + 1), "0,1,2,3,6,4,5,11,7,4,4\n");
+    EXPECT_NE(body.find("/keys"), std::string::npos) << body;
+    core::load_config();
+    EXPECT_EQ(platform::debug_line_count(), before + 1);  // nothing more to say
+}
+
+TEST_F(ConfigTest, ShippedValuesAreTheShippedFile) {
+    std::ifstream in(std::string(QM_SOURCE_DIR) + "/content/config/config.cfg.in");
+    ASSERT_TRUE(in);
+    std::array<int, core::CONFIG_FIELD_COUNT> from_file{};
+    int count = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        ASSERT_LT(count, core::CONFIG_FIELD_COUNT) << line;
+        from_file[count++] = std::stoi(line.substr(line.find(' ') + 1));
+    }
+    EXPECT_EQ(count, core::CONFIG_FIELD_COUNT);
+    EXPECT_EQ(from_file, shipped_values());
+}
+
+TEST_F(ConfigTest, MissingFileSaysReadErrorAndTakesTheShippedValues) {
     core::config.live.jump = 9;
     testing::internal::CaptureStdout();
     core::load_config();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "readError");
-    EXPECT_EQ(core::config.live.jump, 9);
+    EXPECT_EQ(config_values(), shipped_values());
 }
 
 TEST_F(ConfigTest, SaveThenLoadGivesTheSameValues) {

@@ -1,5 +1,6 @@
 // The heads-up display drawn on the headless renderer: where the hit-point
 // bar units land, and the score's nine digits (capped at 999999999).
+#include "picture_fixture.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "player/heroine.h"
@@ -14,15 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A w x h picture of one flat colour, captured from a box drawn on screen.
-int flat_picture(int w, int h, int r, int g, int b) {
-    platform::clear_screen();
-    platform::draw_box(0, 0, w, h, platform::color(r, g, b), true);
-    const int image = platform::make_blank_image(w, h);
-    platform::capture_screen(0, 0, w, h, image);
-    return image;
-}
 
 class HudTest : public ::testing::Test {
 protected:

@@ -409,6 +409,40 @@ TEST_F(PlatformHeadless, InvalidAndDeletedHandlesDrawNothing) {
     for (uint32_t c : shot.px) ASSERT_EQ(c, BLACK);
 }
 
+// Loading an unchanged file again hands back the same handles (stages load
+// their pictures on every entry); each load needs its own delete, and a file
+// changed on disk is loaded afresh.
+TEST_F(PlatformHeadless, LoadingAnUnchangedFileAgainReusesItsHandles) {
+    platform::draw_box(0, 0, 64, 64, platform::color(255, 0, 0), true);
+    ASSERT_EQ(platform::save_screenshot((dir / "red.png").c_str()), 0);
+    const std::string red = (dir / "red.png").string();
+    const int first = platform::load_image(red.c_str());
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(platform::load_image(red.c_str()), first);
+    platform::delete_image(first);
+    int w = 0, h = 0;
+    EXPECT_EQ(platform::image_size(first, &w, &h), 0);  // the second load still holds it
+    platform::delete_image(first);
+    EXPECT_EQ(platform::image_size(first, &w, &h), -1);
+    const int again = platform::load_image(red.c_str());
+    ASSERT_GE(again, 0);
+
+    int cells[4], cells_again[4];
+    ASSERT_EQ(platform::load_image_cells(red.c_str(), 4, 2, 2, 32, 32, cells), 0);
+    ASSERT_EQ(platform::load_image_cells(red.c_str(), 4, 2, 2, 32, 32, cells_again), 0);
+    EXPECT_EQ(std::vector<int>(cells, cells + 4), std::vector<int>(cells_again, cells_again + 4));
+    EXPECT_NE(cells[0], again);  // another cut of the same file is its own picture
+
+    // A changed file (another size) is a new picture; the old handle stays valid.
+    platform::clear_screen();
+    ASSERT_EQ(platform::save_screenshot((dir / "shot.png").c_str()), 0);
+    fs::copy_file(dir / "shot.png", dir / "red.png", fs::copy_options::overwrite_existing);
+    const int changed = platform::load_image(red.c_str());
+    ASSERT_GE(changed, 0);
+    EXPECT_NE(changed, again);
+    EXPECT_EQ(platform::image_size(again, &w, &h), 0);
+}
+
 TEST_F(PlatformHeadless, BlendStrengthAndBrightness) {
     const struct {
         platform::BlendMode mode;
@@ -749,6 +783,87 @@ TEST_F(PlatformSound, ResamplesWavAndStreamsOgg) {
     platform::play_sound(ogg, true);
     for (int i = 0; i < 40; i++) mix_frame();
     EXPECT_EQ(platform::sound_playing(ogg), 1);
+    platform::release_sound(ogg);
+}
+
+// Every size in a WAV file is checked against the file's real size before
+// anything is allocated from it, and a rate that would make a tiny file
+// seconds of resampling is refused.
+TEST_F(PlatformSound, WavSizesBeyondTheFileAndRatesOutOfRangeAreRefused) {
+    write_wav(dir / "good.wav", 44100, 1, std::vector<int16_t>(200, 1000));
+    const std::string good = read_all(dir / "good.wav");
+    auto patched = [&](size_t at, uint32_t value) {
+        std::string bytes = good;
+        std::memcpy(&bytes[at], &value, 4);
+        return bytes;
+    };
+    const size_t riff_size = 4, fmt_size = 16, rate = 24, data_size = 40;
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"data chunk claims 3.9 GB", patched(data_size, 0xE8000000u)},
+        {"data chunk one byte past the end", patched(data_size, 401)},
+        {"fmt chunk past the end", patched(fmt_size, 1000)},
+        {"RIFF size past the end", patched(riff_size, uint32_t(good.size()))},
+        {"cut inside the data", good.substr(0, good.size() - 10)},
+        {"header only", good.substr(0, 12)},
+        {"1 Hz", patched(rate, 1)},
+        {"999 Hz", patched(rate, 999)},
+        {"1 MHz", patched(rate, 1000000)},
+    };
+    ASSERT_GE(platform::load_sound("dat/good.wav", 1), 0);
+    write_wav(dir / "empty.wav", 1000, 1, {});
+    const int empty = platform::load_sound("dat/empty.wav", 1);
+    ASSERT_GE(empty, 0);  // no samples at all: plays nothing and ends
+    platform::play_sound(empty, true);
+    EXPECT_EQ(mix_frame(), 0);
+    EXPECT_EQ(platform::sound_playing(empty), 0);
+    for (const Case& c : cases) {
+        write("bad.wav", c.bytes);
+        EXPECT_EQ(platform::load_sound("dat/bad.wav", 1), -1) << c.name;
+    }
+}
+
+// A looping Ogg voice reopens its file at the end and plays the same
+// samples again from the start.
+TEST_F(PlatformSound, OggLoopPlaysTheFileAgainFromTheStart) {
+    int ogg = platform::load_sound(QM_SOURCE_DIR "/tests/data/platform_tone_8k.ogg", 1);
+    ASSERT_GE(ogg, 0);
+    platform::play_sound(ogg, true);
+    std::vector<int16_t> played;
+    std::vector<int16_t> out;
+    for (int i = 0; i < 30; i++) {
+        mix_frame(&out);
+        played.insert(played.end(), out.begin(), out.end());
+    }
+    EXPECT_EQ(platform::sound_playing(ogg), 1);
+    // The tone is 0.2 s long (8820 output frames, give or take the resampler):
+    // find the second start as the best match for the first 200 frames.
+    auto distance = [&](size_t at) {
+        long sum = 0;
+        for (size_t i = 0; i < 400; i++) sum += std::abs(played[at + i] - played[i]);
+        return sum;
+    };
+    size_t best = 0;
+    long best_distance = LONG_MAX;
+    for (size_t at = 2 * 8000; at < 2 * 9600; at += 2) {
+        if (distance(at) < best_distance) {
+            best_distance = distance(at);
+            best = at;
+        }
+    }
+    EXPECT_NEAR(double(best) / 2, 8820, 20);
+    // The resampler keeps its phase across the loop: close, not exact (the
+    // tone's peak is about 16384).
+    EXPECT_LT(best_distance, 400 * 1500);
+    // A second play of a voice that has run restarts it from the start too.
+    platform::play_sound(ogg, false);
+    mix_frame(&out);
+    long diff = 0;
+    for (size_t i = 0; i < 400; i++) diff += std::abs(out[i] - played[i]);
+    EXPECT_LT(diff, 400 * 64);
     platform::release_sound(ogg);
 }
 

@@ -427,7 +427,11 @@ TEST(WorldMap, SolidKinds) {
 
 // ------------------------------------------------------------ shipped maps
 
-// Every stage and arena map starts the heroine in open space above a floor.
+// Every stage and arena map starts the heroine in open space above a floor,
+// with her feet (40 below her centre) above its line: the feet only take a
+// floor they are above, and a start on a cell edge leaves the body circle no
+// segment to touch, so a floor line above her feet would hold her in the air
+// for as long as she does not move.
 TEST(WorldMap, ShippedMapsStartTheHeroineAboveAFloor) {
     struct Start {
         const char* file;
@@ -448,11 +452,14 @@ TEST(WorldMap, ShippedMapsStartTheHeroineAboveAFloor) {
         EXPECT_FALSE(world::cell_is_solid(world::cell_at_point(st.x, st.y)));
         int column = int(st.x) / 80;
         bool floor = false;
+        double floor_y = 0;
         for (int r = int(st.y) / 80; r <= world::map_last_row && !floor; ++r) {
             const StageCell& c = cell_at(column, r);
             floor = c.present && c.lines[0].angle == 0 && (c.lines[0].x1 != c.lines[0].x2);
+            floor_y = c.lines[0].y1;
         }
         EXPECT_TRUE(floor);
+        EXPECT_GT(floor_y, st.y + 40);
     }
     // The last arena's vanishing blocks are written into row 5, columns 4..8.
     parse(read_file(std::string(QM_SOURCE_DIR) + "/content/maps/stage4-1.map"));

@@ -2,7 +2,8 @@
 # Sets up a Debian 12 machine for Quellmark and builds it, then plays or tests.
 #   tools/quellmark.sh play [GAME OPTION]...  install what is missing, build only the game and its
 #                                             data, start the game (options go to it: --help lists them)
-#   tools/quellmark.sh test   install what is missing, build everything, run every test (also under ASan/UBSan)
+#   tools/quellmark.sh test   install what is missing, build everything, run every test, each fuzz
+#                             target for a few seconds, and every test again under ASan/UBSan
 #   tools/quellmark.sh build  install what is missing and build everything
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -12,9 +13,9 @@ jobs=$(nproc)
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libpng-dev libjpeg-dev libvorbis-dev libogg-dev
+  libsdl2-dev libsdl2-ttf-dev libpng-dev zlib1g-dev libjpeg-dev libvorbis-dev libogg-dev
   libfontconfig-dev libfreetype-dev libcairo2-dev fonts-ipafont-gothic fonts-urw-base35 fonts-dejavu-core
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick sox libebur128-dev appstream desktop-file-utils
 )
 
@@ -67,6 +68,7 @@ case "$mode" in
   test)
     build "$root/build" all -DCMAKE_BUILD_TYPE=Release
     ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+    "$root/tools/fuzz.sh" -t 5
     build "$root/build-asan" all -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_BENCH=OFF
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs"

@@ -3,10 +3,11 @@ enemy slot 0-999,unused,movement 0-10,picture set 0-3,centre x,centre y,hit poin
 / The Old Tower, bottom to top. Ground floor top at y 4410; a standing
 / fairy's centre is its floor less half its height (50).
 / Ground floor: two strollers coming to meet her, and a guarded walker
-/ that loses its guard at the right wall beyond the spikes.
+/ that loses its guard at the wall beyond the spikes. The wall ends the
+/ floor at x 1440, inside the play area left of the portrait.
 0,0,3,0,620,4385,20,50,40,0
 1,0,4,1,980,4385,20,50,40,0
-2,0,1,1,1460,4385,30,50,40,1
+2,0,1,1,1390,4385,30,50,40,1
 / Hoverers along the right side, beside the swinging and path points.
 3,0,9,1,1400,2280,20,50,40,0
 4,0,7,2,1420,1840,20,50,40,0

@@ -68,6 +68,7 @@ bool run_updates(DesktopSession* s, DesktopState* d, int due) {
         mean_frame_ms = d->show_frame_time ? d->pacer.mean_frame_ms : 0.0;
         const int quit = run_frame();
         record_update(s);
+        if (s->after_update != nullptr) s->after_update(s->frames_run);
         platform::advance_silent_sound();
         count_screenshot_notice();
         ++s->frames_run;

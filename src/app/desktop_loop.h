@@ -13,6 +13,7 @@ struct DesktopSession {
     const std::vector<HeldRange>* replay;  // input from a script, or null
     InputRecorder* recorder;               // writes the held input, or null
     long frames_run;                       // updates run so far (out)
+    void (*after_update)(long frame);      // called after each update, or null
 };
 
 // Runs until the window closes or the quit scene ends (after start-up and

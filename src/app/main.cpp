@@ -4,8 +4,12 @@
 #include "app/desktop_loop.h"
 #include "app/input_script.h"
 #include "app/main_loop.h"
+#include "core/game_flow.h"
+#include "core/input.h"
+#include "front/title.h"
 #include "platform/platform.h"
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -22,9 +26,29 @@ namespace {
 constexpr int EXIT_USAGE = 2;
 constexpr int MESSAGE_CHARS = 512;
 
+// Set by SIGUSR1: after the next update the game prints one state line on
+// standard output, so that scripts driving the window can wait for what the
+// game has reached.
+volatile std::sig_atomic_t state_requested = 0;
+
+void request_state(int) { state_requested = 1; }
+
+// "frame F scene S cursor C keys K": the frame count, the scene, the title
+// menu's cursor and how many keys the game sees held. Called by the desktop
+// loop after every update.
+void print_state_if_requested(long frame) {
+    if (!state_requested) return;
+    state_requested = 0;
+    int held = 0;
+    for (int hold : core::key_hold) held += hold > 0;
+    std::printf("frame %ld scene %d cursor %d keys %d\n", frame, core::flow.scene, front::title_cursor, held);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::signal(SIGUSR1, request_state);
     app::CommandLine line;
     char message[MESSAGE_CHARS];
     switch (app::parse_command_line(argc, argv, &line, message, sizeof message)) {
@@ -55,10 +79,18 @@ int main(int argc, char** argv) {
     options.player_files = platform::PlayerFiles::XDG;
     if (platform::init(options) != 0) return -1;
     if (platform::select_back_buffer() != 0) return -1;
+    if (!platform::dat_dir_exists()) {
+        std::fprintf(stderr, "Quellmark: the data folder %s does not exist\n", platform::dat_dir());
+        platform::message_box("Quellmark", "The data folder \"dat\" beside the program does not exist.");
+        platform::shutdown();
+        return 1;
+    }
+    platform::check_data_manifest();
     app::reset_flow();
     app::DesktopSession session{};
     session.replay = line.replay_path != nullptr ? &replay : nullptr;
     session.recorder = line.record_path != nullptr ? &recorder : nullptr;
+    session.after_update = print_state_if_requested;
     app::run_desktop_loop(&session);
     platform::shutdown();
     if (session.recorder != nullptr && !app::close_recording(&recorder, session.frames_run)) {

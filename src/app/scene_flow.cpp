@@ -83,7 +83,7 @@ void scene_title() {
 void scene_options() { front::run_options(); }
 
 void scene_story_before_stage_load() {
-    front::load_story_script(core::flow.stage_index, 1);
+    front::load_story(core::flow.stage_index, 1);
     core::flow.scene = core::SCENE_STORY_BEFORE_STAGE;
 }
 
@@ -93,7 +93,7 @@ void scene_story_before_stage() {
 }
 
 void scene_story_before_boss_load() {
-    front::load_story_script(core::flow.stage_index, 2);
+    front::load_story(core::flow.stage_index, 2);
     core::flow.scene = core::SCENE_STORY_BEFORE_BOSS;
 }
 
@@ -103,7 +103,7 @@ void scene_story_before_boss() {
 }
 
 void scene_story_after_boss_load() {
-    front::load_story_script(core::flow.stage_index, boss::boss_lost() ? 3 : 4);
+    front::load_story(core::flow.stage_index, boss::boss_lost() ? 3 : 4);
     core::flow.scene = core::SCENE_STORY_AFTER_BOSS;
 }
 
@@ -234,7 +234,7 @@ void scene_boss_card_start() {
 }
 
 void scene_ending_load() {
-    front::load_story_script(6, core::flow.ending_number);
+    front::load_story(6, core::flow.ending_number);
     front::save_records();
     core::flow.scene = core::SCENE_ENDING_STORY;
 }

@@ -20,59 +20,104 @@ namespace {
 constexpr int FIELD_COUNT = 11;
 // A field is read as at most this many characters, its delimiter included.
 constexpr int FIELD_CHARS = 3;
+constexpr int DATA_CHARS = FIELD_COUNT * FIELD_CHARS;
 constexpr int LINE_BUFFER = 128;
 constexpr int MESSAGE_PATH_CHARS = 512;  // a player file's path as shown in a message
+// The most of the file after its header that is read; a whole file is far shorter.
+constexpr int BODY_CHARS = LINE_BUFFER * 8;
 // Tags of the lines that follow the eleven values; each tag line is followed
 // by one data line.
 constexpr const char KEYS_TAG[] = "/keys left,up,right,down,attack,jump,bomb,start,anchor";
 constexpr const char FOCUS_TAG[] = "/pause_on_focus_loss";
 constexpr int KEYS_TAG_MATCH = 5;  // "/keys" starts the tag; the names after it are for people
+constexpr int MESSAGE_CHARS = 160;
+constexpr int PAD_INDEX_MAX = 15;
+constexpr int VOLUME_STEP_MAX = 4;
 // "/下,左,右,上,攻撃,ジャンプ,アンカー,スタート,ボム,BGM,SE" in Shift-JIS, as the file is.
 constexpr const char CONFIG_HEADER[] =
     "/\x89\xba,\x8d\xb6,\x89\x45,\x8f\xe3,\x8d\x55\x8c\x82,\x83\x57\x83\x83\x83\x93\x83\x76,"
     "\x83\x41\x83\x93\x83\x4a\x81\x5b,\x83\x58\x83\x5e\x81\x5b\x83\x67,\x83\x7b\x83\x80,BGM,SE\n";
 
-// Stores field i: the assignments in file order, then the two volume steps.
-// Fields 4..8 go to both the live and the working copy.
+// One field of the file, in file order: where it is stored and what it may hold.
+struct Field {
+    const char* name;            // for the message about unreadable fields
+    int KeyAssignments::*key;    // live (and working) assignment, or null for a volume
+    int Config::*volume;         // volume step, or null for an assignment
+    bool working;                // also stored in the options screen's working copy
+    int max;                     // largest usable value; 0 is the smallest
+};
+constexpr Field FIELDS[] = {
+    {"down", &KeyAssignments::down, nullptr, false, PAD_INDEX_MAX},
+    {"left", &KeyAssignments::left, nullptr, false, PAD_INDEX_MAX},
+    {"right", &KeyAssignments::right, nullptr, false, PAD_INDEX_MAX},
+    {"up", &KeyAssignments::up, nullptr, false, PAD_INDEX_MAX},
+    {"attack", &KeyAssignments::attack, nullptr, true, PAD_INDEX_MAX},
+    {"jump", &KeyAssignments::jump, nullptr, true, PAD_INDEX_MAX},
+    {"anchor", &KeyAssignments::anchor, nullptr, true, PAD_INDEX_MAX},
+    {"start", &KeyAssignments::start, nullptr, true, PAD_INDEX_MAX},
+    {"bomb", &KeyAssignments::bomb, nullptr, true, PAD_INDEX_MAX},
+    {"music volume", nullptr, &Config::music_step, false, VOLUME_STEP_MAX},
+    {"effect volume", nullptr, &Config::effect_step, false, VOLUME_STEP_MAX},
+};
+static_assert(sizeof FIELDS / sizeof FIELDS[0] == FIELD_COUNT);
+
+// The shipped values in file order (content/config/config.cfg.in; a test
+// keeps the two equal).
+constexpr int SHIPPED_VALUES[FIELD_COUNT] = {0, 1, 2, 3, 6, 4, 5, 11, 7, 4, 4};
+
 void store_field(int i, int value) {
-    int* live[] = {&config.live.down,   &config.live.left,  &config.live.right,
-                   &config.live.up,     &config.live.attack, &config.live.jump,
-                   &config.live.anchor, &config.live.start, &config.live.bomb,
-                   &config.music_step,  &config.effect_step};
-    int* working[] = {nullptr,
-                      nullptr,
-                      nullptr,
-                      nullptr,
-                      &config.working.attack,
-                      &config.working.jump,
-                      &config.working.anchor,
-                      &config.working.start,
-                      &config.working.bomb,
-                      nullptr,
-                      nullptr};
-    static_assert(sizeof(live) / sizeof(live[0]) == FIELD_COUNT);
-    *live[i] = value;
-    if (working[i]) *working[i] = value;
-}
-
-}  // namespace
-
-void skip_header_line(int file) {
-    for (int c = platform::file_getc(file); c >= 0 && c != '\n'; c = platform::file_getc(file)) {
+    const Field& f = FIELDS[i];
+    if (f.key != nullptr) {
+        config.live.*f.key = value;
+        if (f.working) config.working.*f.key = value;
+    } else {
+        config.*f.volume = value;
     }
 }
 
-int read_field(int file) {
-    char text[FIELD_CHARS + 1] = {};
-    for (int n = 0; n < FIELD_CHARS; ++n) {
-        const int c = platform::file_getc(file);
-        if (c < 0 || c == ',' || c == '\n') break;
-        text[n] = static_cast<char>(c);
+// Reads one field from text[*pos..size): up to three characters, stopping
+// after a comma or a line feed. The value, or -1 when the text holds no
+// leading digits or a value the game cannot use.
+int read_text_field(const char* text, int size, int* pos, int max) {
+    char field[FIELD_CHARS + 1] = {};
+    for (int n = 0; n < FIELD_CHARS && *pos < size; ++n) {
+        const char c = text[(*pos)++];
+        if (c == ',' || c == '\n') break;
+        field[n] = c;
     }
-    return std::atoi(text);
+    char* end = nullptr;
+    const long value = std::strtol(field, &end, 10);
+    if (end == field || value < 0 || value > max) return -1;
+    return static_cast<int>(value);
 }
 
-namespace {
+// Stores the eleven fields read from the data line; a field that cannot be
+// read takes its shipped value. Returns the unreadable fields, bit i for
+// field i, and leaves in *used how many characters the fields took.
+unsigned apply_fields(const char* text, int size, int* used) {
+    unsigned unreadable = 0;
+    int pos = 0;
+    for (int i = 0; i < FIELD_COUNT; ++i) {
+        const int value = read_text_field(text, size, &pos, FIELDS[i].max);
+        if (value < 0) unreadable |= 1u << i;
+        store_field(i, value < 0 ? SHIPPED_VALUES[i] : value);
+    }
+    *used = pos;
+    return unreadable;
+}
+
+// Tells the player, once per load, which fields took their shipped value.
+void report_unreadable(unsigned unreadable) {
+    if (unreadable == 0) return;
+    char names[MESSAGE_CHARS] = {};
+    for (int i = 0; i < FIELD_COUNT; ++i) {
+        if ((unreadable & (1u << i)) == 0) continue;
+        const size_t used = std::strlen(names);
+        std::snprintf(names + used, sizeof names - used, "%s%s", used > 0 ? ", " : "", FIELDS[i].name);
+    }
+    platform::debug_line("config.cfg: %s unreadable, the shipped setting is used (the next save writes it)\n",
+                         names);
+}
 
 // Reads "a,b,c,..." scan codes into the bindings; a missing, malformed or
 // unknown code keeps that function's default key.
@@ -93,22 +138,67 @@ KeyBindings parse_key_line(const char* line) {
     return keys;
 }
 
+// Copies the line at text[*pos..size) into line (cut to fit) and moves *pos
+// past its line feed. False when no text is left.
+bool next_line(const char* text, int size, int* pos, char* line, int line_size) {
+    if (*pos >= size) return false;
+    int n = 0;
+    while (*pos < size && text[*pos] != '\n') {
+        const char c = text[(*pos)++];
+        if (n < line_size - 1) line[n++] = c;
+    }
+    if (*pos < size) ++*pos;
+    line[n] = '\0';
+    return true;
+}
+
 // The tagged lines after the eleven values: keyboard keys and the focus
 // setting. A file without them (an older one) leaves the defaults.
-void load_extra_lines(int file) {
+void load_extra_lines(const char* text, int size) {
     config.keys = DEFAULT_KEYS;
     config.pause_on_focus_loss = true;
     char line[LINE_BUFFER];
-    while (platform::file_gets(file, line, sizeof line) >= 0) {
+    int pos = 0;
+    while (next_line(text, size, &pos, line, sizeof line)) {
         if (std::strncmp(line, KEYS_TAG, KEYS_TAG_MATCH) == 0) {
-            if (platform::file_gets(file, line, sizeof line) >= 0) config.keys = parse_key_line(line);
+            if (next_line(text, size, &pos, line, sizeof line)) config.keys = parse_key_line(line);
         } else if (std::strncmp(line, FOCUS_TAG, sizeof FOCUS_TAG - 1) == 0) {
-            if (platform::file_gets(file, line, sizeof line) >= 0) config.pause_on_focus_loss = std::atoi(line) != 0;
+            if (next_line(text, size, &pos, line, sizeof line)) config.pause_on_focus_loss = std::atoi(line) != 0;
         }
     }
 }
 
+// Everything after the header line: the eleven values (read from at most
+// their own width), then the tagged lines. Returns the unreadable fields.
+unsigned parse_body(const char* text, int size) {
+    int used = 0;
+    const unsigned unreadable = apply_fields(text, size < DATA_CHARS ? size : DATA_CHARS, &used);
+    load_extra_lines(text + used, size - used);
+    return unreadable;
+}
+
 }  // namespace
+
+void skip_header_line(int file) {
+    for (int c = platform::file_getc(file); c >= 0 && c != '\n'; c = platform::file_getc(file)) {
+    }
+}
+
+int read_field(int file) {
+    char text[FIELD_CHARS + 1] = {};
+    for (int n = 0; n < FIELD_CHARS; ++n) {
+        const int c = platform::file_getc(file);
+        if (c < 0 || c == ',' || c == '\n') break;
+        text[n] = static_cast<char>(c);
+    }
+    return std::atoi(text);
+}
+
+unsigned parse_config_text(const char* text, int size) {
+    const void* line_end = size > 0 ? std::memchr(text, '\n', static_cast<size_t>(size)) : nullptr;
+    const int start = line_end != nullptr ? static_cast<int>(static_cast<const char*>(line_end) - text) + 1 : size;
+    return parse_body(text + start, size - start);
+}
 
 void load_config() {
     int file = platform::open_player_file(platform::PLAYER_CONFIG, CONFIG_NAME);
@@ -116,12 +206,20 @@ void load_config() {
     if (file == 0) {
         std::printf("readError");
         std::fflush(stdout);
+        report_unreadable(parse_body("", 0));
         return;
     }
     skip_header_line(file);
-    for (int i = 0; i < FIELD_COUNT; ++i) store_field(i, read_field(file));
-    load_extra_lines(file);
+    char body[BODY_CHARS];
+    int size = 0;
+    for (int c = 0; size < BODY_CHARS && (c = platform::file_getc(file)) >= 0;) body[size++] = static_cast<char>(c);
     platform::file_close(file);
+    report_unreadable(parse_body(body, size));
+}
+
+void shipped_config_values(int out[CONFIG_FIELD_COUNT]) {
+    static_assert(CONFIG_FIELD_COUNT == FIELD_COUNT);
+    std::memcpy(out, SHIPPED_VALUES, sizeof SHIPPED_VALUES);
 }
 
 bool save_config() {

@@ -42,9 +42,18 @@ extern Config config;
 constexpr const char* CONFIG_PATH = "dat/config/config.cfg";
 constexpr const char* CONFIG_NAME = "config.cfg";
 
+constexpr int CONFIG_FIELD_COUNT = 11;
+
 // Reads the player's configuration, else the shipped one (start-up);
-// "readError" on standard output when neither can be opened.
+// "readError" on standard output when neither can be opened. A field that
+// is missing or cannot be read (no digits, or a value outside what the game
+// uses) takes its shipped value, and one debug line names those fields.
 void load_config();
+// The same reading on the file's bytes (tests and the fuzz target). Returns
+// the fields that took their shipped value, bit i for field i.
+unsigned parse_config_text(const char* text, int size);
+// The shipped values in file order.
+void shipped_config_values(int out[CONFIG_FIELD_COUNT]);
 // Writes the live values to the player's copy, crash-safe. False when the
 // file could not be written; the reason is then on standard error.
 bool save_config();

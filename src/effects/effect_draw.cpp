@@ -48,14 +48,14 @@ constexpr const char* LIGHT_FILE = "dat/img/eff/light2.dat";
 constexpr int STAGE_COUNT = 5;
 constexpr int INTRO_PATH_CHARS = 40;
 
-// The picture placed by the effect's style; (cx, cy) is the camera and
-// (sx, sy) the shake.
-void draw_one(const EffectSlot& e, double cx, double cy, double sx, double sy) {
+// The picture placed by the effect's style: world styles through the camera
+// and the shake, the screen style through the shake only.
+void draw_one(const EffectSlot& e) {
     const bool mirror = e.mirror == 1;
     switch (e.draw_style) {
     case STYLE_BEAM: {
         // Length along the angle, thickness across it, from the start point.
-        const double px = e.x + sx - cx, py = e.y + sy - cy;
+        const auto [px, py] = core::world_to_screen(e.x, e.y);
         const double c = std::cos(e.angle), s = std::sin(e.angle);
         const double h = e.extent_y * s / 2, k = e.extent_y * c / 2;
         const double lx = e.extent_x * c, ly = e.extent_x * s;
@@ -64,17 +64,19 @@ void draw_one(const EffectSlot& e, double cx, double cy, double sx, double sy) {
         break;
     }
     case STYLE_STRETCHED: {
-        const double left = e.x + sx - cx, top = e.y + sy - cy;
+        const auto [left, top] = core::world_to_screen(e.x, e.y);
         const double right = left + e.extent_x, bottom = top + e.extent_y;
         platform::draw_quad(left, top, right, top, right, bottom, left, bottom, e.image, true);
         break;
     }
     case STYLE_SCREEN:
-        platform::draw_rota(e.x + sx, e.y + sy, e.scale, e.angle, e.image, true, mirror);
+        platform::draw_rota(e.x + core::shake_x, e.y + core::shake_y, e.scale, e.angle, e.image, true, mirror);
         break;
-    default:
-        platform::draw_rota(e.x + sx - cx, e.y + sy - cy, e.scale, e.angle, e.image, true, mirror);
+    default: {
+        const core::ScreenPoint p = core::world_to_screen(e.x, e.y);
+        platform::draw_rota(p.x, p.y, e.scale, e.angle, e.image, true, mirror);
         break;
+    }
     }
 }
 
@@ -107,13 +109,12 @@ void draw_curtain(bool transparent) { platform::draw_image(0, 0, effect_images.c
 
 // Called by the frame composition, kind by kind, in its two passes.
 void draw_effects_of_kind(int kind) {
-    const double cx = core::camera_x, cy = core::camera_y;
     for (const EffectSlot& e : effect_slots) {
         if (e.active != 1 || e.kind != kind) continue;
         platform::set_bilinear(true);
         if (e.blend == EFFECT_BLEND_ADDITIVE) platform::set_blend(platform::BLEND_ADD, e.blend_param);
         if (e.blend == EFFECT_BLEND_ALPHA) platform::set_blend(platform::BLEND_ALPHA, e.blend_param);
-        draw_one(e, cx, cy, core::shake_x, core::shake_y);
+        draw_one(e);
         if (e.blend == EFFECT_BLEND_ADDITIVE || e.blend == EFFECT_BLEND_ALPHA)
             platform::set_blend(platform::BLEND_NONE, 0);
         platform::set_bilinear(false);

@@ -1,5 +1,5 @@
 // The effect pool: allocation by lowest free slot, and the per-frame update
-// that moves every effect and runs the rule of its kind.
+// that moves every effect and ages it by the row of its kind.
 #include "core/pool.h"
 #include "core/sounds.h"
 #include "effects/effect_pool.h"
@@ -48,48 +48,24 @@ void clear_effects() { core::clear_pool(effect_slots); }
 namespace {
 
 // ------------------------------------------------------------ kind rules
-// Each rule gets the new age a and returns true when the effect ends.
+// Every kind is a row of the table below: how long it lives, how its scale
+// and strength change with age, and the special rule of the few kinds that
+// do more. A special rule gets the new age a and returns true to end the
+// effect before its life is over.
 
 int cut(double v) { return static_cast<int>(v); }  // truncation toward zero
 
-bool age_only(EffectSlot&, int) { return false; }
-
-bool blast(EffectSlot& e, int a) {
-    e.scale += 0.1;
-    if (a > 10) e.blend_param -= 2;
-    return a > 15;
-}
-
-bool ring(EffectSlot& e, int a) {
-    if (a < 10) e.scale += 0.3;
-    return a > 15;
-}
-
-bool shard(EffectSlot& e, int a) {
-    e.scale += 0.07;
-    if (a > 20) e.blend_param -= 20;
-    return a > 30;
-}
+constexpr int ENDLESS = 2147483647;  // an age never reached: no end, no limit
 
 // Strength 127..381 on a 120-frame sine.
 bool pulsing_spark(EffectSlot& e, int a) {
     e.blend_param = 127 + cut(127.0 * (std::sin((a % 120) * 0.052359877166666666) + 1.0));
-    return a > 200;
-}
-
-bool hit_flash(EffectSlot& e, int a) {
-    e.scale += 0.15000000596046448;
-    if (a > 7) e.blend_param -= 12;
-    return a > 15;
+    return false;
 }
 
 bool sparkle(EffectSlot& e, int a) {
     e.image = effect_images.light[a % LIGHT_FRAMES];
-    if (a >= 30) {
-        e.blend_param = cut(e.blend_param - 0.2);
-        e.scale -= 0.03;
-    }
-    return a >= 120;
+    return false;
 }
 
 // Flies on, faster every frame, until it is within 40 pixels of the boss.
@@ -101,17 +77,16 @@ bool charge_mote(EffectSlot& e, int) {
     return dx * dx + dy * dy <= 1600.0;
 }
 
+// Brightens for 10 frames and holds (the table fades it from 20); dark at the end.
 bool white_out(EffectSlot& e, int a) {
     if (a < 10) {
         e.blend_param += 15;
     } else if (a < 20) {
         e.blend_param = 255;
-    } else if (a < 60) {
-        e.blend_param -= 6;
+    } else if (a >= 60) {
+        e.blend_param = 0;
     }
-    if (a < 60) return false;
-    e.blend_param = 0;
-    return true;
+    return false;
 }
 
 // The intro halves hold still, then part from frame 106.
@@ -125,7 +100,7 @@ bool intro_top(EffectSlot& e, int a) {
     } else {
         e.vy = -10;
     }
-    return a > 500;
+    return false;
 }
 
 bool intro_bottom(EffectSlot& e, int a) {
@@ -138,37 +113,31 @@ bool intro_bottom(EffectSlot& e, int a) {
     } else {
         e.vy = 10;
     }
-    return a >= 500;
+    return false;
 }
 
 bool intro_caption(EffectSlot& e, int a) {
     e.vx = a < 106 ? -20 : 0;
-    return a > 106;
+    return false;
 }
 
 bool target_mark(EffectSlot& e, int a) {
     e.blend_param = (a % 60) < 30 ? 255 : 0;
-    return a > 180;
+    return false;
 }
 
 bool item_glint(EffectSlot& e, int a) {
-    if (a >= 10) e.scale -= 0.03;
     e.vx = 3.0 * std::cos((a % 20) * 0.31415926299999997);
     e.vy = -2;
-    return a >= 40;
+    return false;
 }
 
-// Travels with the heroine, flickering, then fades and shrinks.
+// Travels with the heroine, flickering until the table fades and shrinks it.
 bool aura_spark(EffectSlot& e, int a) {
     e.vx = follow.heroine_vx;
     e.vy = follow.heroine_vy;
-    if (a < 40) {
-        e.blend_param = 50 + platform::random_int(100);
-    } else {
-        e.blend_param -= 12;
-        e.scale -= 0.03;
-    }
-    return a > 60;
+    if (a < 40) e.blend_param = 50 + platform::random_int(100);
+    return false;
 }
 
 constexpr double ORB_TARGET_X = 910.0;  // screen point the orbs are pulled to
@@ -199,55 +168,40 @@ bool time_orb(EffectSlot& e, int a) {
     return false;
 }
 
-// Aims at the heroine for 29 frames, flashes thick, narrows, then fades.
+// Aims at the heroine for 29 frames, flashes thick, then narrows.
 bool beam(EffectSlot& e, int a) {
     if (a < 30) {
         e.extent_y = 1;
         e.angle = std::atan2(follow.heroine_y - follow.boss_y, follow.heroine_x - follow.boss_x);
     }
-    if (a == 30) {
-        e.extent_y = 100;
-        return false;
-    }
+    if (a == 30) e.extent_y = 100;
     if (a >= 51 && a <= 59) e.extent_y -= 3;
-    if (a >= 60) e.blend_param = cut(e.blend_param - 4.25);
-    return a >= 120;
+    return false;
 }
 
 // Narrows about its centre.
-bool bolt_column(EffectSlot& e, int a) {
+bool bolt_column(EffectSlot& e, int) {
     if (e.extent_x > 0) {
         e.extent_x -= 10;
         e.x += 5;
     } else {
         e.extent_x = 0;
     }
-    return a > 30;
+    return false;
 }
 
+// Flickers in strength and size until the table fades it.
 bool bolt(EffectSlot& e, int a) {
     if (a < 5) {
         e.blend_param = 255;
     } else if (a < 90) {
         e.blend_param = 100 + platform::random_int(55);
     }
-    if (a < 90) {
-        e.scale = 1 + random_spread(0.03);
-    } else {
-        e.blend_param = cut(e.blend_param - 5.166666666666667);
-    }
-    return a > 120;
+    if (a < 90) e.scale = 1 + random_spread(0.03);
+    return false;
 }
 
-bool bolt_glow(EffectSlot& e, int a) {
-    e.scale += 0.05;
-    if (a > 20) e.blend_param = cut(e.blend_param - 0.02);
-    return a > 30;
-}
-
-bool bolt_flash(EffectSlot&, int a) { return a > 2; }
-
-// Rises, slows and stops at full strength on frame 10; fades after 60.
+// Rises, slows and stops at full strength on frame 10.
 bool chain_digit(EffectSlot& e, int a) {
     if (a < 10) {
         e.blend_param = cut(e.blend_param + 23.5);
@@ -256,10 +210,8 @@ bool chain_digit(EffectSlot& e, int a) {
     if (a == 10) {
         e.blend_param = 255;
         e.vy = 0;
-        return false;
     }
-    if (a > 60) e.blend_param -= 30;
-    return a >= 70;
+    return false;
 }
 
 constexpr double EMBER_TOP = -500.0;  // an ember ends this far above the heroine
@@ -269,80 +221,89 @@ bool ember(EffectSlot& e, int) {
     return e.y - follow.heroine_y < EMBER_TOP;
 }
 
-bool time_flash(EffectSlot& e, int a) {
-    if (a < 5) {
-        e.scale += 0.1;
-    } else {
-        e.blend_param -= 20;
-    }
-    return a > 10;
-}
-
 // Widens about its centre.
-bool laser_sweep(EffectSlot& e, int a) {
+bool laser_sweep(EffectSlot& e, int) {
     e.extent_x += 160;
     e.vx = -80;
-    return a > 10;
+    return false;
 }
 
-bool anchor_banner(EffectSlot&, int a) { return a > 200; }
-
-// Stops near the centre, then grows and fades.
+// Stops near the centre (the table then grows and fades it).
 bool start_caption(EffectSlot& e, int a) {
     if (a > 54) e.vx = 0;
-    if (a >= 70) {
-        e.scale += 0.02;
-        e.blend_param = cut(e.blend_param - 12.75);
-    }
-    return a > 90;
+    return false;
 }
 
-bool result_caption(EffectSlot&, int a) { return a > 380; }
+using SpecialRule = bool (*)(EffectSlot&, int);
 
-using KindRule = bool (*)(EffectSlot&, int);
-
-constexpr KindRule KIND_RULES[] = {
-    blast,           // 0 blast (also the defeat rings)
-    ring,            // 1 ring
-    shard,           // 2 boss defeat shard
-    pulsing_spark,   // 3 pulsing spark (charge burst, heroine's death)
-    hit_flash,       // 4 hit flash on an enemy or the checkpoint
-    age_only,        // 5 unused
-    hit_flash,       // 6 hit flash on the boss
-    age_only,        // 7 unused
-    age_only,        // 8 unused
-    age_only,        // 9 unused
-    age_only,        // 10 unused
-    sparkle,         // 11 sparkle on a cell
-    charge_mote,     // 12 charge mote flying to the boss
-    white_out,       // 13 white screen flash
-    age_only,        // 14 unused
-    intro_top,       // 15 intro top half
-    intro_bottom,    // 16 intro bottom half
-    intro_caption,   // 17 intro caption
-    target_mark,     // 18 blinking target mark
-    age_only,        // 19 unused
-    item_glint,      // 20 item glint
-    aura_spark,      // 21 aura spark around the heroine
-    age_only,        // 22 unused
-    age_only,        // 23 unused
-    time_orb,        // 24 time orb
-    age_only,        // 25 unused (never drawn)
-    age_only,        // 26 unused (never drawn)
-    beam,            // 27 aimed beam of the first boss
-    bolt_column,     // 28 lightning warning column
-    bolt,            // 29 lightning bolt
-    bolt_glow,       // 30 lightning glow
-    bolt_flash,      // 31 lightning screen flash
-    chain_digit,     // 32 chain-count digit or label
-    ember,           // 33 rising ember
-    time_flash,      // 34 time icon flash
-    laser_sweep,     // 35 laser sweep at a hooked point
-    anchor_banner,   // 36 stage-start banner
-    start_caption,   // 37 stage-start caption
-    result_caption,  // 38 win or lose caption
+// How one kind ages. Each frame, for the new age a: scale += scale_step while
+// grow_from <= a < grow_until; strength = cut(strength - fade_step) from
+// fade_from on; then the special rule, if any; the effect ends once a > life
+// or the special rule says so.
+struct EffectKindRow {
+    int life;            // last age the effect lives
+    double scale_step;   // added to the scale each frame of the growth window
+    int grow_from;       // first age of the growth window
+    int grow_until;      // first age after it
+    int fade_from;       // first age the strength falls
+    double fade_step;    // taken from the strength each frame, then truncated
+    SpecialRule special;
 };
-static_assert(sizeof KIND_RULES / sizeof KIND_RULES[0] == EFFECT_KIND_COUNT);
+
+constexpr EffectKindRow UNUSED = {ENDLESS, 0, 0, 0, ENDLESS, 0, nullptr};
+
+constexpr EffectKindRow KIND_ROWS[] = {
+    // life  scale step          grow window      fade from/step  special
+    {15, 0.1, 0, ENDLESS, 11, 2, nullptr},                     // 0 blast (also the defeat rings)
+    {15, 0.3, 0, 10, ENDLESS, 0, nullptr},                     // 1 ring
+    {30, 0.07, 0, ENDLESS, 21, 20, nullptr},                   // 2 boss defeat shard
+    {200, 0, 0, 0, ENDLESS, 0, pulsing_spark},                 // 3 pulsing spark (charge burst, heroine's death)
+    {15, 0.15000000596046448, 0, ENDLESS, 8, 12, nullptr},     // 4 hit flash on an enemy or the checkpoint
+    UNUSED,                                                    // 5
+    {15, 0.15000000596046448, 0, ENDLESS, 8, 12, nullptr},     // 6 hit flash on the boss
+    UNUSED,                                                    // 7
+    UNUSED,                                                    // 8
+    UNUSED,                                                    // 9
+    UNUSED,                                                    // 10
+    {119, -0.03, 30, ENDLESS, 30, 0.2, sparkle},               // 11 sparkle on a cell
+    {ENDLESS, 0, 0, 0, ENDLESS, 0, charge_mote},               // 12 charge mote flying to the boss
+    {59, 0, 0, 0, 20, 6, white_out},                           // 13 white screen flash
+    UNUSED,                                                    // 14
+    {500, 0, 0, 0, ENDLESS, 0, intro_top},                     // 15 intro top half
+    {499, 0, 0, 0, ENDLESS, 0, intro_bottom},                  // 16 intro bottom half
+    {106, 0, 0, 0, ENDLESS, 0, intro_caption},                 // 17 intro caption
+    {180, 0, 0, 0, ENDLESS, 0, target_mark},                   // 18 blinking target mark
+    UNUSED,                                                    // 19
+    {39, -0.03, 10, ENDLESS, ENDLESS, 0, item_glint},          // 20 item glint
+    {60, -0.03, 40, ENDLESS, 40, 12, aura_spark},              // 21 aura spark around the heroine
+    UNUSED,                                                    // 22
+    UNUSED,                                                    // 23
+    {ENDLESS, 0, 0, 0, ENDLESS, 0, time_orb},                  // 24 time orb
+    UNUSED,                                                    // 25 (never drawn)
+    UNUSED,                                                    // 26 (never drawn)
+    {119, 0, 0, 0, 60, 4.25, beam},                            // 27 aimed beam of the first boss
+    {30, 0, 0, 0, ENDLESS, 0, bolt_column},                    // 28 lightning warning column
+    {120, 0, 0, 0, 90, 5.166666666666667, bolt},               // 29 lightning bolt
+    {30, 0.05, 0, ENDLESS, 21, 0.02, nullptr},                 // 30 lightning glow
+    {2, 0, 0, 0, ENDLESS, 0, nullptr},                         // 31 lightning screen flash
+    {69, 0, 0, 0, 61, 30, chain_digit},                        // 32 chain-count digit or label
+    {ENDLESS, 0, 0, 0, ENDLESS, 0, ember},                     // 33 rising ember
+    {10, 0.1, 0, 5, 5, 20, nullptr},                           // 34 time icon flash
+    {10, 0, 0, 0, ENDLESS, 0, laser_sweep},                    // 35 laser sweep at a hooked point
+    {200, 0, 0, 0, ENDLESS, 0, nullptr},                       // 36 stage-start banner
+    {90, 0.02, 70, ENDLESS, 70, 12.75, start_caption},         // 37 stage-start caption
+    {380, 0, 0, 0, ENDLESS, 0, nullptr},                       // 38 win or lose caption
+};
+static_assert(sizeof KIND_ROWS / sizeof KIND_ROWS[0] == EFFECT_KIND_COUNT);
+
+// One frame of an effect's kind row at the new age a; true when it ends.
+bool age_effect(EffectSlot& e, int a) {
+    const EffectKindRow& row = KIND_ROWS[e.kind];
+    if (a >= row.grow_from && a < row.grow_until) e.scale += row.scale_step;
+    if (a >= row.fade_from) e.blend_param = cut(e.blend_param - row.fade_step);
+    const bool ended = row.special != nullptr && row.special(e, a);
+    return ended || a > row.life;
+}
 
 }  // namespace
 
@@ -364,7 +325,7 @@ void update_effects() {
             continue;
         }
         e.age += 1;
-        if (KIND_RULES[e.kind](e, e.age)) e.active = 0;
+        if (age_effect(e, e.age)) e.active = 0;
     }
 }
 

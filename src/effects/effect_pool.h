@@ -1,7 +1,8 @@
 // The effect pool: every short-lived picture of the game in one fixed table,
-// moved and aged each frame by the rule of its kind.
+// moved and aged each frame by the row of its kind in the kind table.
 #pragma once
 
+#include "core/effect_kinds.h"
 #include "effects/effects.h"
 
 #include <type_traits>
@@ -9,40 +10,9 @@
 namespace effects {
 
 constexpr int EFFECT_SLOT_COUNT = 1028;
-constexpr int EFFECT_KIND_COUNT = 39;  // kinds 0..38 have a rule
-
-// Effect kinds. Only these numbers are ever created; the others have an
-// empty rule that only ages the slot.
-enum EffectKind : int {
-    EFFECT_BLAST = 0,
-    EFFECT_RING = 1,
-    EFFECT_SHARD = 2,
-    EFFECT_PULSING_SPARK = 3,
-    EFFECT_HIT_FLASH = 4,
-    EFFECT_BOSS_HIT_FLASH = 6,
-    EFFECT_SPARKLE = 11,
-    EFFECT_CHARGE_MOTE = 12,
-    EFFECT_WHITE_OUT = 13,
-    EFFECT_INTRO_TOP = 15,
-    EFFECT_INTRO_BOTTOM = 16,
-    EFFECT_INTRO_CAPTION = 17,
-    EFFECT_TARGET_MARK = 18,
-    EFFECT_ITEM_GLINT = 20,
-    EFFECT_AURA_SPARK = 21,
-    EFFECT_TIME_ORB = 24,
-    EFFECT_BEAM = 27,
-    EFFECT_BOLT_COLUMN = 28,
-    EFFECT_BOLT = 29,
-    EFFECT_BOLT_GLOW = 30,
-    EFFECT_BOLT_FLASH = 31,
-    EFFECT_CHAIN_DIGIT = 32,
-    EFFECT_EMBER = 33,
-    EFFECT_TIME_FLASH = 34,
-    EFFECT_LASER_SWEEP = 35,
-    EFFECT_ANCHOR_BANNER = 36,
-    EFFECT_START_CAPTION = 37,
-    EFFECT_RESULT_CAPTION = 38,
-};
+// The kind numbers live in core (the frame composition draws by them).
+using enum core::EffectKind;
+using core::EFFECT_KIND_COUNT;
 
 // How a picture is placed (any other value draws as STYLE_WORLD).
 enum DrawStyle : int {
@@ -64,7 +34,6 @@ struct EffectSlot {
     int age;           // frames lived; the first update sees 1
     int kind;          // EffectKind, also the draw key
     int image;         // picture handle
-    int nominal_life;  // recorded by the creator; no rule reads it
     int blend;         // EffectBlend
     int blend_param;   // blend strength; may leave 0..255 (the platform clamps)
     int draw_style;    // DrawStyle
@@ -102,7 +71,7 @@ EffectSlot* new_effect(int kind, int image, double x, double y);
 void set_additive(EffectSlot& e, int p);
 // Frees every slot (stage and boss starts).
 void clear_effects();
-// One frame of every active effect: motion, then the rule of its kind.
+// One frame of every active effect: motion, then the row of its kind.
 void update_effects();
 // What an arriving time orb does: the time flash and its sound, and
 // chain_count / 5 seconds counted into the frame's report. The orb step calls it.

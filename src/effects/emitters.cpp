@@ -82,7 +82,6 @@ void charge_mote(double x, double y) {
         e->speed = 3;
         e->scale = 1;
         set_additive(*e, 50);
-        e->nominal_life = 120;
     }
 }
 
@@ -94,7 +93,6 @@ void charge_burst(double x, double y) {
             e->angle = platform::random_int(10000) * QUARTER_TURN / 10000.0 - EIGHTH_TURN + j * EIGHTH_TURN;
             e->scale = 1;
             set_additive(*e, 10);
-            e->nominal_life = 300;
         }
     }
     core::request_sound_effect(core::SOUND_BOSS_CHARGE);
@@ -117,7 +115,6 @@ void intro_picture(int kind, int image, double x, double y) {
         e->draw_style = STYLE_SCREEN;
         e->blend_param = 255;
         e->scale = 1;
-        e->nominal_life = 1000;
     }
 }
 
@@ -177,7 +174,6 @@ void laser_sweep(int image, double x, double y) {
         e->extent_y = 10;
         set_additive(*e, 255);
         e->scale = 1;
-        e->nominal_life = 60;
     }
 }
 
@@ -197,7 +193,6 @@ void time_orb(double sx, double sy) {
         e->box_right = sx + ORB_HALF_BOX;
         e->box_bottom = sy + ORB_HALF_BOX;
         e->homing_divisor = ORB_FIRST_DIVISOR;
-        e->nominal_life = 300;
     }
 }
 
@@ -220,7 +215,6 @@ void bolt_column(double left, double width, int strength, int facing) {
         e->extent_y = 2000;
         set_additive(*e, strength);
         e->mirror = facing;
-        e->nominal_life = 30;
         e->scale = 1;
     }
 }
@@ -230,7 +224,6 @@ void bolt(int image, double x, double y, int facing) {
         set_additive(*e, 200);
         e->mirror = facing;
         e->scale = 1;
-        e->nominal_life = 90;
     }
 }
 
@@ -238,7 +231,6 @@ void lightning_strike(double x, double y) {
     if (EffectSlot* e = new_effect(EFFECT_BOLT_FLASH, effect_images.bolt_flash, 500, 375)) {
         e->draw_style = STYLE_SCREEN;
         set_additive(*e, 50);
-        e->nominal_life = 30;
         e->scale = 1;
     }
     for (int i = 0; i < 2; ++i) {
@@ -258,7 +250,6 @@ bool lightning_step(EmitterSlot& m, int a) {
             e->scale = 0.2;
             set_additive(*e, 20);
             e->mirror = follow.boss_facing;
-            e->nominal_life = 90;
         }
     }
     return a + 1 > LIGHTNING_LAST_AGE;

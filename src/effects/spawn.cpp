@@ -54,7 +54,6 @@ void chain_digit(int image, double x) {
     if (EffectSlot* e = screen_effect(EFFECT_CHAIN_DIGIT, image, x, 700)) {
         e->vy = -10;
         e->blend_param = 30;
-        e->nominal_life = 300;
     }
 }
 
@@ -110,7 +109,6 @@ void spawn_boss_beams(const FollowTargets& t) {
             e->extent_x = 900;
             e->extent_y = 1;
             set_additive(*e, 255);
-            e->nominal_life = 200;
             e->scale = scale;
         }
     }
@@ -129,7 +127,6 @@ void spawn_target_mark(double x, double y, int boss_facing) {
 void spawn_time_flash() {
     if (EffectSlot* e = screen_effect(EFFECT_TIME_FLASH, core::hud_images.time_label, 905, 305)) {
         set_additive(*e, 70);
-        e->nominal_life = 60;
     }
 }
 
@@ -151,7 +148,6 @@ void spawn_item_glint(double x, double y, int strength) {
         set_additive(*e, strength);
         e->angle = random_full_turn();
         e->scale = 1;
-        e->nominal_life = 60;
     }
 }
 
@@ -165,7 +161,6 @@ void spawn_checkpoint_flash() {
 void spawn_white_out() {
     if (EffectSlot* e = screen_effect(EFFECT_WHITE_OUT, effect_images.white_out, 500, 375)) {
         set_additive(*e, 100);
-        e->nominal_life = 120;
     }
 }
 
@@ -180,7 +175,6 @@ void spawn_embers(double hx, double hy) {
             e->vy = random_spread(2) - 3;
             e->scale = 1 + random_spread(0.5);
             set_additive(*e, 50);
-            e->nominal_life = 60;
         }
     }
 }
@@ -195,7 +189,6 @@ void spawn_cell_sparkles(int n) {
             e->angle = i * EIGHTH_TURN;
             e->scale = 2;
             set_additive(*e, 50);
-            e->nominal_life = 60;
         }
     }
 }
@@ -209,7 +202,6 @@ void spawn_cell_bolts(int n, int boss_facing) {
             e->scale = 0.2;
             set_additive(*e, 20);
             e->mirror = boss_facing;
-            e->nominal_life = 90;
         }
     }
 }
@@ -219,12 +211,10 @@ void spawn_stage_start_banner() {
     if (EffectSlot* e = screen_effect(EFFECT_ANCHOR_BANNER, effect_images.anchor_banner, 1570, 375)) {
         e->vx = -20;
         set_additive(*e, 255);
-        e->nominal_life = 1000;
     }
     if (EffectSlot* e = screen_effect(EFFECT_START_CAPTION, effect_images.start_caption, 1570, 350)) {
         e->vx = -20;
         set_additive(*e, 255);
-        e->nominal_life = 1000;
     }
 }
 
@@ -233,7 +223,6 @@ void spawn_result_caption(bool lost) {
     const int image = lost ? effect_images.lose_caption : effect_images.win_caption;
     if (EffectSlot* e = screen_effect(EFFECT_RESULT_CAPTION, image, 500, 375)) {
         e->blend_param = 255;
-        e->nominal_life = 1000;
     }
 }
 

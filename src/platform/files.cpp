@@ -119,6 +119,11 @@ const char* dat_dir() {
     return data_folder;
 }
 
+bool dat_dir_exists() {
+    struct stat st;
+    return stat(dat_dir(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool resolve_path(const char* path, char* out, int out_size) {
     if (path == nullptr || out == nullptr || out_size <= 0) return false;
     int n = std::strncmp(path, "dat/", 4) == 0 ? std::snprintf(out, out_size, "%s/%s", dat_dir(), path + 4)

@@ -31,4 +31,8 @@ uint64_t sdl_allocation_count();
 // pixels, rows top to bottom, as load_image would. 0, or -1 on failure.
 int decode_image_file(const char* path, std::vector<uint32_t>* pixels, int* w, int* h);
 
+// Size and CRC-32 of a file, as the data manifest records them. False when
+// the file cannot be read.
+bool file_size_and_crc(const char* path, uint64_t* size, uint32_t* crc);
+
 }  // namespace platform

@@ -1,6 +1,9 @@
 // The picture table: handles onto textures, pictures cut into cells, blank
 // pictures that receive screen captures.
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/internal.h"
 
@@ -28,7 +31,7 @@ int count_free_images() {
 int add_image(int t, int x, int y, int w, int h) {
     for (int i = 0; i < MAX_IMAGES; i++) {
         if (images[i].texture != 0) continue;
-        images[i] = Image{t + 1, x, y, w, h};
+        images[i] = Image{t + 1, x, y, w, h, 1};
         textures[t].users++;
         return i;
     }
@@ -78,6 +81,85 @@ void release_texture_user(int t) {
     tex = Texture{};
 }
 
+// ------------------------------------------------------------------ loaded files
+
+// Pictures loaded from files, by file and cut. Loading an unchanged file
+// again with the same cut (every stage entry loads its pictures again, and
+// earlier stages' pictures are never released) hands back the same handles,
+// so memory and the picture table stay flat over a long session. A file
+// changed on disk since is loaded afresh.
+constexpr int LOADED_FILE_SLOTS = 512;
+constexpr int MAX_CACHED_CELLS = 16;
+
+struct LoadedFile {
+    uint64_t path_hash;      // 0: free
+    int64_t size, mtime_ns;  // the file when it was loaded
+    int count, across, down, w, h;  // the cut; count 0 for a whole picture
+    int handles[MAX_CACHED_CELLS];
+};
+static_assert(std::is_trivially_copyable_v<LoadedFile>);
+LoadedFile loaded_files[LOADED_FILE_SLOTS];
+
+// The key of a picture file: its resolved name's hash, size and time. False
+// when the file cannot be seen.
+bool file_key(const char* path, LoadedFile* key) {
+    char full[PATH_CHARS];
+    struct stat st;
+    if (!resolve_path(path, full, sizeof full) || stat(full, &st) != 0) return false;
+    uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (const char* c = full; *c != '\0'; c++) h = (h ^ static_cast<uint8_t>(*c)) * 1099511628211ull;
+    key->path_hash = h != 0 ? h : 1;
+    key->size = st.st_size;
+    key->mtime_ns = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return true;
+}
+
+bool same_load(const LoadedFile& a, const LoadedFile& b) {
+    return a.path_hash == b.path_hash && a.size == b.size && a.mtime_ns == b.mtime_ns && a.count == b.count &&
+           a.across == b.across && a.down == b.down && a.w == b.w && a.h == b.h;
+}
+
+// The handles of an earlier load of the same file and cut, each counted
+// once more; null when there is none.
+const LoadedFile* reuse_load(const LoadedFile& key) {
+    for (const LoadedFile& f : loaded_files) {
+        if (f.path_hash == 0 || !same_load(f, key)) continue;
+        const int n = f.count > 0 ? f.count : 1;
+        for (int i = 0; i < n; i++) images[f.handles[i]].loads++;
+        return &f;
+    }
+    return nullptr;
+}
+
+// Remembers a load (first free slot; a full table remembers nothing).
+void remember_load(const LoadedFile& key, const int* handles) {
+    const int n = key.count > 0 ? key.count : 1;
+    if (n > MAX_CACHED_CELLS) return;
+    for (LoadedFile& f : loaded_files) {
+        if (f.path_hash == key.path_hash && f.count == key.count && f.across == key.across && f.down == key.down &&
+            f.w == key.w && f.h == key.h) {
+            f.path_hash = 0;  // an older copy of a changed file
+        }
+    }
+    for (LoadedFile& f : loaded_files) {
+        if (f.path_hash != 0) continue;
+        f = key;
+        std::memcpy(f.handles, handles, sizeof(int) * n);
+        return;
+    }
+}
+
+// Forgets the loads that handed out a handle being freed.
+void forget_handle(int handle) {
+    for (LoadedFile& f : loaded_files) {
+        if (f.path_hash == 0) continue;
+        const int n = f.count > 0 ? f.count : 1;
+        for (int i = 0; i < n; i++) {
+            if (f.handles[i] == handle) f.path_hash = 0;
+        }
+    }
+}
+
 }  // namespace
 
 const Image* image_at(int handle) {
@@ -87,12 +169,17 @@ const Image* image_at(int handle) {
 }
 
 int load_image(const char* path) {
+    LoadedFile key = {};
+    const bool keyed = file_key(path, &key);
+    if (const LoadedFile* earlier = keyed ? reuse_load(key) : nullptr) return earlier->handles[0];
     int t = load_texture(path);
     if (t < 0) return -1;
     int handle = add_image(t, 0, 0, textures[t].w, textures[t].h);
     if (handle < 0) {
         SDL_DestroyTexture(textures[t].texture);
         textures[t] = Texture{};
+    } else if (keyed) {
+        remember_load(key, &handle);
     }
     return handle;
 }
@@ -103,6 +190,17 @@ int load_image_cells(const char* path, int count, int across, int down, int w, i
     if (out == nullptr || count <= 0) return -1;
     for (int i = 0; i < count; i++) out[i] = -1;
     if (across <= 0 || down <= 0 || w <= 0 || h <= 0 || count > across * down) return -1;
+    LoadedFile key = {};
+    const bool keyed = file_key(path, &key);
+    key.count = count;
+    key.across = across;
+    key.down = down;
+    key.w = w;
+    key.h = h;
+    if (const LoadedFile* earlier = keyed ? reuse_load(key) : nullptr) {
+        std::memcpy(out, earlier->handles, sizeof(int) * count);
+        return 0;
+    }
     if (count_free_images() < count) return -1;
     int t = load_texture(path);
     if (t < 0) return -1;
@@ -112,6 +210,7 @@ int load_image_cells(const char* path, int count, int across, int down, int w, i
         return -1;
     }
     for (int i = 0; i < count; i++) out[i] = add_image(t, (i % across) * w, (i / across) * h, w, h);
+    if (keyed) remember_load(key, out);
     return 0;
 }
 
@@ -160,11 +259,14 @@ int capture_screen(int x1, int y1, int x2, int y2, int handle) {
     return SDL_UpdateTexture(textures[img->texture - 1].texture, &dst, screen_pixels, src.w * 4) == 0 ? 0 : -1;
 }
 
+// A handle that several loads returned is freed by the last delete.
 void delete_image(int handle) {
     const Image* img = image_at(handle);
     if (img == nullptr) return;
+    if (--images[handle].loads > 0) return;
     int t = img->texture - 1;
     images[handle] = Image{};
+    forget_handle(handle);
     release_texture_user(t);
 }
 
@@ -174,6 +276,7 @@ void images_shutdown() {
         textures[t] = Texture{};
         images[t] = Image{};
     }
+    for (LoadedFile& f : loaded_files) f = LoadedFile{};
 }
 
 void* native_texture(int handle) {

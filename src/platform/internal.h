@@ -83,6 +83,7 @@ struct Texture {
 struct Image {
     int texture;  // texture slot + 1; 0: free
     int x, y, w, h;
+    int loads;    // loads that returned this handle; delete_image frees it at 0
 };
 static_assert(std::is_trivially_copyable_v<Texture> && std::is_trivially_copyable_v<Image>);
 extern Texture textures[MAX_IMAGES];

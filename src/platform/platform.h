@@ -64,6 +64,13 @@ enum Hotkey : uint32_t { HOTKEY_FRAME_TIME = 1u << 0, HOTKEY_SCREENSHOT = 1u << 
 uint32_t take_hotkeys();
 // The data folder as resolved by init.
 const char* dat_dir();
+// True when the data folder exists and is a folder.
+bool dat_dir_exists();
+// Compares the data folder with the manifest the build wrote into it
+// ("dat/manifest.txt": size, checksum and name of each file) and names each
+// missing or changed file once on standard error. Returns how many it named,
+// or -1 when there is no manifest (also named).
+int check_data_manifest();
 
 // ---------------------------------------------------------------- pictures
 

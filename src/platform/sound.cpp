@@ -1,8 +1,10 @@
 // Sound: a fixed table of sounds with a few voices each, mixed by our own
-// mixer at 44100 Hz stereo s16. WAV files are converted into memory at load;
-// Ogg Vorbis files are kept compressed and decoded voice by voice as they
-// are mixed. The mixer runs in SDL's audio callback, or (headless) only when
-// the runner calls mix_audio, so that "is playing" is deterministic.
+// mixer at 44100 Hz stereo s16. WAV files are checked and converted into
+// memory at load; Ogg Vorbis files stay on disk and each voice streams the
+// file through its own decoder as it is mixed, so a long piece costs no
+// more to load than a short one. The mixer runs in SDL's audio callback, or
+// (headless) only when the runner calls mix_audio, so that "is playing" is
+// deterministic.
 #include <vorbis/vorbisfile.h>
 
 #include <cstdio>
@@ -21,19 +23,26 @@ namespace {
 constexpr int MAX_VOICES = 16;                   // overlapping plays of one sound
 constexpr int MIX_CHUNK = 1024;                  // frames mixed per pass
 constexpr size_t MAX_WAV_BYTES = 256u << 20;     // converted PCM of one WAV
-constexpr long MAX_OGG_BYTES = 64L << 20;        // compressed size of one Ogg file
+constexpr long MAX_WAV_FILE_BYTES = 64L << 20;   // a WAV file as read from disk
+constexpr long MAX_OGG_BYTES = 64L << 20;        // size of one Ogg file
+constexpr int MIN_WAV_RATE = 1000;               // slower rates would expand a tiny file into
+constexpr int MAX_WAV_RATE = 384000;             // seconds of resampling work at load
+constexpr size_t RIFF_HEADER_BYTES = 12;         // "RIFF", size, "WAVE"
+constexpr size_t CHUNK_HEADER_BYTES = 8;         // id, size
 constexpr int OGG_BLOCK_BYTES = 8192;            // one ov_read
 constexpr int MAX_OGG_CHANNELS = 8;
 constexpr int MAX_OGG_RATE = 384000;
 constexpr int FRACTION_ONE = 1 << 16;            // resampler fixed point
 
-// One voice's Vorbis decoder over its sound's compressed bytes, with a
-// linear resampler to the output rate.
+// One voice's Vorbis decoder reading its own handle on the sound's file
+// front to back, with a linear resampler to the output rate. The stream is
+// opened unseekable, so opening reads the headers only; playing from the
+// start again reopens it.
 struct OggStream {
     OggVorbis_File vf;
-    const unsigned char* data;
-    size_t size;
-    size_t pos;
+    FILE* fp;
+    bool open;            // vf and fp are live
+    bool at_start;        // nothing decoded since the stream was opened
     int16_t block[OGG_BLOCK_BYTES / 2];
     int block_frames, block_pos;
     int channels, rate;
@@ -62,8 +71,7 @@ struct Sound {
     int loop_ms;
     int16_t* pcm;       // WAV: stereo frames at AUDIO_RATE (SDL_malloc'd)
     int64_t frames;
-    unsigned char* ogg_data;  // Ogg: the compressed file
-    size_t ogg_size;
+    char* ogg_path;     // Ogg: the resolved file name (malloc'd)
     Voice voices[MAX_VOICES];
 };
 static_assert(std::is_trivially_copyable_v<Sound>);
@@ -95,39 +103,57 @@ int gain_of(int volume) { return SDL_clamp(volume, 0, 255) * 65536 / 255; }
 // ------------------------------------------------------------------ Ogg reading
 
 size_t ogg_read(void* ptr, size_t size, size_t count, void* source) {
-    auto* s = static_cast<OggStream*>(source);
-    if (size == 0) return 0;
-    size_t items = SDL_min(count, (s->size - s->pos) / size);
-    std::memcpy(ptr, s->data + s->pos, items * size);
-    s->pos += items * size;
-    return items;
+    return std::fread(ptr, size, count, static_cast<FILE*>(source));
 }
 
-int ogg_seek(void* source, ogg_int64_t offset, int whence) {
-    auto* s = static_cast<OggStream*>(source);
-    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(s->pos) : ogg_int64_t(s->size);
-    ogg_int64_t target = base + offset;
-    if (target < 0 || target > ogg_int64_t(s->size)) return -1;
-    s->pos = size_t(target);
-    return 0;
+// No seek: vorbisfile then reads the headers only and never scans the file.
+const ov_callbacks OGG_STREAM_CALLBACKS = {ogg_read, nullptr, nullptr, nullptr};
+
+bool usable_info(const vorbis_info* info) {
+    return info != nullptr && info->channels >= 1 && info->channels <= MAX_OGG_CHANNELS && info->rate > 0 &&
+           info->rate <= MAX_OGG_RATE;
 }
 
-long ogg_tell(void* source) { return long(static_cast<OggStream*>(source)->pos); }
+void ogg_close(OggStream* s) {
+    if (!s->open) return;
+    ov_clear(&s->vf);
+    std::fclose(s->fp);
+    s->fp = nullptr;
+    s->open = false;
+}
 
-const ov_callbacks OGG_MEMORY_CALLBACKS = {ogg_read, ogg_seek, nullptr, ogg_tell};
+// (Re)opens the stream at the start of the file; false when it cannot be
+// read as Vorbis.
+bool ogg_open(OggStream* s, const char* path) {
+    ogg_close(s);
+    s->block_frames = s->block_pos = 0;
+    s->fp = std::fopen(path, "rb");
+    if (s->fp == nullptr) return false;
+    if (ov_open_callbacks(s->fp, &s->vf, nullptr, 0, OGG_STREAM_CALLBACKS) != 0) {
+        std::fclose(s->fp);
+        s->fp = nullptr;
+        return false;
+    }
+    s->open = true;
+    s->at_start = true;
+    if (!usable_info(ov_info(&s->vf, -1))) {
+        ogg_close(s);
+        return false;
+    }
+    return true;
+}
 
 // Decodes the next block; false at the end of the stream or on a hard error.
 bool ogg_refill(OggStream* s) {
+    if (!s->open) return false;
     for (int tries = 0; tries < 8; tries++) {
         int section = 0;
         long bytes = ov_read(&s->vf, reinterpret_cast<char*>(s->block), sizeof s->block, 0, 2, 1, &section);
         if (bytes == OV_HOLE) continue;
         if (bytes <= 0) return false;
-        vorbis_info* info = ov_info(&s->vf, section);
-        if (info == nullptr || info->channels < 1 || info->channels > MAX_OGG_CHANNELS || info->rate <= 0 ||
-            info->rate > MAX_OGG_RATE) {
-            return false;
-        }
+        vorbis_info* info = ov_info(&s->vf, -1);
+        if (!usable_info(info)) return false;
+        s->at_start = false;
         s->channels = info->channels;
         s->rate = int(info->rate);
         s->step = uint32_t((uint64_t(s->rate) << 16) / AUDIO_RATE);
@@ -138,9 +164,17 @@ bool ogg_refill(OggStream* s) {
     return false;
 }
 
-bool ogg_seek_frame(OggStream* s, int64_t frame) {
-    s->block_frames = s->block_pos = 0;
-    return ov_pcm_seek(&s->vf, frame) == 0;
+// Back to the start of the file, then `frame` source frames on (decoded and
+// dropped). A loop point past the end plays from the start.
+bool ogg_restart(const char* path, OggStream* s, int64_t frame) {
+    if (!ogg_open(s, path)) return false;
+    while (frame > 0) {
+        if (s->block_pos >= s->block_frames && !ogg_refill(s)) return ogg_open(s, path);
+        int64_t skip = SDL_min(frame, int64_t(s->block_frames - s->block_pos));
+        s->block_pos += int(skip);
+        frame -= skip;
+    }
+    return true;
 }
 
 // The next source frame as stereo; at the end a looping voice goes back to
@@ -149,11 +183,8 @@ bool ogg_next_frame(const Sound& snd, Voice& v, int16_t out[2]) {
     OggStream* s = v.ogg;
     if (s->block_pos >= s->block_frames && !ogg_refill(s)) {
         if (!v.loop) return false;
-        int64_t frame = int64_t(snd.loop_ms) * s->rate / 1000;
-        ogg_int64_t total = ov_pcm_total(&s->vf, -1);
-        if (total > 0 && frame >= total) frame = 0;
-        if (!ogg_seek_frame(s, frame) && !ogg_seek_frame(s, 0)) return false;
-        if (!ogg_refill(s)) return false;  // nothing after the loop point: end rather than spin
+        if (!ogg_restart(snd.ogg_path, s, int64_t(snd.loop_ms) * s->rate / 1000)) return false;
+        if (s->block_pos >= s->block_frames && !ogg_refill(s)) return false;  // nothing to play: end rather than spin
     }
     const int16_t* f = s->block + s->block_pos * s->channels;
     out[0] = f[0];
@@ -167,7 +198,7 @@ void mix_ogg_voice(const Sound& snd, Voice& v, int32_t* acc, int frames) {
     if (v.restart) {
         v.restart = false;
         s->primed = false;
-        if (!ogg_seek_frame(s, 0)) {
+        if (!s->at_start && !ogg_open(s, snd.ogg_path)) {
             v.playing = false;
             return;
         }
@@ -244,12 +275,59 @@ void SDLCALL audio_callback(void*, Uint8* stream, int len) { mix_locked(reinterp
 
 // ------------------------------------------------------------------ loading
 
-// Loads a WAV and converts it to stereo s16 at the output rate.
+uint32_t read_le32(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+
+// True when the RIFF size and every chunk's size lie within the file's
+// `size` bytes, so that no size read from the file can ask for more memory
+// than the file holds.
+bool wav_sizes_fit(const unsigned char* data, size_t size) {
+    if (size < RIFF_HEADER_BYTES) return false;
+    const uint32_t riff = read_le32(data + 4);
+    if (riff < 4 || riff > size - CHUNK_HEADER_BYTES) return false;
+    const size_t end = CHUNK_HEADER_BYTES + riff;
+    for (size_t pos = RIFF_HEADER_BYTES; end - pos >= CHUNK_HEADER_BYTES && pos < end;) {
+        const uint32_t length = read_le32(data + pos + 4);
+        if (length > end - pos - CHUNK_HEADER_BYTES) return false;
+        pos += CHUNK_HEADER_BYTES + length + (length & 1);
+    }
+    return true;
+}
+
+// Reads a whole file of at most `cap` bytes into malloc'd memory.
+unsigned char* read_small_file(const char* path, long cap, size_t* size) {
+    FILE* fp = std::fopen(path, "rb");
+    if (fp == nullptr) return nullptr;
+    long length = -1;
+    if (std::fseek(fp, 0, SEEK_END) == 0) length = std::ftell(fp);
+    std::rewind(fp);
+    unsigned char* data =
+        length > 0 && length <= cap ? static_cast<unsigned char*>(std::malloc(size_t(length))) : nullptr;
+    if (data != nullptr && std::fread(data, 1, size_t(length), fp) != size_t(length)) {
+        std::free(data);
+        data = nullptr;
+    }
+    std::fclose(fp);
+    *size = data != nullptr ? size_t(length) : 0;
+    return data;
+}
+
+// Loads a WAV whose sizes fit the file and converts it to stereo s16 at the
+// output rate.
 bool load_wav(const char* path, Sound* snd) {
+    size_t file_size = 0;
+    unsigned char* file = read_small_file(path, MAX_WAV_FILE_BYTES, &file_size);
+    if (file == nullptr) return false;
     SDL_AudioSpec source;
     Uint8* wav = nullptr;
     Uint32 len = 0;
-    if (SDL_LoadWAV(path, &source, &wav, &len) == nullptr) return false;
+    bool loaded = wav_sizes_fit(file, file_size) &&
+                  SDL_LoadWAV_RW(SDL_RWFromConstMem(file, int(file_size)), 1, &source, &wav, &len) != nullptr;
+    std::free(file);
+    if (!loaded) return false;
+    if (source.freq < MIN_WAV_RATE || source.freq > MAX_WAV_RATE) {
+        SDL_FreeWAV(wav);
+        return false;
+    }
     SDL_AudioCVT cvt;
     int rc = SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_S16SYS, 2, AUDIO_RATE);
     size_t capacity = size_t(len) * size_t(rc == 1 ? cvt.len_mult : 1);
@@ -258,7 +336,7 @@ bool load_wav(const char* path, Sound* snd) {
         SDL_FreeWAV(wav);
         return false;
     }
-    std::memcpy(data, wav, len);
+    if (len > 0) std::memcpy(data, wav, len);
     SDL_FreeWAV(wav);
     int out_len = int(len);
     if (rc == 1) {
@@ -275,45 +353,36 @@ bool load_wav(const char* path, Sound* snd) {
     return true;
 }
 
-// Reads the compressed file and opens one decoder per voice over it.
+// Opens one stream per voice on the file; each reads only the headers now.
 bool load_ogg(const char* path, Sound* snd) {
     FILE* fp = std::fopen(path, "rb");
     if (fp == nullptr) return false;
     long size = -1;
     if (std::fseek(fp, 0, SEEK_END) == 0) size = std::ftell(fp);
-    std::rewind(fp);
-    unsigned char* data = size > 0 && size <= MAX_OGG_BYTES ? static_cast<unsigned char*>(std::malloc(size_t(size)))
-                                                            : nullptr;
-    bool ok = data != nullptr && std::fread(data, 1, size_t(size), fp) == size_t(size);
     std::fclose(fp);
-    snd->ogg_data = data;
-    snd->ogg_size = size_t(size);
-    for (int i = 0; ok && i < snd->voice_count; i++) {
+    if (size <= 0 || size > MAX_OGG_BYTES) return false;
+    size_t chars = std::strlen(path) + 1;
+    snd->ogg_path = static_cast<char*>(std::malloc(chars));
+    if (snd->ogg_path == nullptr) return false;
+    std::memcpy(snd->ogg_path, path, chars);
+    for (int i = 0; i < snd->voice_count; i++) {
         auto* s = static_cast<OggStream*>(std::calloc(1, sizeof(OggStream)));
         if (s == nullptr) return false;
-        s->data = data;
-        s->size = size_t(size);
-        if (ov_open_callbacks(s, &s->vf, nullptr, 0, OGG_MEMORY_CALLBACKS) != 0) {
-            std::free(s);
-            return false;
-        }
         snd->voices[i].ogg = s;
-        vorbis_info* info = ov_info(&s->vf, -1);
-        ok = info != nullptr && info->channels >= 1 && info->channels <= MAX_OGG_CHANNELS && info->rate > 0 &&
-             info->rate <= MAX_OGG_RATE;
+        if (!ogg_open(s, path)) return false;
     }
-    return ok;
+    return true;
 }
 
 // Frees what a sound holds and marks its slot free. Callers hold the lock.
 void free_sound(Sound& snd) {
     for (Voice& v : snd.voices) {
         if (v.ogg == nullptr) continue;
-        ov_clear(&v.ogg->vf);
+        ogg_close(v.ogg);
         std::free(v.ogg);
     }
     SDL_free(snd.pcm);
-    std::free(snd.ogg_data);
+    std::free(snd.ogg_path);
     snd = Sound{};
 }
 

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 #include <iconv.h>
 #include <strings.h>
+#include <unistd.h>
 
 #include <SDL_ttf.h>
 
@@ -98,21 +99,47 @@ bool match_font(const char* family, char* file, int size) {
     return ok;
 }
 
-// The font file for a face: its stand-in, the face itself when installed,
-// IPAPGothic, or any Japanese-capable face. Null when none exists.
+// The font the build copies into the data folder (IPAPGothic).
+constexpr const char* SHIPPED_FONT = "dat/font/ipagp.ttf";
+bool shipped_font_named = false;  // its absence was reported since init
+
+// The shipped font's file when it is there. When it is not, says so once on
+// standard error: text then falls back to an installed face.
+bool shipped_font(char* file, int size) {
+    if (resolve_path(SHIPPED_FONT, file, size) && access(file, R_OK) == 0) return true;
+    if (!shipped_font_named) {
+        std::fprintf(stderr, "%s is missing: text falls back to an installed Japanese face\n", SHIPPED_FONT);
+        shipped_font_named = true;
+    }
+    return false;
+}
+
+// The font file for a family: the shipped font for the faces it stands in
+// for, else the family itself when installed, the shipped font, an
+// installed IPAPGothic, or any Japanese-capable face.
+bool find_font_file(const char* family, char* file, int size) {
+    const bool shipped_face = std::strcmp(family, FALLBACK_FAMILY) == 0;
+    if (shipped_face && shipped_font(file, size)) return true;
+    if (!shipped_face && fontconfig_ready && family[0] != '\0' && match_font(family, file, size)) return true;
+    if (!shipped_face && shipped_font(file, size)) return true;
+    return fontconfig_ready && (match_font(FALLBACK_FAMILY, file, size) || match_font(nullptr, file, size));
+}
+
+// The font file for a face (cached by face); null, named on standard
+// error, when there is none.
 const char* font_file_for(const char* face) {
     for (int i = 0; i < face_file_count; i++) {
         if (std::strcmp(face_files[i].face, face) == 0) return face_files[i].file;
     }
-    if (!fontconfig_ready) return nullptr;
     const char* family = face;
     for (const FaceAlias& alias : FACE_ALIASES) {
         if (std::strcmp(alias.face, face) == 0) family = alias.family;
     }
     static char file[PATH_CHARS];
-    bool found = (family[0] != '\0' && match_font(family, file, sizeof file)) ||
-                 match_font(FALLBACK_FAMILY, file, sizeof file) || match_font(nullptr, file, sizeof file);
-    if (!found) return nullptr;
+    if (!find_font_file(family, file, sizeof file)) {
+        std::fprintf(stderr, "no font for \"%s\": its text is not drawn\n", face);
+        return nullptr;
+    }
     if (face_file_count < FACE_CACHE_SIZE && std::strlen(face) < FACE_CHARS) {
         FaceFile& entry = face_files[face_file_count++];
         std::snprintf(entry.face, sizeof entry.face, "%s", face);
@@ -322,6 +349,8 @@ void text_shutdown() {
     for (Font& f : fonts) close_font(f);
     if (TTF_WasInit() != 0) TTF_Quit();
     debug_count = 0;
+    face_file_count = 0;  // the next init may use another data folder
+    shipped_font_named = false;
 }
 
 int create_font(const char* face, int size, int thickness, FontType type) {

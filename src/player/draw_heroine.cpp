@@ -1,5 +1,6 @@
 // The heroine's pictures and her drawing by pose.
 #include "core/camera.h"
+#include "core/poses.h"
 #include "core/shake.h"
 #include "platform/platform.h"
 #include "player/camera.h"
@@ -63,8 +64,7 @@ struct PoseRow {
 };
 
 constexpr PoseRow NO_POSE = {-1, CELLS_STAND, false, 0};
-constexpr int POSE_COUNT = 25;
-constexpr PoseRow POSES[POSE_COUNT] = {
+constexpr PoseRow POSES[] = {
     {SET_STAND, CELLS_STAND, false, 0},            // 0 standing
     {SET_WALK, CELLS_WALK, false, 0},              // 1 walking
     {SET_WALK, CELLS_RUN, false, 0},               // 2 fast run: the walk at double pace
@@ -91,6 +91,7 @@ constexpr PoseRow POSES[POSE_COUNT] = {
     NO_POSE,                                       // 23
     {SET_HANG, CELLS_LOOP4, false, 15},            // 24 hanging from the chain
 };
+static_assert(sizeof POSES / sizeof POSES[0] == core::POSE_COUNT);
 
 int pose_cell(CellRule rule, int t, int c) {
     switch (rule) {
@@ -110,7 +111,7 @@ int pose_cell(CellRule rule, int t, int c) {
 // The picture handle and offset of the current pose, or -1 when nothing is drawn.
 int heroine_cell_image(int* dx, int* dy) {
     const Heroine& h = heroine;
-    if (h.pose < 0 || h.pose >= POSE_COUNT || POSES[h.pose].set < 0) return -1;
+    if (h.pose < 0 || h.pose >= core::POSE_COUNT || POSES[h.pose].set < 0) return -1;
     const PoseRow& row = POSES[h.pose];
     const int cell = pose_cell(row.rule, h.state_timer, heroine_action.counter);
     if (cell < 0 || cell >= SET_FILES[row.set].cells) return -1;

@@ -45,7 +45,7 @@ constexpr double HEROINE_GRAVITY = 0.5;
 // and are cleared by her new-game reset.
 struct Heroine {
     int state;
-    int pose;
+    int pose;  // core::Pose, the row the drawing reads
     double respawn_x, respawn_y;
     double x, y;
     double vx, vy;

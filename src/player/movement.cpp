@@ -2,6 +2,7 @@
 // and gravity, the reaction to the map, her circles and her pose.
 #include "core/sounds.h"
 #include "core/input.h"
+#include "core/poses.h"
 #include "audio/audio.h"
 #include "player/anchor.h"
 #include "player/heroine.h"
@@ -183,30 +184,30 @@ void select_pose() {
     const bool attack = a.type >= ACTION_ATTACK_1 && a.type <= ACTION_ATTACK_3;
     const bool throw_ = a.type >= ACTION_THROW_SIDEWAYS && a.type <= ACTION_THROW_DIAGONAL;
     if (h.state == HEROINE_HIT) {
-        h.pose = 22;
+        h.pose = core::POSE_HIT;
     } else if (anchor_phase() >= RIDING_PHASE) {
         if (!acting) {
-            h.pose = 24;
+            h.pose = core::POSE_HANG;
         } else if (attack) {
-            h.pose = 18 + a.type;
+            h.pose = core::POSE_HANG_ATTACK_1 + (a.type - ACTION_ATTACK_1);
         }
     } else if (!acting) {
         const double speed = std::fabs(h.vx);
         if (h.on_ground == 0) {
-            h.pose = 3;
+            h.pose = core::POSE_AIR;
         } else if (h.vx == 0) {
-            h.pose = 0;
+            h.pose = core::POSE_STAND;
         } else if (speed >= 9) {
-            h.pose = 2;
+            h.pose = core::POSE_RUN;
         } else if (speed >= 3) {
-            h.pose = 1;
+            h.pose = core::POSE_WALK;
         }
     } else if (h.on_ground != 0) {
-        if (attack) h.pose = 5 + a.type;
-        if (throw_) h.pose = 11 + (a.type - ACTION_THROW_SIDEWAYS);
+        if (attack) h.pose = core::POSE_ATTACK_1 + (a.type - ACTION_ATTACK_1);
+        if (throw_) h.pose = core::POSE_THROW_SIDEWAYS + (a.type - ACTION_THROW_SIDEWAYS);
     } else {
-        if (attack) h.pose = 8 + a.type;
-        if (throw_) h.pose = 14 + (a.type - ACTION_THROW_SIDEWAYS);
+        if (attack) h.pose = core::POSE_AIR_ATTACK_1 + (a.type - ACTION_ATTACK_1);
+        if (throw_) h.pose = core::POSE_AIR_THROW_SIDEWAYS + (a.type - ACTION_THROW_SIDEWAYS);
     }
 }
 

@@ -297,8 +297,8 @@ void update_stage_cells() {
         for (int c = 0; c < map_columns; ++c) {
             StageCell& cell = row[c];
             int b = cell.behaviour;
-            if (b != 0 || cell.vx != 0 || cell.vy != 0) {
-                cell_behaviours[b >= 0 && b < CELL_BEHAVIOUR_COUNT ? b : 0](c, r);
+            if (b != core::BEHAVIOUR_STILL || cell.vx != 0 || cell.vy != 0) {
+                cell_behaviours[b >= 0 && b < CELL_BEHAVIOUR_COUNT ? b : core::BEHAVIOUR_STILL](c, r);
                 cell.x += cell.vx;
                 cell.y += cell.vy;
                 cell.box_x1 += cell.vx;

@@ -2,9 +2,11 @@
 // per-frame step that moves cells and removes the gates, and the map drawing.
 #pragma once
 
+#include "core/cell_behaviours.h"
+
 namespace world {
 
-constexpr int CELL_BEHAVIOUR_COUNT = 36;
+using core::CELL_BEHAVIOUR_COUNT;
 
 // A behaviour sets the velocity of the cell at (column, row) from its timer.
 using CellBehaviour = void (*)(int column, int row);

@@ -1,6 +1,7 @@
 // The stage map grid, its byte table and the map file reader.
 #include "world/map.h"
 
+#include "core/cell_behaviours.h"
 #include "platform/platform.h"
 
 #include <array>
@@ -123,19 +124,19 @@ constexpr std::array<ByteRow, BYTE_VALUES> make_byte_table() {
     t['V'] = solid(KIND_RAIL, 22);
     t['Y'] = solid(KIND_RAIL, 23, {0, 0, 80, 0}, {0, 0, 0, 80});
     t['Z'] = solid(KIND_RAIL, 24);
-    t['S'] = point(KIND_FIXED_POINT, 2, 0, 1);             // fixed anchor point
-    t['s'] = point(KIND_SWING_X_POINT, 2, 1, 1);           // swinging left and right
-    t['$'] = point(KIND_SWING_Y_POINT, 2, 2, 1);           // swinging up and down
-    t['&'] = point(KIND_SWING_X_POINT, 2, 3, 1);           // swinging right and left
-    for (int b = '1'; b <= '7'; ++b) t[b] = point(KIND_PATH_POINT, 2, 4 + (b - '1'), 0);  // paths
-    t['8'] = point(KIND_PATH_POINT, 2, 28, 0);
-    t['9'] = point(KIND_PATH_POINT, 2, 29, 0);
-    t['r'] = point(KIND_PATH_POINT, 2, 30, 0);
-    for (int b = 't'; b <= 'x'; ++b) t[b] = point(KIND_PATH_POINT, 2, 31 + (b - 't'), 0);
-    t['?'] = point(KIND_FIXED_POINT, RANDOM_UFO, 0, 1);    // UFO standing still
-    for (int b = 'a'; b <= 'h'; ++b) t[b] = point(KIND_UFO_POINT, RANDOM_UFO, 11 + (b - 'a'), 1);
-    t['i'] = point(KIND_UFO_POINT, RANDOM_UFO, 19, 0);     // UFO that waits for the anchor
-    for (int b = 'j'; b <= 'q'; ++b) t[b] = point(KIND_UFO_POINT, RANDOM_UFO, 20 + (b - 'j'), 1);
+    t['S'] = point(KIND_FIXED_POINT, 2, core::BEHAVIOUR_STILL, 1);             // fixed anchor point
+    t['s'] = point(KIND_SWING_X_POINT, 2, core::BEHAVIOUR_SWING_S, 1);           // swinging left and right
+    t['$'] = point(KIND_SWING_Y_POINT, 2, core::BEHAVIOUR_SWING_DOLLAR, 1);           // swinging up and down
+    t['&'] = point(KIND_SWING_X_POINT, 2, core::BEHAVIOUR_SWING_AMPERSAND, 1);           // swinging right and left
+    for (int b = '1'; b <= '7'; ++b) t[b] = point(KIND_PATH_POINT, 2, core::BEHAVIOUR_PATH_1 + (b - '1'), 0);  // paths
+    t['8'] = point(KIND_PATH_POINT, 2, core::BEHAVIOUR_PATH_8, 0);
+    t['9'] = point(KIND_PATH_POINT, 2, core::BEHAVIOUR_PATH_9, 0);
+    t['r'] = point(KIND_PATH_POINT, 2, core::BEHAVIOUR_PATH_R, 0);
+    for (int b = 't'; b <= 'x'; ++b) t[b] = point(KIND_PATH_POINT, 2, core::BEHAVIOUR_PATH_T + (b - 't'), 0);
+    t['?'] = point(KIND_FIXED_POINT, RANDOM_UFO, core::BEHAVIOUR_STILL, 1);    // UFO standing still
+    for (int b = 'a'; b <= 'h'; ++b) t[b] = point(KIND_UFO_POINT, RANDOM_UFO, core::BEHAVIOUR_UFO_A + (b - 'a'), 1);
+    t['i'] = point(KIND_UFO_POINT, RANDOM_UFO, core::BEHAVIOUR_UFO_I, 0);     // UFO that waits for the anchor
+    for (int b = 'j'; b <= 'q'; ++b) t[b] = point(KIND_UFO_POINT, RANDOM_UFO, core::BEHAVIOUR_UFO_J + (b - 'j'), 1);
     t['O'].switch_variant = 0;                             // stage switch, two looks
     t['y'].switch_variant = 1;
     return t;

@@ -48,7 +48,8 @@ void draw_link_chain(Canvas& cv, const Metal& m, const std::vector<Point>& line,
 
 // portrait.cpp: Hesk's head and shoulders for the portrait plates, drawn to
 // fill a 200 x 200 box at the origin of cv.cr's transform, facing left.
-enum class Mood : int { CALM, HURT, SMILING };
+// The first three are the plates' moods; the story adds the last two.
+enum class Mood : int { CALM, HURT, SMILING, DETERMINED, SURPRISED };
 void draw_portrait(Canvas& cv, Mood mood);
 
 }  // namespace hud

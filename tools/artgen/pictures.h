@@ -57,6 +57,7 @@ const Picture* effect_pictures(size_t* count);      // effects.cpp: blasts, ring
 const Picture* lightning_pictures(size_t* count);   // lightning.cpp: the storm ruler's lightning
 const Picture* caption_pictures(size_t* count);     // captions.cpp: start banner and caption, result captions, curtain
 const Picture* intro_pictures(size_t* count);       // intro.cpp: the stage title-card halves and their chain
+const Picture* story_pictures(size_t* count);       // story.cpp: portraits, sky, overlay, speaker frames, veil
 const Picture* special_pictures(size_t* count);     // special.cpp: the special screen and the ending pictures
 
 }  // namespace artgen

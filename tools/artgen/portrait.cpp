@@ -4,6 +4,7 @@
 // around (100, 96).
 #include "hesk.h"
 #include "hud_kit.h"
+#include "portrait_kit.h"
 
 #include <array>
 #include <cmath>
@@ -16,106 +17,21 @@ namespace {
 
 using hesk::soft_polygon;
 using hesk::V;
+using face::curve;
+using face::LASH;
+using face::LIP;
+using face::line;
+using face::part;
 
 constexpr double PI = 3.14159265358979323846;
 
-CelStyle part(Colour base, double shadow = 6, double highlight = 4) {
-    CelStyle st = cel(base, shadow, highlight);
-    st.outline_width = 2.5;
-    return st;
-}
+void open_eye(Canvas& cv, Point c, double w, double h, bool near) { face::open_eye(cv, c, w, h, near, hesk::EYE); }
 
 CelStyle hair_style() {
     CelStyle st = part(hesk::HAIR, 9, 5);
     st.shadow = hesk::HAIR_SHADOW;
     st.outline = hex(0x46526c);
     return st;
-}
-
-void line(cairo_t* cr, Colour c, double w, std::initializer_list<Point> pts) {
-    set_colour(cr, c);
-    cairo_set_line_width(cr, w);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    bool first = true;
-    for (const Point& p : pts) {
-        if (first)
-            cairo_move_to(cr, p.x, p.y);
-        else
-            cairo_line_to(cr, p.x, p.y);
-        first = false;
-    }
-    cairo_stroke(cr);
-}
-
-// A smooth open stroke through three points (quadratic through the middle one).
-void curve(cairo_t* cr, Colour c, double w, Point a, Point m, Point b) {
-    set_colour(cr, c);
-    cairo_set_line_width(cr, w);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    const Point k{2 * m.x - (a.x + b.x) / 2, 2 * m.y - (a.y + b.y) / 2};
-    cairo_move_to(cr, a.x, a.y);
-    cairo_curve_to(cr, a.x + (k.x - a.x) * 2 / 3, a.y + (k.y - a.y) * 2 / 3, b.x + (k.x - b.x) * 2 / 3,
-                   b.y + (k.y - b.y) * 2 / 3, b.x, b.y);
-    cairo_stroke(cr);
-}
-
-constexpr Colour LASH = hex(0x241c30);
-constexpr Colour LIP = hex(0xa8444c);
-
-// An open eye: white, iris with a darker top, pupil, two glints, lashes.
-void open_eye(Canvas& cv, Point c, double w, double h, bool near) {
-    cairo_t* cr = cv.cr;
-    Shape white;
-    white.add(soft_polygon({{c.x - w * 0.5, c.y - h * 0.1},
-                            {c.x - w * 0.2, c.y - h * 0.5},
-                            {c.x + w * 0.45, c.y - h * 0.45},
-                            {c.x + w * 0.5, c.y + h * 0.2},
-                            {c.x + w * 0.1, c.y + h * 0.5},
-                            {c.x - w * 0.4, c.y + h * 0.35}}));
-    CelStyle ws = part(hex(0xffffff), 2, 0);
-    ws.shadow = hex(0xd8e0f0);
-    ws.outline_width = 0;
-    draw_cel(cv, white, ws);
-    cairo_save(cr);
-    white.pieces[0](cr);
-    cairo_clip(cr);
-    const Point ic{c.x - w * 0.06, c.y + h * 0.05};
-    Pattern iris = linear_gradient(0, ic.y - h * 0.45, 0, ic.y + h * 0.45,
-                                   {{0.0, hex(0x18204a)}, {0.5, hesk::EYE}, {1.0, hex(0x6a9ae0)}});
-    cairo_save(cr);
-    cairo_translate(cr, ic.x, ic.y);
-    cairo_scale(cr, w * 0.36, h * 0.46);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
-    cairo_restore(cr);
-    cairo_set_source(cr, iris.get());
-    cairo_fill(cr);
-    cairo_save(cr);
-    cairo_translate(cr, ic.x, ic.y + h * 0.04);
-    cairo_scale(cr, w * 0.16, h * 0.22);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
-    cairo_restore(cr);
-    set_colour(cr, hex(0x0c1024));
-    cairo_fill(cr);
-    cairo_arc(cr, ic.x - w * 0.12, ic.y - h * 0.16, w * 0.11, 0, 2 * PI);
-    set_colour(cr, hex(0xffffff));
-    cairo_fill(cr);
-    cairo_arc(cr, ic.x + w * 0.12, ic.y + h * 0.2, w * 0.06, 0, 2 * PI);
-    set_colour(cr, hex(0xffffff, 0.8));
-    cairo_fill(cr);
-    cairo_restore(cr);
-    // Upper lash: thick, flicking out at the outer corner; thin lower lash.
-    const double flick = near ? 1 : -1;
-    cairo_new_path(cr);
-    cairo_move_to(cr, c.x - w * 0.58, c.y - h * 0.02);
-    cairo_curve_to(cr, c.x - w * 0.3, c.y - h * 0.62, c.x + w * 0.3, c.y - h * 0.62, c.x + w * 0.55, c.y - h * 0.38);
-    cairo_line_to(cr, c.x + w * 0.55 + flick * w * 0.18, c.y - h * 0.5);
-    cairo_line_to(cr, c.x + w * 0.5, c.y - h * 0.28);
-    cairo_curve_to(cr, c.x + w * 0.3, c.y - h * 0.48, c.x - w * 0.3, c.y - h * 0.48, c.x - w * 0.58, c.y - h * 0.02);
-    set_colour(cr, LASH);
-    cairo_fill(cr);
-    curve(cr, with_alpha(LASH, 0.7), 1.2, {c.x - w * 0.3, c.y + h * 0.42}, {c.x + w * 0.05, c.y + h * 0.52},
-          {c.x + w * 0.4, c.y + h * 0.3});
 }
 
 void features(Canvas& cv, Mood mood) {
@@ -155,6 +71,25 @@ void features(Canvas& cv, Mood mood) {
         draw_cel(cv, drop, ds);
         line(cr, hex(0xc05040, 0.7), 1.6, {{56, 118}, {64, 121}});
         line(cr, hex(0xc05040, 0.7), 1.6, {{57, 123}, {63, 125}});
+    } else if (mood == Mood::DETERMINED) {
+        // Lids lowered a little, brows drawn down towards the nose, a set half-smile.
+        open_eye(cv, {70, 97}, 15, 20, false);
+        open_eye(cv, {106, 97}, 22, 22, true);
+        curve(cr, hex(0x7a8aa0), 3.0, {58, 72}, {68, 76}, {79, 84});
+        curve(cr, hex(0x7a8aa0), 3.0, {93, 84}, {106, 76}, {120, 72});
+        curve(cr, LIP, 2.2, {78, 129}, {86, 131}, {95, 126});
+    } else if (mood == Mood::SURPRISED) {
+        // Eyes wide, brows high, a small round mouth.
+        open_eye(cv, {70, 95}, 16, 28, false);
+        open_eye(cv, {106, 95}, 23, 30, true);
+        curve(cr, hex(0x7a8aa0), 2.2, {60, 70}, {68, 65}, {77, 68});
+        curve(cr, hex(0x7a8aa0), 2.2, {94, 67}, {106, 62}, {118, 67});
+        Shape mouth;
+        mouth.add(ellipse(86, 131, 5, 6));
+        CelStyle ms = part(hex(0x9a2a3a), 2, 0);
+        ms.outline = hex(0x5a1420);
+        ms.outline_width = 2;
+        draw_cel(cv, mouth, ms);
     } else {
         // Happy arcs for eyes, raised brows, an open smile.
         curve(cr, LASH, 3.0, {61, 100}, {69, 90}, {77, 99});

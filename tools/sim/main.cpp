@@ -9,6 +9,7 @@
 #include "audio/audio.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "soak.h"
 #include "trace.h"
 #include "wav_writer.h"
 
@@ -41,12 +42,17 @@ struct SimOptions {
     std::string audio_out;
     std::string save_dir;
     bool draw = true;
+    bool soak = false;
 };
+
+// Frames between two memory lines of a soak run.
+constexpr long SOAK_REPORT_FRAMES = 10800;
 
 const char* USAGE =
     "usage: quellmark-sim [--dat DIR] [--seed N] [--frames N] [--input FILE]\n"
     "                     [--stage S | --boss S] [--trace FILE] [--shot FRAME:PATH]...\n"
-    "                     [--audio-out PATH] [--save-dir DIR] [--no-draw]\n";
+    "                     [--audio-out PATH] [--save-dir DIR] [--no-draw] [--soak]
+";
 
 bool parse_long(const char* text, long lo, long hi, long* out) {
     char* end = nullptr;
@@ -64,6 +70,10 @@ bool parse_arguments(int argc, char** argv, SimOptions* o) {
         long n = 0;
         if (a == "--no-draw") {
             o->draw = false;
+            continue;
+        }
+        if (a == "--soak") {
+            o->soak = true;
             continue;
         }
         if (!v) {
@@ -106,6 +116,10 @@ bool parse_arguments(int argc, char** argv, SimOptions* o) {
             return false;
         }
     }
+    if (o->soak && (o->stage >= 0 || o->boss >= 0 || !o->input.empty())) {
+        std::fprintf(stderr, "quellmark-sim: --soak makes its own input and starts\n");
+        return false;
+    }
     if (o->stage >= 0 && o->boss >= 0) {
         std::fprintf(stderr, "quellmark-sim: --stage and --boss exclude each other\n");
         return false;
@@ -131,6 +145,19 @@ void jump_to_start(const SimOptions& o) {
         // As on the frame that enters the boss start: the music control sees it.
         audio::update_music();
     }
+}
+
+// One line of a soak run: frames, legs, resident memory and SDL's
+// allocation count, and on the last line the frames spent in each scene.
+void report_soak(const sim::Soak& s, long frames) {
+    std::printf("soak frame %ld legs %ld rss %ld KiB sdl-allocations %llu", frames, s.legs, sim::resident_kib(),
+                static_cast<unsigned long long>(platform::sdl_allocation_count()));
+    std::printf(" scenes");
+    for (int scene = 0; scene < 64; ++scene) {
+        if (s.scenes_seen[scene] > 0) std::printf(" %d:%ld", scene, s.scenes_seen[scene]);
+    }
+    std::printf("\n");
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -167,23 +194,40 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quellmark-sim: platform start-up failed\n");
         return 1;
     }
+    if (!platform::dat_dir_exists()) {
+        std::fprintf(stderr, "quellmark-sim: the data folder %s does not exist\n", platform::dat_dir());
+        platform::shutdown();
+        return 1;
+    }
+    platform::check_data_manifest();
     platform::set_drawing_enabled(o.draw);
     app::reset_flow();
     core::keys_fixed_to_defaults = true;
     bool jump_pending = o.stage >= 0 || o.boss >= 0;
     int16_t samples[2 * platform::AUDIO_FRAMES_PER_GAME_FRAME];
 
+    sim::Soak soak;
+    sim::soak_start(&soak, o.seed);
     int status = 0;
     for (long frame = 0; frame < o.frames; ++frame) {
         if (platform::process_messages() != 0 || platform::clear_screen() != 0) break;
         uint8_t keys[256];
         uint32_t pad = 0;
-        app::input_for_frame(ranges, frame, keys, &pad);
+        if (o.soak) {
+            sim::soak_input(&soak, keys, &pad);
+        } else {
+            app::input_for_frame(ranges, frame, keys, &pad);
+        }
         platform::set_scripted_input(keys, pad);
-        const int quit = app::run_frame();
+        int quit = app::run_frame();
         if (jump_pending && core::flow.scene == core::SCENE_TO_LOGO) {
             jump_to_start(o);
             jump_pending = false;
+        }
+        if (o.soak) {
+            sim::soak_direct(&soak, frame);
+            quit = 0;
+            if ((frame + 1) % SOAK_REPORT_FRAMES == 0) report_soak(soak, frame + 1);
         }
         if (trace) sim::write_trace_line(trace, frame);
         for (const Shot& s : o.shots) {
@@ -197,6 +241,7 @@ int main(int argc, char** argv) {
         platform::present();
         if (quit) break;
     }
+    if (o.soak) report_soak(soak, o.frames);
     if (trace) std::fclose(trace);
     if (wav.is_open() && !wav.close()) status = 1;
     platform::shutdown();

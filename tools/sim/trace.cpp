@@ -8,6 +8,7 @@
 #include "audio/audio.h"
 #include "boss/boss.h"
 #include "effects/effects.h"
+#include "front/story.h"
 #include "player/anchor.h"
 #include "player/camera.h"
 #include "player/combat.h"
@@ -72,6 +73,11 @@ void write_boss_and_pools(std::FILE* out) {
                  active_sparks(), effects::active_emitter_count());
 }
 
+void write_story(std::FILE* out) {
+    const front::StoryRunner& s = front::story_runner;
+    std::fprintf(out, "\"story\":{\"record\":%d,\"byte\":%d,\"row\":%d},", s.record, s.byte, s.row);
+}
+
 void write_audio(std::FILE* out) {
     std::fputs("\"sounds\":[", out);
     bool first = true;
@@ -91,6 +97,7 @@ void write_trace_line(std::FILE* out, long frame) {
     write_flow(out, frame);
     write_heroine(out);
     write_boss_and_pools(out);
+    write_story(out);
     write_audio(out);
 }
 

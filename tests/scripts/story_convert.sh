@@ -1,0 +1,47 @@
+#!/bin/bash
+# The story converter: a good script becomes Shift-JIS records (speaker lit,
+# the page end on its last row); each fault stops it with the file and line.
+set -euo pipefail
+build=$1
+conv=$build/tools/qm-storyconv
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+head='background sky
+left hesk
+right bolm 700 300
+'
+printf '%s\nbolm:\nあい\nう\n\nhesk smiling:\nえ\n' "$head" > "$work/good.txt"
+"$conv" "$work/good.txt" "$work/good.str"
+expected='good.txt:6,0,0,1,0,0,230,310,1,1,1,0,700,300,あい
+good.txt:7,0,0,1,0,0,230,310,1,1,1,0,700,300,うC
+good.txt:10,0,0,1,1,4,230,310,1,1,0,0,700,300,えC'
+actual=$(iconv -f CP932 -t UTF-8 "$work/good.str")
+[ "$actual" = "$expected" ] || { printf 'converted:\n%s\nexpected:\n%s\n' "$actual" "$expected"; exit 1; }
+
+# name | body after the header | line | words of the message
+while IFS='|' read -r name body line words; do
+  printf '%s\n%b\n' "$head" "$body" > "$work/$name.txt"
+  set +e
+  msg=$("$conv" "$work/$name.txt" "$work/$name.str" 2>&1)
+  status=$?
+  set -e
+  [ $status -ne 0 ] || { echo "$name: accepted"; exit 1; }
+  [ ! -e "$work/$name.str" ] || { echo "$name: left an output file"; exit 1; }
+  case "$msg" in
+    *"$name.txt:$line: error: "*"$words"*) ;;
+    *) echo "$name: unexpected message: $msg"; exit 1 ;;
+  esac
+done <<'CASES'
+six_rows|bolm:\nあ\nい\nう\nえ\nお\nか|11|more than 5 rows
+too_wide|bolm:\n嵐嵐嵐嵐嵐嵐嵐嵐嵐嵐嵐嵐嵐嵐嵐嵐嵐嵐嵐嵐嵐嵐嵐嵐嵐嵐嵐嵐|6|pixels wide
+position|right bolm 10000 300\nbolm:\nあ|5|out of range
+expression|hesk angry:\nあ|5|no expression
+unknown|right mole\nbolm:\nあ|5|unknown character
+off_stage|wisk:\nあ|5|not placed
+no_code|bolm:\n가|6|no Shift-JIS code
+no_glyph|bolm:\n\xee\x80\x80|6|no glyph
+half_width|bolm:\nＡＢC１|6|half-width
+no_speaker|あ|5|speaker line
+CASES
+echo ok

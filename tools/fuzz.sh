@@ -1,0 +1,74 @@
+#!/bin/bash
+# Builds the libFuzzer targets with clang into build-fuzz and runs them.
+#   tools/fuzz.sh [-t SECONDS | -n RUNS] [-j JOBS] [TARGET...]
+# Targets: map placement image config sound (default: all). Each runs for
+# SECONDS (default 5, the short run of the test command) or RUNS inputs,
+# seeded from the shipped content and the test files, keeping what it finds
+# in build-fuzz/corpus/TARGET; a finding stops it with a non-zero status and
+# leaves the input in build-fuzz/artifacts/. The long run:
+#   nice tools/fuzz.sh -n 10000000
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+out=$root/build-fuzz
+limit=(-max_total_time=5)
+jobs=1
+while getopts "t:n:j:" opt; do
+  case $opt in
+    t) limit=(-max_total_time="$OPTARG") ;;
+    n) limit=(-runs="$OPTARG") ;;
+    j) jobs=$OPTARG ;;
+    *) exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(map placement image config sound)
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQM_FUZZ=ON -DQM_DATA=OFF -DQM_TESTS=OFF -DQM_BENCH=OFF >/dev/null
+cmake --build "$out" -j"$(nproc)" --target "${targets[@]/#/fuzz-}"
+
+# Fills the corpus folder of a target with its seeds.
+seed() {
+  local corpus=$1 target=$2
+  case $target in
+    map) cp "$root"/content/maps/*.map "$corpus/" ;;
+    placement) cp "$root"/content/placements/*.pat "$corpus/" ;;
+    image)
+      local testdata=$root/../shared/testdata
+      if [ -d "$testdata" ]; then
+        find "$testdata/png" "$testdata/jpeg" -type f \( -name '*.png' -o -name '*.jpg' \) -size -64k \
+          -exec cp {} "$corpus/" \;
+      fi
+      ;;
+    config)
+      printf '/header\r\n0,1,2,3,6,4,5,11,7,3,3\r\n' > "$corpus/shipped.cfg"
+      printf 'h\n12,5,6\n' > "$corpus/short.cfg"
+      ;;
+    sound)
+      cp "$root"/tests/data/*.ogg "$corpus/"
+      sox -n -r 8000 -c 1 -b 16 "$corpus/mono16.wav" synth 0.02 sine 440
+      sox -n -r 22050 -c 2 -b 8 "$corpus/stereo8.wav" synth 0.01 square 300
+      sox -n -r 11025 -c 1 -e ima-adpcm "$corpus/adpcm.wav" synth 0.02 sine 600
+      ;;
+  esac
+}
+
+mkdir -p "$out/artifacts"
+for target in "${targets[@]}"; do
+  corpus=$out/corpus/$target
+  mkdir -p "$corpus"
+  [ -n "$(ls -A "$corpus")" ] || seed "$corpus" "$target"
+  echo "fuzz-$target: ${limit[*]}"
+  parallel=()
+  [ "$jobs" -le 1 ] || parallel=(-jobs="$jobs" -workers="$jobs")
+  log=$out/fuzz-$target.log
+  set +e
+  "$out/fuzz-$target" "$corpus" "${limit[@]}" "${parallel[@]}" -rss_limit_mb=2048 \
+    -malloc_limit_mb=320 -timeout=10 -max_len=65536 -print_final_stats=1 \
+    -artifact_prefix="$out/artifacts/$target-" > "$log" 2>&1
+  status=$?
+  set -e
+  grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|Done|SUMMARY)|ERROR' "$log" || true
+  [ $status -eq 0 ] || { echo "fuzz-$target stopped with status $status (log: $log)"; exit 1; }
+done
