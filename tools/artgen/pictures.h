@@ -49,5 +49,8 @@ const Picture* effect_pictures(size_t* count);      // effects.cpp: blasts, ring
 const Picture* lightning_pictures(size_t* count);   // lightning.cpp: the storm ruler's lightning
 const Picture* caption_pictures(size_t* count);     // captions.cpp: start banner and caption, result captions, curtain
 const Picture* intro_pictures(size_t* count);       // intro.cpp: the stage title-card halves and their chain
+const Picture* tarr_pictures(size_t* count);        // tarr.cpp: the first boss's four pose sets
+const Picture* boss_card_pictures(size_t* count);   // boss_cards.cpp: the five boss title cards
+const Picture* boss_bullet_pictures(size_t* count); // boss_bullets.cpp: the boss bullet frames
 
 }  // namespace artgen
