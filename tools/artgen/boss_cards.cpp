@@ -66,12 +66,28 @@ Shape silhouette(int stage, double cx, double base) {
             s.add(smooth_closed({{cx - 150, base}, {cx - 120, base - 200}, {cx - 150, base - 330}, {cx - 60, base - 470},
                                  {cx + 60, base - 470}, {cx + 150, base - 330}, {cx + 120, base - 200},
                                  {cx + 150, base}}));
-            for (int i = -2; i <= 2; ++i)
-                s.add(polygon({{cx + i * 34 - 14, base - 480}, {cx + i * 34, base - 560 + std::abs(i) * 18},
-                               {cx + i * 34 + 14, base - 480}}));
             break;
     }
     return s;
+}
+
+// The storm ruler's crown: five spikes of light over its head.
+void draw_crown_of_light(Canvas& cv, double cx, double base, Colour light) {
+    cairo_t* cr = cv.cr;
+    glow(cr, cx, base - 30, 150, with_alpha(light, 0.5), CAIRO_OPERATOR_ADD);
+    Shape crown;
+    for (int i = -2; i <= 2; ++i)
+        crown.add(polygon({{cx + i * 34 - 14, base}, {cx + i * 34, base - 80 + std::abs(i) * 18}, {cx + i * 34 + 14, base}}));
+    paint_soft(cv, 8, 1.0, [&](cairo_t* c) {
+        for (const PathFn& piece : crown.pieces) piece(c);
+        set_colour(c, light);
+        cairo_fill(c);
+    }, CAIRO_OPERATOR_ADD);
+    draw_flat(cv, crown, hex(0xffffff, 0.95));
+    for (int side = -1; side <= 1; side += 2) {  // two cold eyes under the crown
+        glow_ellipse(cr, cx + side * 26, base + 60, 22, 8, with_alpha(light, 0.8), CAIRO_OPERATOR_ADD);
+        glow_ellipse(cr, cx + side * 26, base + 60, 9, 3, hex(0xffffff), CAIRO_OPERATOR_ADD);
+    }
 }
 
 void draw_boss_figure(Canvas& cv, int stage, const BossLook& look, const CardColours& colours) {
@@ -90,6 +106,7 @@ void draw_boss_figure(Canvas& cv, int stage, const BossLook& look, const CardCol
         cairo_fill(c);
     });
     draw_flat(cv, s, mix(colours.deep, hex(0x000000), 0.3));
+    if (stage == 4) draw_crown_of_light(cv, FIGURE_X, 690 - 470, look.light);
 }
 
 void draw_boss_card(Canvas& cv, int stage) {
