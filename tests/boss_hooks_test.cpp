@@ -4,6 +4,7 @@
 #include "app/stage_hooks.h"
 #include "boss/boss.h"
 #include "boss/bullets.h"
+#include "effects/effect_pool.h"
 #include "effects/effects.h"
 #include "player_fixture.h"
 
@@ -32,6 +33,22 @@ protected:
         }
     }
 };
+
+// The first fight has no camera travel: its banner comes on the first frame
+// of the fight (the counter starts at 1), and only then.
+TEST_F(BossHookTest, TowerTopShowsTheBannerOnTheFirstFrameOnly) {
+    auto banners = [] {
+        int n = 0;
+        for (const effects::EffectSlot& e : effects::effect_slots)
+            n += e.active > 0 && e.kind == effects::EFFECT_ANCHOR_BANNER;
+        return n;
+    };
+    hook_frames(0, 1, 1);
+    EXPECT_EQ(banners(), 1);
+    effects::clear_effects_and_emitters();
+    hook_frames(0, 2, 400);
+    EXPECT_EQ(banners(), 0);
+}
 
 TEST_F(BossHookTest, ClimbHoldsHerThenTheScreenClimbsAndLosesHerBelowIt) {
     player::heroine.x = 0, player::heroine.y = 0;
