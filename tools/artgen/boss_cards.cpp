@@ -38,12 +38,13 @@ const BossLook BOSSES[] = {
 Shape silhouette(int stage, double cx, double base) {
     Shape s;
     switch (stage) {
-        case 1:  // Jossa: a climber crouched to leap, braid flying, harness rope
+        case 1:  // Jossa: a climber with goggles up and a long knotted braid
             s.add(smooth_closed({{cx - 60, base}, {cx - 70, base - 140}, {cx - 40, base - 260}, {cx + 20, base - 300},
                                  {cx + 60, base - 250}, {cx + 70, base - 120}, {cx + 40, base}}));
             s.add(circle(cx - 5, base - 340, 45));
-            s.add(smooth_closed({{cx + 30, base - 360}, {cx + 120, base - 330}, {cx + 160, base - 280},
-                                 {cx + 110, base - 300}, {cx + 40, base - 320}}));
+            s.add(rounded_rect(cx - 52, base - 372, 96, 22, 11));  // goggles on the brow
+            for (int i = 0; i < 5; ++i)  // the braid hanging down her back in knots
+                s.add(ellipse(cx + 44 + i * 6, base - 320 + i * 34, 13 - i, 18));
             break;
         case 2:  // Mirt: cap, satchel, skimming forward on skates
             s.add(smooth_closed({{cx - 50, base - 30}, {cx - 80, base - 200}, {cx - 20, base - 300},

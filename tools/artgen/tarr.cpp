@@ -230,7 +230,7 @@ void draw_rise(Canvas& cv, int) {
     TarrPose poses[4];
     for (int i = 0; i < 4; ++i) {
         const double t = i / 3.0;
-        poses[i] = TarrPose{-2.0 * t, -1.0, i * 1.3, 2.0 + 4.0 * t, 0.05, 6.0 * t, -0.1, 1.0, -1.0};
+        poses[i] = TarrPose{-2.0 * t, -1.0, i * 1.3, 2.0 + 4.0 * t, 0.05, 3.0 * t, -0.1, 1.0, -1.0};
     }
     draw_set(cv, poses, 4);
 }
