@@ -17,8 +17,8 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         effects::clear_effects_and_emitters();
-        app::flow.scene = app::SCENE_BOSS_PLAY;
-        app::flow.boss_phase = 1;
+        core::flow.scene = core::SCENE_BOSS_PLAY;
+        core::flow.boss_phase = 1;
     }
     void TearDown() override {
         effects::clear_effects_and_emitters();
@@ -28,7 +28,7 @@ protected:
     // Runs stage s's frame hook for scene frames from..to.
     static void hook_frames(int s, int from, int to) {
         for (int f = from; f <= to; ++f) {
-            app::flow.scene_frame = f;
+            core::flow.scene_frame = f;
             app::boss_frame_hook[s]();
         }
     }
@@ -55,16 +55,16 @@ TEST_F(BossHookTest, ClimbHoldsHerThenTheScreenClimbsAndLosesHerBelowIt) {
     hook_frames(1, 1, 279);
     EXPECT_EQ(player::heroine.x, 320);
     EXPECT_EQ(player::heroine.y, 6240);
-    EXPECT_EQ(player::camera_hold, 1);
-    EXPECT_NEAR(player::camera_y, 6240 - 375, 1e-6);
+    EXPECT_EQ(core::camera_hold, 1);
+    EXPECT_NEAR(core::camera_y, 6240 - 375, 1e-6);
     hook_frames(1, 280, 329);
-    const double before = player::camera_y;
+    const double before = core::camera_y;
     hook_frames(1, 330, 339);
-    EXPECT_NEAR(player::camera_y, before - 15, 1e-6);
+    EXPECT_NEAR(core::camera_y, before - 15, 1e-6);
     EXPECT_EQ(player::heroine.state, player::HEROINE_NORMAL);
-    player::camera_y = 1;  // the screen has nearly reached the top, she is far below
+    core::camera_y = 1;  // the screen has nearly reached the top, she is far below
     hook_frames(1, 340, 341);
-    EXPECT_EQ(player::camera_y, -0.5);  // one more step past 0, then it stops
+    EXPECT_EQ(core::camera_y, -0.5);  // one more step past 0, then it stops
     EXPECT_EQ(player::heroine.state, player::HEROINE_DEAD);
 }
 
@@ -75,22 +75,22 @@ TEST_F(BossHookTest, RaceThrowsExactlyOnceAndTheCameraSettlesOnHer) {
         hook_frames(2, f, f);
         if (busy_before == 0 && player::heroine_action.busy == 1) ++throws;
         if (f == 239) {
-            EXPECT_NEAR(player::camera_x, 279, 1);
-            EXPECT_NEAR(player::camera_y, 0, 1);
+            EXPECT_NEAR(core::camera_x, 279, 1);
+            EXPECT_NEAR(core::camera_y, 0, 1);
         }
     }
     EXPECT_EQ(throws, 1);
     EXPECT_EQ(player::heroine_action.type, player::ACTION_THROW_DIAGONAL);
-    EXPECT_EQ(player::camera_hold, 0);
+    EXPECT_EQ(core::camera_hold, 0);
 }
 
 TEST_F(BossHookTest, SpireCountsTimeUntilTheKeeperIsDefeated) {
-    app::flow.remaining_time = 120;
+    core::flow.remaining_time = 120;
     hook_frames(3, 1, 600);
-    EXPECT_EQ(app::flow.remaining_time, 110);
+    EXPECT_EQ(core::flow.remaining_time, 110);
     boss::boss_record.state = boss::BOSS_DEFEATED;
     hook_frames(3, 601, 1200);
-    EXPECT_EQ(app::flow.remaining_time, 110);
+    EXPECT_EQ(core::flow.remaining_time, 110);
 }
 
 // The blocks appear at cycle frame 200; block 0 vanishes at 490 and lets go

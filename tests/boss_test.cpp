@@ -32,8 +32,8 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         effects::clear_effects_and_emitters();
-        app::flow.scene = app::SCENE_BOSS_PLAY;
-        app::flow.boss_phase = 1;
+        core::flow.scene = core::SCENE_BOSS_PLAY;
+        core::flow.boss_phase = 1;
         boss::clear_boss();
         boss::set_up_boss(0);
         boss::clear_boss_bullet_block();
@@ -100,7 +100,7 @@ TEST_F(BossTest, MeleeAndAnchorInOneFrameTakeTwoAndOnlyTheAttackBoxIsUsedUp) {
     EXPECT_EQ(a.box_x1 + a.box_y1 + a.box_x2 + a.box_y2 + a.box_width + a.box_height, 0.0);
     EXPECT_EQ(player::anchor_chain.box_width, 32.0);
     EXPECT_EQ(player::anchor_chain.phase, player::ANCHOR_RETURNING);
-    EXPECT_EQ(audio::sound_requests[14], 1);
+    EXPECT_EQ(core::sound_requests[14], 1);
 }
 
 TEST_F(BossTest, SparkHitsTakeOnePointButNothingBelowZero) {
@@ -345,7 +345,7 @@ TEST_F(BossTest, BreakableBulletStruckAtZeroIsGoneTheSameFrame) {
     attack_box(480, 470, 544, 560);
     boss::break_boss_bullets();
     EXPECT_EQ(b.bullet_hp, -1);
-    EXPECT_EQ(audio::sound_requests[10], 1);
+    EXPECT_EQ(core::sound_requests[10], 1);
     EXPECT_EQ(player::heroine_action.box_width, 0.0);
     boss::update_boss_bullets();
     EXPECT_EQ(b.active, boss::BULLET_FREE);
@@ -390,14 +390,14 @@ TEST_F(BossTest, TarrFliesToAWaypointThenChargesAndFires) {
     bool charged = false;
     int fire_frame = -1;
     for (int frame = 0; frame < 200; ++frame) {
-        audio::clear_sound_requests();
+        core::clear_sound_requests();
         boss::update_boss(TARR);
         const boss::BossRecord& r = boss::boss_record;
         if (r.state_timer <= 60) {
             EXPECT_EQ(r.vulnerable, 0) << frame;
         }
         // The timer has counted this frame already: t + 1.
-        if (audio::sound_requests[18]) {
+        if (core::sound_requests[18]) {
             charged = true;
             EXPECT_EQ(r.state_timer, 72);
         }

@@ -1,15 +1,15 @@
 // The boss-arena frame hooks (the opening of each fight and the machinery
 // that runs during it) and the tests that end each boss phase.
-#include "app/game_state.h"
 #include "app/main_loop.h"
 #include "app/stage_hooks.h"
-#include "audio/audio.h"
 #include "boss/boss.h"
 #include "boss/bullets.h"
+#include "core/camera.h"
+#include "core/game_flow.h"
+#include "core/sounds.h"
 #include "effects/effects.h"
 #include "platform/platform.h"
 #include "player/anchor.h"
-#include "player/camera.h"
 #include "player/heroine.h"
 #include "world/enemies.h"
 #include "world/map.h"
@@ -30,7 +30,7 @@ bool boss_is_defeated() { return boss::boss_record.state == boss::BOSS_DEFEATED;
 
 constexpr int EMBER_PERIOD = 30;
 void embers_every_half_second(int f) {
-    if (f % EMBER_PERIOD == 0) effects::spawn_embers();
+    if (f % EMBER_PERIOD == 0) effects::spawn_embers(player::heroine.x, player::heroine.y);
 }
 
 // ------------------------------------------------------------ arena 0
@@ -64,15 +64,15 @@ void crane_climb(int f) {
     if (f == CLIMB_BANNER) effects::spawn_stage_start_banner();
     if (f < CLIMB_RELEASE) hold_heroine(CLIMB_HOLD_X, CLIMB_HOLD_Y);
     if (f >= 0 && f < CLIMB_CAMERA_SET) {
-        player::camera_hold = 1;
-        player::camera_y = 0;
-        player::camera_x = CLIMB_CAMERA_X;
+        core::camera_hold = 1;
+        core::camera_y = 0;
+        core::camera_x = CLIMB_CAMERA_X;
     } else if (f >= CLIMB_CAMERA_SET && f < CLIMB_SLIDE_END) {
-        player::camera_y += (h.y - CLIMB_VIEW_ABOVE) / CLIMB_SLIDE_FRAMES;
+        core::camera_y += (h.y - CLIMB_VIEW_ABOVE) / CLIMB_SLIDE_FRAMES;
     }
     if (f >= CLIMB_SCROLL_FROM) {
-        if (player::camera_y > 0) player::camera_y -= CLIMB_SCROLL_SPEED;
-        if (h.y > player::camera_y + CLIMB_LOST_BELOW && h.state == player::HEROINE_NORMAL) {
+        if (core::camera_y > 0) core::camera_y -= CLIMB_SCROLL_SPEED;
+        if (h.y > core::camera_y + CLIMB_LOST_BELOW && h.state == player::HEROINE_NORMAL) {
             h.state = player::HEROINE_DEAD;
             h.state_timer = 0;
         }
@@ -107,17 +107,17 @@ void rail_race(int f) {
         return;
     }
     if (f >= 0 && f < RACE_CAMERA_SET) {
-        player::camera_hold = 1;
-        player::camera_y = RACE_CAMERA_Y;
-        player::camera_x = RACE_CAMERA_X;
+        core::camera_hold = 1;
+        core::camera_y = RACE_CAMERA_Y;
+        core::camera_x = RACE_CAMERA_X;
     } else if (f >= RACE_CAMERA_SET && f < RACE_PAN_END) {
-        player::camera_x -= RACE_PAN_SPEED;
+        core::camera_x -= RACE_PAN_SPEED;
     } else if (f >= RACE_PAN_END && f < RACE_DESCENT_END) {
-        player::camera_y += (h.y - RACE_VIEW_TOP) / RACE_DESCENT_FRAMES;
-        player::camera_x += (h.x - RACE_VIEW_LEFT) / RACE_DESCENT_FRAMES;
+        core::camera_y += (h.y - RACE_VIEW_TOP) / RACE_DESCENT_FRAMES;
+        core::camera_x += (h.x - RACE_VIEW_LEFT) / RACE_DESCENT_FRAMES;
     }
     if (f == RACE_BANNER) {
-        player::camera_hold = 0;
+        core::camera_hold = 0;
         effects::spawn_stage_start_banner();
     }
 }
@@ -137,16 +137,16 @@ void ember_spire(int f) {
     if (!boss_is_defeated()) count_down_time();
     embers_every_half_second(f);
     if (f >= 0 && f < SPIRE_CAMERA_SET) {
-        player::camera_hold = 1;
-        player::camera_y = boss::boss_record.y - SPIRE_VIEW_ABOVE_BOSS;
-        player::camera_x = boss::boss_record.x - SPIRE_VIEW_LEFT_OF_BOSS;
+        core::camera_hold = 1;
+        core::camera_y = boss::boss_record.y - SPIRE_VIEW_ABOVE_BOSS;
+        core::camera_x = boss::boss_record.x - SPIRE_VIEW_LEFT_OF_BOSS;
     } else if (f >= SPIRE_CAMERA_SET && f < SPIRE_TRAVEL_END) {
-        player::camera_y += SPIRE_TRAVEL_DOWN;
-        player::camera_x -= SPIRE_TRAVEL_LEFT;
+        core::camera_y += SPIRE_TRAVEL_DOWN;
+        core::camera_x -= SPIRE_TRAVEL_LEFT;
     }
     if (f >= 0 && f < SPIRE_RELEASE) hold_heroine(SPIRE_HOLD_X, SPIRE_HOLD_Y);
     if (f == SPIRE_RELEASE) {
-        player::camera_hold = 0;
+        core::camera_hold = 0;
         effects::spawn_stage_start_banner();
     }
 }
@@ -212,18 +212,18 @@ void remove_block(int i) {
 // The storm throne: every 2000 frames five anchor blocks appear in one of
 // five layouts, and lightning strikes them away one by one.
 void storm_throne(int f) {
-    if (f == 1) effects::start_intro_emitter();
+    if (f == 1) effects::start_intro_emitter(boss::boss_x(), boss::boss_y());
     embers_every_half_second(f);
     if (boss_is_defeated()) return;
     const int t = f % BLOCK_CYCLE;
     if (t == BLOCKS_APPEAR) {
         const BlockPoint* layout = BLOCK_LAYOUTS[platform::random_int(BLOCK_PATTERNS - 1)];
         for (int d = 0; d < BLOCKS; ++d) place_block(d, layout[d]);
-        audio::request_sound_effect(SOUND_BLOCKS_APPEAR);
+        core::request_sound_effect(SOUND_BLOCKS_APPEAR);
     }
     if (t < BLOCKS_STRIKE_FROM) return;
     for (int i = 0; i < BLOCKS; ++i) {
-        if (t == BLOCK_BOLT + BLOCK_SPACING * i) effects::spawn_cell_bolts(i);
+        if (t == BLOCK_BOLT + BLOCK_SPACING * i) effects::spawn_cell_bolts(i, boss::boss_facing());
         if (t == BLOCK_VANISH + BLOCK_SPACING * i) remove_block(i);
     }
 }
@@ -239,7 +239,7 @@ constexpr ArenaHook ARENA_HOOKS[STAGE_COUNT] = {
 
 template <int S>
 void boss_hook() {
-    ARENA_HOOKS[S](flow.scene_frame);
+    ARENA_HOOKS[S](core::flow.scene_frame);
 }
 
 // ------------------------------------------------------------ end tests
@@ -255,13 +255,13 @@ int boss_beaten() {
     if (!boss_is_defeated()) return 0;
     const int t = boss::boss_record.state_timer;
     if (t == DEFEAT_BURST_FRAME) {
-        effects::start_defeat_emitter();
+        effects::start_defeat_emitter(effect_targets());
         world::clear_enemy_slots();
         boss::clear_boss_bullet_block();
         return 0;
     }
     if (t >= DEFEAT_SOUND_FROM && t <= DEFEAT_SOUND_TO && t % DEFEAT_SOUND_PERIOD == 0)
-        audio::request_sound_effect(SOUND_BOSS_BURST);
+        core::request_sound_effect(SOUND_BOSS_BURST);
     return t > DEFEAT_END_AFTER ? 1 : 0;
 }
 

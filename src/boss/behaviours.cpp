@@ -2,8 +2,8 @@
 // motion step and steers the boss through the move state.
 #include "boss/behaviours.h"
 
-#include "audio/audio.h"
 #include "boss/bullets.h"
+#include "core/sounds.h"
 #include "effects/effects.h"
 #include "platform/platform.h"
 
@@ -64,11 +64,11 @@ void tarr(const FightFrame&) {
         r.vulnerable = 1;
         if (f < BOSS0_TURN_UNTIL) r.facing = static_cast<uint8_t>(heroine_is_right_of_boss());
         if (f == BOSS0_CHARGE && r.state == BOSS_FIGHTING) {
-            effects::start_charge_emitter();
-            audio::request_sound_effect(SOUND_CHARGE);
+            effects::start_charge_emitter(effect_targets());
+            core::request_sound_effect(SOUND_CHARGE);
         }
         if (f == BOSS0_FIRE) {
-            effects::spawn_boss_beams();
+            effects::spawn_boss_beams(effect_targets());
             start_attack_pattern(BEAM_PATTERN, BEAM_PATTERN_LENGTH);
         }
     }

@@ -3,9 +3,9 @@
 // attack, anchor and sparks, the defeat check and the defeat sequence.
 #include "boss/boss.h"
 
-#include "audio/audio.h"
 #include "boss/behaviours.h"
 #include "boss/bullets.h"
+#include "core/sounds.h"
 #include "effects/effects.h"
 #include "player/anchor.h"
 #include "player/combat.h"
@@ -72,11 +72,14 @@ bool hurt_box_overlaps(const world::Box& b) {
 // A hit of any kind: the flash, the sound, and BOSS_HIT from this frame.
 void register_hit() {
     BossRecord& r = boss_record;
-    effects::spawn_boss_hit_flash();
-    audio::request_sound_effect(SOUND_BOSS_HIT);
+    effects::spawn_boss_hit_flash(effect_targets());
+    core::request_sound_effect(SOUND_BOSS_HIT);
     r.state = BOSS_HIT;
     r.state_timer = 0;
 }
+
+// The heroine's position, which every map query remembers.
+world::FocusPoint heroine_focus() { return world::FocusPoint{player::heroine.x, player::heroine.y}; }
 
 // Landing and turning from what the map contact reported.
 void land_and_turn(const world::MapLine* floor, const world::MapLine* wall, bool* landed) {
@@ -141,7 +144,8 @@ void update_boss_motion(const FightFrame& frame) {
     const world::CollisionCircle feet[2] = {r.probe_left, r.probe_right};
     const world::MapLine* floor = nullptr;
     const world::MapLine* wall = nullptr;
-    if (world::query_map_contact(feet, 2, &floor, &wall, nullptr, world::CollisionCircle{}, world::CollisionCircle{}))
+    if (world::query_map_contact(heroine_focus(), feet, 2, &floor, &wall, nullptr, world::CollisionCircle{},
+                                  world::CollisionCircle{}))
         land_and_turn(floor, wall, &landed);
     if (!landed && r.flying == 0) r.vy = std::min(r.vy + GRAVITY, MAX_FALL_SPEED);
     r.x += r.vx;
@@ -203,12 +207,12 @@ void run_boss_defeat() {
     if (r.state != BOSS_DEFEATED) return;
     const int t = r.state_timer;
     if (t == DEFEAT_BURST_FRAME) {
-        effects::start_defeat_emitter();
+        effects::start_defeat_emitter(effect_targets());
         world::clear_enemy_slots();
         clear_boss_bullet_block();
     }
     if (t >= DEFEAT_SOUND_FROM && t < DEFEAT_SOUND_UNTIL && t % DEFEAT_SOUND_PERIOD == 0)
-        audio::request_sound_effect(SOUND_BOSS_BURST);
+        core::request_sound_effect(SOUND_BOSS_BURST);
 }
 
 void update_boss(const FightFrame& frame) {
@@ -217,6 +221,13 @@ void update_boss(const FightFrame& frame) {
     apply_boss_damage();
     check_boss_defeat();
     run_boss_defeat();
+}
+
+effects::FollowTargets effect_targets() {
+    const player::Heroine& h = player::heroine;
+    const BossRecord& r = boss_record;
+    return effects::FollowTargets{h.x, h.y, h.vx, h.vy, player::anchor_chain.chain_count, r.x, r.y, r.facing,
+                                  boss_defeated()};
 }
 
 int boss_hit_points() { return boss_record.hp; }

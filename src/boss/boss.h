@@ -2,6 +2,7 @@
 // defeat sequence and the drawing of the boss by pose.
 #pragma once
 
+#include "effects/effects.h"
 #include "world/collision.h"
 
 #include <cstdint>
@@ -97,6 +98,9 @@ extern int pose_sets[POSE_SET_COUNT][POSE_SET_PICTURES];
 void load_boss_pictures(int stage);
 // Draws the boss by pose, blinking while it recovers. Frame composition.
 void draw_boss();
+
+// What the boss's effects follow: the heroine, her chain count and the boss.
+effects::FollowTargets effect_targets();
 
 // Reads for the heads-up display, the effects and the scene flow.
 int boss_hit_points();

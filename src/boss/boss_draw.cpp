@@ -2,9 +2,8 @@
 // the boss by pose, blinking while it recovers.
 #include "boss/boss.h"
 #include "boss/bullets.h"
-#include "effects/shake.h"
+#include "core/camera.h"
 #include "platform/platform.h"
-#include "player/camera.h"
 
 #include <type_traits>
 
@@ -94,8 +93,8 @@ void draw_boss() {
     if (row == nullptr) return;
     const int step = (r.anim_counter % (row->pictures * row->hold)) / row->hold;
     const int picture = row->backwards ? row->pictures - 1 - step : step;
-    platform::draw_rota(r.x + effects::shake_x - player::camera_x, r.y + effects::shake_y - player::camera_y, 1.0,
-                        0.0, pose_sets[row->set][picture], true, r.facing == 1);
+    const core::ScreenPoint at = core::world_to_screen(r.x, r.y);
+    platform::draw_rota(at.x, at.y, 1.0, 0.0, pose_sets[row->set][picture], true, r.facing == 1);
 }
 
 }  // namespace boss

@@ -2,12 +2,12 @@
 // heroine's attacks, the motion and removal step, and the drawing.
 #include "boss/bullets.h"
 
-#include "audio/audio.h"
 #include "boss/boss.h"
-#include "effects/shake.h"
+#include "core/camera.h"
+#include "core/pool.h"
+#include "core/sounds.h"
 #include "platform/platform.h"
 #include "player/anchor.h"
-#include "player/camera.h"
 #include "player/combat.h"
 #include "player/heroine.h"
 #include "world/map.h"
@@ -25,11 +25,13 @@ namespace {
 constexpr int SOUND_STRIKE = 10;
 constexpr double OFF_MAP_MARGIN = 400.0;  // removed this far outside the map
 
+bool bullet_in_use(const BossBullet& b) { return b.active != BULLET_FREE; }
+
 world::Box bullet_box(const BossBullet& b) { return world::Box{b.box_left, b.box_top, b.box_right, b.box_bottom}; }
 
 void strike(BossBullet& b) {
     b.bullet_hp -= 1;
-    audio::request_sound_effect(SOUND_STRIKE);
+    core::request_sound_effect(SOUND_STRIKE);
     b.active = BULLET_STRUCK;
 }
 
@@ -78,11 +80,7 @@ void step_one(BossBullet& b) {
 
 }  // namespace
 
-int find_free_boss_bullet() {
-    for (int i = 0; i < BOSS_BULLET_COUNT; ++i)
-        if (bullet_block.bullets[i].active == BULLET_FREE) return i;
-    return -1;
-}
+int find_free_boss_bullet() { return core::lowest_free_slot(bullet_block.bullets, bullet_in_use); }
 
 void clear_boss_bullet_block() { std::memset(&bullet_block, 0, sizeof bullet_block); }
 
@@ -111,18 +109,14 @@ void draw_boss_bullets() {
         if (b.blend == BULLET_BLEND_ADDITIVE) platform::set_blend(platform::BLEND_ADD, b.blend_param);
         if (b.blend == BULLET_BLEND_ALPHA) platform::set_blend(platform::BLEND_ALPHA, b.blend_param);
         const int image = b.frame >= 0 && b.frame < BULLET_FRAME_COUNT ? bullet_frames[b.frame] : -1;
-        platform::draw_rota(b.x + effects::shake_x - player::camera_x, b.y + effects::shake_y - player::camera_y,
-                            b.scale, b.draw_angle, image, true, b.mirror == 1);
+        const core::ScreenPoint at = core::world_to_screen(b.x, b.y);
+        platform::draw_rota(at.x, at.y, b.scale, b.draw_angle, image, true, b.mirror == 1);
         if (blended) platform::set_blend(platform::BLEND_NONE, 0);
     }
     platform::set_bilinear(false);
 }
 
-int active_boss_bullet_count() {
-    int n = 0;
-    for (const BossBullet& b : bullet_block.bullets) n += b.active != BULLET_FREE;
-    return n;
-}
+int active_boss_bullet_count() { return core::count_in_use(bullet_block.bullets, bullet_in_use); }
 
 bool read_live_bullet(int slot, world::Box* box, int* damage) {
     if (slot < 0 || slot >= BOSS_BULLET_COUNT) return false;

@@ -1,16 +1,18 @@
 // The trace line: the game-flow state and a summary of every subsystem,
 // doubles printed exactly. Values of subsystems not built yet print 0.
+#include "audio/audio.h"
 #include "core/sounds.h"
 #include "core/camera.h"
 #include "trace.h"
 
 #include "core/game_flow.h"
 #include "audio/audio.h"
+#include "core/sounds.h"
 #include "boss/boss.h"
 #include "boss/bullets.h"
 #include "effects/effects.h"
 #include "player/anchor.h"
-#include "player/camera.h"
+#include "core/camera.h"
 #include "player/combat.h"
 #include "player/heroine.h"
 #include "player/items.h"
