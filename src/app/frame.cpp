@@ -4,6 +4,7 @@
 
 #include "core/game_flow.h"
 #include "boss/boss.h"
+#include "boss/bullets.h"
 #include "effects/effects.h"
 #include "player/anchor.h"
 #include "player/combat.h"

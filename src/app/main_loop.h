@@ -20,6 +20,8 @@ void fade_card_step(int next_scene, bool skippable);
 void fade_out_step();
 // Subtracts a second from remaining_time every 60 calls, never below 0.
 void count_down_time();
+// Points the heroine's damage test at the boss bullets (start-up).
+void connect_boss_bullets();
 // Goal test of stage play (strict).
 bool goal_reached();
 // Stage advance and ending choice (SCENE_ADVANCE).

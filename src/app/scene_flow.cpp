@@ -6,6 +6,7 @@
 #include "core/shared_images.h"
 #include "app/stage_hooks.h"
 #include "boss/boss.h"
+#include "boss/bullets.h"
 #include "effects/effects.h"
 #include "front/endings.h"
 #include "front/options.h"
@@ -15,6 +16,7 @@
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "app/frame.h"
+#include "player/damage_sources.h"
 #include "player/heroine.h"
 #include "player/items.h"
 #include "world/cells.h"
@@ -37,6 +39,9 @@ constexpr double GOAL_RADIUS_SQUARED = 353600.0;
 
 void set_brightness(int level) { platform::set_brightness(level, level, level); }
 
+// What the boss reads of the game flow this frame.
+boss::FightFrame fight_frame(bool boss_play) { return boss::FightFrame{core::flow.stage_index, core::flow.scene_frame, boss_play}; }
+
 // Start-up loading, in its fixed order; a file that fails leaves -1 and loading goes on.
 void scene_boot() {
     player::load_heroine_images();
@@ -53,6 +58,7 @@ void scene_boot() {
     front::load_ending_images();
     core::load_config();
     front::load_records();
+    connect_boss_bullets();
     core::flow.scene = core::SCENE_NEW_GAME;
 }
 
@@ -129,7 +135,7 @@ void scene_stage_start() {
     world::clear_enemy_placements();
     world::clear_enemy_slots();
     boss::clear_boss();
-    boss::clear_boss_bullets();
+    boss::clear_boss_bullet_block();
     player::reset_heroine_new_stage();
     player::clear_anchor();
     world::load_enemy_placements(core::flow.stage_index, core::flow.boss_phase);
@@ -186,7 +192,7 @@ void scene_boss_start() {
     world::load_stage_map(core::flow.stage_index, 1);
     player::reset_heroine_new_stage();
     boss::clear_boss();
-    boss::clear_boss_bullets();
+    boss::clear_boss_bullet_block();
     boss::set_up_boss(core::flow.stage_index);
     core::flow.scene_frame = 1;
     set_brightness(255);
@@ -197,7 +203,7 @@ void scene_boss_play() {
     player::update_heroine_actions();
     update_heroine_and_death();
     update_effects();
-    boss::update_boss();
+    boss::update_boss(fight_frame(true));
     if (boss::pattern_running() > 0) boss::run_attack_pattern();
     boss::break_boss_bullets();
     boss::update_boss_bullets();
@@ -213,7 +219,7 @@ void scene_boss_play() {
 
 void scene_boss_defeated() {
     if (core::flow.scene_frame == 0) effects::spawn_result_caption(boss::boss_lost() != 0);
-    boss::update_boss();
+    boss::update_boss(fight_frame(false));
     player::update_heroine_actions();
     update_heroine_and_death();
     update_effects();
@@ -310,6 +316,13 @@ constexpr SceneStep SCENE_STEPS[] = {
 static_assert(sizeof(SCENE_STEPS) / sizeof(SCENE_STEPS[0]) == core::SCENE_COUNT);
 
 }  // namespace
+
+// The heroine's damage test reads the boss bullets through its table of
+// sources; the player code never sees the boss code.
+void connect_boss_bullets() {
+    player::damage_sources.bullet_slots = boss::BOSS_BULLET_COUNT;
+    player::damage_sources.live_bullet = boss::read_live_bullet;
+}
 
 // Goal test of stage play: strictly inside about 594.6 pixels of the goal point.
 bool goal_reached() {

@@ -7,6 +7,7 @@
 #include "core/game_flow.h"
 #include "core/shared_images.h"
 #include "audio/audio.h"
+#include "boss/boss.h"
 #include "effects/effects.h"
 #include "core/shake.h"
 #include "platform/platform.h"
@@ -26,7 +27,6 @@ namespace app {
 namespace {
 
 void nothing() {}
-int not_done() { return 0; }
 
 // ------------------------------------------------------------ pictures
 
@@ -107,14 +107,15 @@ constexpr const char* BOSS_CARDS[STAGE_COUNT] = {
     "dat/img/stage4/bm03.dat", "dat/img/stage5/bm04.dat"};
 
 // A stage's image hook: the map pictures, the screen frames and boss gauge,
-// the boss title card and the intro pictures. (The boss poses and bullet
-// frames come with the bosses.)
+// the boss title card, the intro pictures, and the boss's pose sets and
+// bullet frames.
 template <int S>
 void load_images() {
     load_map_pictures(STAGE_PICTURES[S]);
     player::load_stage_hud_images();
     core::shared.boss_card = platform::load_image(BOSS_CARDS[S]);
     effects::load_intro_images(S);
+    boss::load_boss_pictures(S);
     if (S == 4) player::clear_anchor();
 }
 
@@ -229,8 +230,6 @@ const StageHook load_stage_images[STAGE_COUNT] = {load_images<0>, load_images<1>
 const StageHook start_stage[STAGE_COUNT] = {start<0>, start<1>, start<2>, start<3>, start<0>};
 const StageHook set_up_boss_arena[STAGE_COUNT] = {arena<0>, arena<1>, arena<2>, arena<3>, arena<4>};
 const StageHook stage_frame_hook[STAGE_COUNT] = {nothing, nothing, nothing, embers, nothing};
-const StageHook boss_frame_hook[STAGE_COUNT] = {nothing, nothing, nothing, nothing, nothing};
-const DoneTest boss_done_test[STAGE_COUNT] = {not_done, not_done, not_done, not_done, not_done};
 
 // Stage play, after the switch step: a waiting switch turns on when the
 // anchor head or the heroine's action box touches it while the anchor is out.

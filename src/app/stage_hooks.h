@@ -13,6 +13,7 @@ extern const StageHook load_stage_images[STAGE_COUNT];
 extern const StageHook start_stage[STAGE_COUNT];
 extern const StageHook set_up_boss_arena[STAGE_COUNT];
 extern const StageHook stage_frame_hook[STAGE_COUNT];
+// The arena hooks and end tests live in boss_hooks.cpp.
 extern const StageHook boss_frame_hook[STAGE_COUNT];
 extern const DoneTest boss_done_test[STAGE_COUNT];
 

@@ -1,31 +1,112 @@
-// The boss record, its attack patterns and its bullets.
+// The boss record, the per-stage set-up, the motion and damage step, the
+// defeat sequence and the drawing of the boss by pose.
 #pragma once
+
+#include "effects/effects.h"
+#include "world/collision.h"
+
+#include <cstdint>
+#include <type_traits>
 
 namespace boss {
 
-// Clears the boss record (this clears boss_lost).
+constexpr int BOSS_STAGE_COUNT = 5;
+
+// Values of BossRecord::state.
+enum BossState : int {
+    BOSS_NONE = 0,        // no boss
+    BOSS_DEFEATED = 2,    // final; no longer drawn
+    BOSS_FIGHTING = 3,
+    BOSS_HIT = 4,         // hit in the last frame
+    BOSS_RECOVERING = 5,  // blinking and unhittable
+};
+
+// Poses the behaviours set; each draws one picture set.
+enum BossPose : int {
+    POSE_IDLE = 0,
+    POSE_MOVE = 2,
+    POSE_LEAP = 3,
+    POSE_CAST = 8,
+    POSE_GATHER = 14,
+};
+
+struct BossRecord {
+    int state;                                      // BossState
+    double x, y;                                    // centre, world pixels
+    double vx, vy;                                  // added at the end of every motion step
+    double box_left, box_top, box_right, box_bottom;  // hurt box, recomputed every frame
+    double width;                                   // width of the hurt box
+    world::CollisionCircle probe_left, probe_right;  // foot probes for the map contact
+    uint8_t facing;      // 1 facing right (pictures face left and are mirrored)
+    uint8_t flying;      // 1: no gravity, no landing
+    uint8_t on_ground;   // landed on a floor edge this frame
+    uint8_t vulnerable;  // 1: the heroine's hits count (in BOSS_FIGHTING)
+    uint8_t boss_lost;   // the current fight was lost
+    int hp, max_hp;
+    int anim_counter;  // frames since set-up: animation and blinking
+    int state_timer;   // frames since the last reset; read by behaviours and end tests
+    int pose;          // BossPose
+};
+static_assert(std::is_trivially_copyable_v<BossRecord>);
+
+// The behaviours' move in progress. Kept beside the record: the boss reset
+// leaves it, every set-up zeroes it.
+struct MoveState {
+    int active;    // a move is running
+    int duration;  // its length in frames
+    int frame;     // frames run
+    int id;        // which move
+};
+static_assert(std::is_trivially_copyable_v<MoveState>);
+
+// What the boss reads of the game flow each frame; the scene flow fills it.
+struct FightFrame {
+    int stage;        // stage_index: picks the behaviour
+    int scene_frame;  // frames since the fight started (1 on the first)
+    bool boss_play;   // the scene is boss play (not the defeated scene)
+};
+static_assert(std::is_trivially_copyable_v<FightFrame>);
+
+extern BossRecord boss_record;
+extern MoveState move_state;
+
+// Boss reset: clears the record (boss_lost with it). Stage start, boss start.
 void clear_boss();
-// Clears the boss bullet block.
-void clear_boss_bullets();
-// Places the stage's boss for a fight.
+// Places the boss of `stage` for a fight and clears the bullet block. Boss
+// start, after the reset.
 void set_up_boss(int stage);
-void update_boss();
-// 1 while an attack pattern runs; run_attack_pattern advances it one frame.
-int pattern_running();
-void run_attack_pattern();
-void break_boss_bullets();
-void update_boss_bullets();
+// One frame: motion (with the behaviour), boxes, damage, the defeat check
+// and the defeat sequence. Boss play and the boss-defeated scene.
+void update_boss(const FightFrame& frame);
+// 1 when the heroine's x is right of the boss's centre.
+int heroine_is_right_of_boss();
+
+// Steps of update_boss, in this order (also driven one by one by tests).
+void update_boss_motion(const FightFrame& frame);
+void update_boss_boxes();
+void apply_boss_damage();
+void check_boss_defeat();
+void run_boss_defeat();
+
+// The pose picture sets (image handles; -1 draws nothing), one per pose.
+constexpr int POSE_SET_COUNT = 5;
+constexpr int POSE_SET_PICTURES = 6;
+extern int pose_sets[POSE_SET_COUNT][POSE_SET_PICTURES];
+
+// Loads the pose sets `stage` fills (the stage's image hook); sets other
+// stages filled before are kept. Stages 3 and 4 also load the bullet frames.
+void load_boss_pictures(int stage);
+// Draws the boss by pose, blinking while it recovers. Frame composition.
 void draw_boss();
-void draw_boss_bullets();
-// The boss's hit points and their maximum (for the gauge).
+
+// What the boss's effects follow: the heroine, her chain count and the boss.
+effects::FollowTargets effect_targets();
+
+// Reads for the heads-up display, the effects and the scene flow.
 int boss_hit_points();
 int boss_max_hit_points();
-// The current boss fight was lost.
 int boss_lost();
-// Marks the current boss fight lost (the heroine's last life is gone).
 void set_boss_lost();
-// The boss's position, its facing flag (1 facing right) and whether it is
-// BOSS_DEFEATED (1) or not (0), for the effects.
 double boss_x();
 double boss_y();
 int boss_facing();

@@ -7,7 +7,7 @@
 #include "core/input.h"
 #include "core/shared_images.h"
 #include "audio/audio.h"
-#include "boss/boss.h"
+#include "boss/bullets.h"
 #include "front/title.h"
 #include "platform/platform.h"
 #include "player/heroine.h"
@@ -57,7 +57,7 @@ void run_pause_menu(int* cursor, int return_scene) {
     if (choice == 0) {
         core::flow.scene = return_scene;
     } else if (choice == 1) {
-        boss::clear_boss_bullets();
+        boss::clear_boss_bullet_block();
         core::music_state = 0;
         core::flow.scene = core::SCENE_NEW_GAME;
     } else {

@@ -1,9 +1,7 @@
 // The readers of the damage and pickup test. The enemy slots (1000) and
 // the item pool (128) are read through their own readers. The boss bullets
-// (248) are not built yet, so that table reads as empty: no slots, and a
-// reader that finds nothing. When it lands, its count and reader here change
-// to read it:
-//   boss bullets: active above 0 is live; box_left..box_bottom and damage.
+// belong to a layer above the heroine, so the scene flow points the bullet
+// entries at their reader at start-up; until then they read as empty.
 #include "player/damage_sources.h"
 
 #include "player/items.h"

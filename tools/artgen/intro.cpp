@@ -5,6 +5,7 @@
 // so the halves read as two doors. The place's name in Japanese sits in the
 // top half and in English in the bottom half, clear of the seam, where the
 // chain caption (al00) slides across before the doors open.
+#include "cards.h"
 #include "fxkit.h"
 #include "lettering.h"
 #include "motifs.h"
@@ -448,6 +449,36 @@ TitleInk name_ink(int stage, Colour glow_colour) {
     return ink;
 }
 
+}  // namespace
+
+// A label in small capitals on a rounded plate of the stage's deep tone,
+// rimmed with its metal, centred on cx from `top` down.
+void draw_card_plate(Canvas& cv, const char* text, double cx, double top, const CardColours& colours, double alpha) {
+    LetterStyle label;
+    label.fill_top = hex(0xfff6dc);
+    label.fill_bottom = hex(0xf0d08a);
+    label.edge_width = 0;
+    const double label_w = measure_text(Face::SANS, 20, text, 8).advance + 56;
+    Shape plate;
+    plate.add(rounded_rect(cx - label_w / 2, top, label_w, 38, 19));
+    CelStyle plate_style = cel(colours.deep, 3, 2);
+    plate_style.outline = colours.trim;
+    draw_cel(cv, plate, plate_style, alpha);
+    draw_lettering_centred(cv, Face::SANS, 20, cx, top + 27, text, label, 8);
+}
+
+LetterStyle card_english_style(Colour deep) {
+    LetterStyle en;
+    en.fill_top = hex(0xfffbf0);
+    en.fill_bottom = hex(0xf0dcb0);
+    en.edge = deep;
+    en.edge_width = 4;
+    en.shadow = with_alpha(deep, 0.5);
+    return en;
+}
+
+namespace {
+
 // A metal strip with rivets between y0 and y0 + TRIM, lit from above.
 void draw_trim(Canvas& cv, double y0, Colour metal) {
     cairo_t* cr = cv.cr;
@@ -476,29 +507,12 @@ void draw_card(Canvas& cv, int stage) {
     glow_ellipse(cr, TEXT_X, 230, 430, 120, with_alpha(look.deep, 0.35));
     glow_ellipse(cr, TEXT_X, 470, 330, 60, with_alpha(look.deep, 0.3));
 
-    // Stage label on a small plate.
-    LetterStyle label;
-    label.fill_top = hex(0xfff6dc);
-    label.fill_bottom = hex(0xf0d08a);
-    label.edge_width = 0;
-    const double label_w = measure_text(Face::SANS, 20, look.label, 8).advance + 56;
-    Shape plate;
-    plate.add(rounded_rect(TEXT_X - label_w / 2, 72, label_w, 38, 19));
-    CelStyle plate_style = cel(look.deep, 3, 2);
-    plate_style.outline = look.trim;
-    draw_cel(cv, plate, plate_style, 0.85);
-    draw_lettering_centred(cv, Face::SANS, 20, TEXT_X, 99, look.label, label, 8);
+    draw_card_plate(cv, look.label, TEXT_X, 72, {look.deep, look.trim, look.glow}, 0.85);
 
     draw_title_lettering(cv, Face::GOTHIC, 132, TEXT_X, 282, look.japanese, name_ink(stage, look.glow), 800, 0.1,
                          0.05);
 
-    LetterStyle en;
-    en.fill_top = hex(0xfffbf0);
-    en.fill_bottom = hex(0xf0dcb0);
-    en.edge = look.deep;
-    en.edge_width = 4;
-    en.shadow = with_alpha(look.deep, 0.5);
-    draw_lettering_centred(cv, Face::DISPLAY, 42, TEXT_X, 480, look.english, en, 3);
+    draw_lettering_centred(cv, Face::DISPLAY, 42, TEXT_X, 480, look.english, card_english_style(look.deep), 3);
     const double half = measure_text(Face::DISPLAY, 42, look.english, 3).advance / 2;
     for (int side = -1; side <= 1; side += 2) {
         const double x0 = TEXT_X + side * (half + 24), x1 = TEXT_X + side * (half + 150);
@@ -639,5 +653,10 @@ const Picture* intro_pictures(size_t* count) {
     *count = std::size(INTRO_PICTURES);
     return INTRO_PICTURES;
 }
+
+void draw_stage_card_scene(Canvas& cv, int stage) { CARDS[stage].scene(cv); }
+CardColours stage_card_colours(int stage) { return {CARDS[stage].deep, CARDS[stage].trim, CARDS[stage].glow}; }
+TitleInk stage_name_ink(int stage) { return name_ink(stage, CARDS[stage].glow); }
+void draw_card_trim(Canvas& cv, double y0, Colour metal) { draw_trim(cv, y0, metal); }
 
 }  // namespace artgen

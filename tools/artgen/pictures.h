@@ -59,5 +59,8 @@ const Picture* caption_pictures(size_t* count);     // captions.cpp: start banne
 const Picture* intro_pictures(size_t* count);       // intro.cpp: the stage title-card halves and their chain
 const Picture* story_pictures(size_t* count);       // story.cpp: portraits, sky, overlay, speaker frames, veil
 const Picture* special_pictures(size_t* count);     // special.cpp: the special screen and the ending pictures
+const Picture* tarr_pictures(size_t* count);        // tarr.cpp: the first boss's four pose sets
+const Picture* boss_card_pictures(size_t* count);   // boss_cards.cpp: the five boss title cards
+const Picture* boss_bullet_pictures(size_t* count); // boss_bullets.cpp: the boss bullet frames
 
 }  // namespace artgen

@@ -51,8 +51,7 @@ constexpr long SOAK_REPORT_FRAMES = 10800;
 const char* USAGE =
     "usage: quellmark-sim [--dat DIR] [--seed N] [--frames N] [--input FILE]\n"
     "                     [--stage S | --boss S] [--trace FILE] [--shot FRAME:PATH]...\n"
-    "                     [--audio-out PATH] [--save-dir DIR] [--no-draw] [--soak]
-";
+    "                     [--audio-out PATH] [--save-dir DIR] [--no-draw] [--soak]\n";
 
 bool parse_long(const char* text, long lo, long hi, long* out) {
     char* end = nullptr;

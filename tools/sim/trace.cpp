@@ -1,16 +1,19 @@
 // The trace line: the game-flow state and a summary of every subsystem,
 // doubles printed exactly. Values of subsystems not built yet print 0.
+#include "audio/audio.h"
 #include "core/sounds.h"
 #include "core/camera.h"
 #include "trace.h"
 
 #include "core/game_flow.h"
 #include "audio/audio.h"
+#include "core/sounds.h"
 #include "boss/boss.h"
+#include "boss/bullets.h"
 #include "effects/effects.h"
 #include "front/story.h"
 #include "player/anchor.h"
-#include "player/camera.h"
+#include "core/camera.h"
 #include "player/combat.h"
 #include "player/heroine.h"
 #include "player/items.h"
@@ -64,13 +67,19 @@ void write_heroine(std::FILE* out) {
 }
 
 void write_boss_and_pools(std::FILE* out) {
-    std::fprintf(out, "\"boss\":{\"state\":%d,\"hp\":%d,\"x\":%.17g,\"y\":%.17g,\"boss_lost\":%d},", 0,
-                 boss::boss_hit_points(), boss::boss_x(), boss::boss_y(), boss::boss_lost());
+    const boss::BossRecord& b = boss::boss_record;
+    const boss::PatternState& p = boss::bullet_block.pattern;
+    std::fprintf(out,
+                 "\"boss\":{\"state\":%d,\"hp\":%d,\"x\":%.17g,\"y\":%.17g,\"boss_lost\":%d,\"state_timer\":%d,"
+                 "\"pose\":%d,\"vulnerable\":%d,\"vx\":%.17g,\"vy\":%.17g,"
+                 "\"pattern\":{\"running\":%d,\"id\":%d,\"frame\":%d}},",
+                 b.state, b.hp, b.x, b.y, b.boss_lost, b.state_timer, b.pose, b.vulnerable, b.vx, b.vy, p.running,
+                 p.id, p.frame);
     std::fprintf(out,
                  "\"pools\":{\"enemies\":%d,\"effects\":%d,\"bullets\":%d,\"items\":%d,\"sparks\":%d,"
                  "\"emitters\":%d},",
-                 world::active_enemy_count(), effects::active_effect_count(), 0, player::active_item_count(),
-                 active_sparks(), effects::active_emitter_count());
+                 world::active_enemy_count(), effects::active_effect_count(), boss::active_boss_bullet_count(),
+                 player::active_item_count(), active_sparks(), effects::active_emitter_count());
 }
 
 void write_story(std::FILE* out) {

@@ -1,0 +1,285 @@
+// The boss-arena frame hooks (the opening of each fight and the machinery
+// that runs during it) and the tests that end each boss phase.
+#include "app/main_loop.h"
+#include "app/stage_hooks.h"
+#include "boss/boss.h"
+#include "boss/bullets.h"
+#include "core/camera.h"
+#include "core/game_flow.h"
+#include "core/sounds.h"
+#include "effects/effects.h"
+#include "platform/platform.h"
+#include "player/anchor.h"
+#include "player/heroine.h"
+#include "world/enemies.h"
+#include "world/map.h"
+
+#include <type_traits>
+
+namespace app {
+
+namespace {
+
+// Holds the heroine at a point while the opening runs.
+void hold_heroine(double x, double y) {
+    player::heroine.x = x;
+    player::heroine.y = y;
+}
+
+bool boss_is_defeated() { return boss::boss_record.state == boss::BOSS_DEFEATED; }
+
+constexpr int EMBER_PERIOD = 30;
+void embers_every_half_second(int f) {
+    if (f % EMBER_PERIOD == 0) effects::spawn_embers(player::heroine.x, player::heroine.y);
+}
+
+// ------------------------------------------------------------ arena 0
+
+// The arena needs no camera travel, so the banner comes on the fight's
+// first frame (the counter starts at 1 in a fight).
+constexpr int ARENA0_BANNER_FRAME = 1;
+
+void tower_top(int f) {
+    if (f == ARENA0_BANNER_FRAME) effects::spawn_stage_start_banner();
+}
+
+// ------------------------------------------------------------ arena 1
+
+constexpr double CLIMB_HOLD_X = 320, CLIMB_HOLD_Y = 6240;
+constexpr int CLIMB_BANNER = 240;
+constexpr int CLIMB_RELEASE = 280;     // held before this frame
+constexpr int CLIMB_CAMERA_SET = 60;   // camera fixed at the top before this frame ...
+constexpr int CLIMB_SLIDE_END = 240;   // ... then slides down to her in 180 frames
+constexpr double CLIMB_CAMERA_X = 80;
+constexpr double CLIMB_VIEW_ABOVE = 375;  // the slide ends with her this far below the top
+constexpr double CLIMB_SLIDE_FRAMES = 180;
+constexpr int CLIMB_SCROLL_FROM = 330;
+constexpr double CLIMB_SCROLL_SPEED = 1.5;
+constexpr double CLIMB_LOST_BELOW = 800;  // below the screen's top by this much she dies
+
+// The crane climb: the camera shows the top, slides down to the heroine,
+// then climbs on its own; whoever falls below the screen is lost.
+void crane_climb(int f) {
+    player::Heroine& h = player::heroine;
+    if (f == CLIMB_BANNER) effects::spawn_stage_start_banner();
+    if (f < CLIMB_RELEASE) hold_heroine(CLIMB_HOLD_X, CLIMB_HOLD_Y);
+    if (f >= 0 && f < CLIMB_CAMERA_SET) {
+        core::camera_hold = 1;
+        core::camera_y = 0;
+        core::camera_x = CLIMB_CAMERA_X;
+    } else if (f >= CLIMB_CAMERA_SET && f < CLIMB_SLIDE_END) {
+        core::camera_y += (h.y - CLIMB_VIEW_ABOVE) / CLIMB_SLIDE_FRAMES;
+    }
+    if (f >= CLIMB_SCROLL_FROM) {
+        if (core::camera_y > 0) core::camera_y -= CLIMB_SCROLL_SPEED;
+        if (h.y > core::camera_y + CLIMB_LOST_BELOW && h.state == player::HEROINE_NORMAL) {
+            h.state = player::HEROINE_DEAD;
+            h.state_timer = 0;
+        }
+    }
+}
+
+// ------------------------------------------------------------ arena 2
+
+constexpr double RACE_HOLD_X = 739, RACE_HOLD_Y = 480;
+constexpr int RACE_THROW = 280;  // she is held before this frame, and throws on it
+constexpr int RACE_THROW_TYPE = player::ACTION_THROW_DIAGONAL;
+constexpr int RACE_CAMERA_SET = 60;
+constexpr int RACE_PAN_END = 180;
+constexpr int RACE_DESCENT_END = 240;
+constexpr int RACE_BANNER = 270;
+constexpr double RACE_CAMERA_X = 19420, RACE_CAMERA_Y = 560;  // the goal zone first
+constexpr double RACE_PAN_SPEED = 119;                       // back along the course
+constexpr double RACE_VIEW_LEFT = 5600, RACE_VIEW_TOP = 1040;
+constexpr double RACE_DESCENT_FRAMES = 60;
+
+// The rail race: the camera shows the goal, pans back along the course and
+// settles on the heroine, who then throws herself onto the rails.
+void rail_race(int f) {
+    player::Heroine& h = player::heroine;
+    if (f < RACE_THROW) {
+        hold_heroine(RACE_HOLD_X, RACE_HOLD_Y);
+        player::clear_anchor();
+        h.facing_right = 1;
+    } else if (f == RACE_THROW) {
+        h.facing_right = 1;
+        player::start_throw(RACE_THROW_TYPE);
+        return;
+    }
+    if (f >= 0 && f < RACE_CAMERA_SET) {
+        core::camera_hold = 1;
+        core::camera_y = RACE_CAMERA_Y;
+        core::camera_x = RACE_CAMERA_X;
+    } else if (f >= RACE_CAMERA_SET && f < RACE_PAN_END) {
+        core::camera_x -= RACE_PAN_SPEED;
+    } else if (f >= RACE_PAN_END && f < RACE_DESCENT_END) {
+        core::camera_y += (h.y - RACE_VIEW_TOP) / RACE_DESCENT_FRAMES;
+        core::camera_x += (h.x - RACE_VIEW_LEFT) / RACE_DESCENT_FRAMES;
+    }
+    if (f == RACE_BANNER) {
+        core::camera_hold = 0;
+        effects::spawn_stage_start_banner();
+    }
+}
+
+// ------------------------------------------------------------ arena 3
+
+constexpr double SPIRE_HOLD_X = 880, SPIRE_HOLD_Y = 3840;
+constexpr int SPIRE_CAMERA_SET = 60;
+constexpr int SPIRE_TRAVEL_END = 240;
+constexpr int SPIRE_RELEASE = 270;  // held before it; the banner on it
+constexpr double SPIRE_VIEW_ABOVE_BOSS = 480, SPIRE_VIEW_LEFT_OF_BOSS = 500;
+constexpr double SPIRE_TRAVEL_DOWN = 18, SPIRE_TRAVEL_LEFT = 36;  // per frame
+
+// The spire: the clock runs while the keeper stands; the camera starts at
+// the keeper and travels to the heroine; embers drift.
+void ember_spire(int f) {
+    if (!boss_is_defeated()) count_down_time();
+    embers_every_half_second(f);
+    if (f >= 0 && f < SPIRE_CAMERA_SET) {
+        core::camera_hold = 1;
+        core::camera_y = boss::boss_record.y - SPIRE_VIEW_ABOVE_BOSS;
+        core::camera_x = boss::boss_record.x - SPIRE_VIEW_LEFT_OF_BOSS;
+    } else if (f >= SPIRE_CAMERA_SET && f < SPIRE_TRAVEL_END) {
+        core::camera_y += SPIRE_TRAVEL_DOWN;
+        core::camera_x -= SPIRE_TRAVEL_LEFT;
+    }
+    if (f >= 0 && f < SPIRE_RELEASE) hold_heroine(SPIRE_HOLD_X, SPIRE_HOLD_Y);
+    if (f == SPIRE_RELEASE) {
+        core::camera_hold = 0;
+        effects::spawn_stage_start_banner();
+    }
+}
+
+// ------------------------------------------------------------ arena 4
+
+constexpr int BLOCK_CYCLE = 2000;
+constexpr int BLOCKS = 5;
+constexpr int BLOCK_PATTERNS = 5;
+constexpr int BLOCK_FIRST_COLUMN = 4, BLOCK_ROW = 5;
+constexpr int BLOCKS_APPEAR = 200;
+constexpr int BLOCKS_STRIKE_FROM = 400;
+constexpr int BLOCK_BOLT = 430;    // block i is struck at 430 + 200 i ...
+constexpr int BLOCK_VANISH = 490;  // ... and vanishes at 490 + 200 i
+constexpr int BLOCK_SPACING = 200;
+constexpr double HOOK_INSET = 24, HOOK_SIZE = 32;  // hook box inside the 80-pixel block
+constexpr int BLOCK_FIRST_IMAGE = 25;              // one of the three drone pictures
+constexpr int BLOCK_IMAGE_CHOICES = 2;
+constexpr int SOUND_BLOCKS_APPEAR = 35;
+
+struct BlockPoint {
+    double x, y;
+};
+// Five layouts of the five blocks, one chosen at random each cycle.
+constexpr BlockPoint BLOCK_LAYOUTS[BLOCK_PATTERNS][BLOCKS] = {
+    {{160, 1040}, {400, 880}, {460, 560}, {720, 640}, {800, 400}},
+    {{880, 960}, {800, 640}, {480, 480}, {320, 320}, {720, 320}},
+    {{400, 960}, {720, 960}, {480, 640}, {640, 640}, {560, 320}},
+    {{160, 960}, {240, 640}, {320, 320}, {560, 640}, {640, 320}},
+    {{160, 960}, {320, 720}, {720, 720}, {720, 480}, {640, 240}},
+};
+
+// Block d becomes a fixed anchor point at p.
+void place_block(int d, const BlockPoint& p) {
+    world::StageCell& c = world::cell_at(BLOCK_FIRST_COLUMN + d, BLOCK_ROW);
+    c.x = p.x;
+    c.y = p.y;
+    c.box_x1 = p.x + HOOK_INSET;
+    c.box_y1 = p.y + HOOK_INSET;
+    c.box_x2 = p.x + HOOK_INSET + HOOK_SIZE;
+    c.box_y2 = p.y + HOOK_INSET + HOOK_SIZE;
+    c.box_width = c.box_height = HOOK_SIZE;
+    c.present = 1;
+    c.running = 1;
+    c.kind = world::KIND_FIXED_POINT;
+    c.behaviour = 0;
+    c.image = BLOCK_FIRST_IMAGE + platform::random_int(BLOCK_IMAGE_CHOICES);
+    effects::spawn_cell_sparkles(BLOCK_FIRST_COLUMN + d);
+}
+
+// Block i vanishes; an anchor hooked on it lets go.
+void remove_block(int i) {
+    const int column = BLOCK_FIRST_COLUMN + i;
+    if (!world::cell_in_grid(column, BLOCK_ROW)) return;
+    world::cell_at(column, BLOCK_ROW) = world::StageCell{};
+    player::AnchorChain& a = player::anchor_chain;
+    if (a.hook_column == column && a.hook_row == BLOCK_ROW) {
+        a.active = player::ANCHOR_AT_REST;
+        a.phase = player::ANCHOR_FLYING;
+    }
+}
+
+// The storm throne: every 2000 frames five anchor blocks appear in one of
+// five layouts, and lightning strikes them away one by one.
+void storm_throne(int f) {
+    if (f == 1) effects::start_intro_emitter(boss::boss_x(), boss::boss_y());
+    embers_every_half_second(f);
+    if (boss_is_defeated()) return;
+    const int t = f % BLOCK_CYCLE;
+    if (t == BLOCKS_APPEAR) {
+        const BlockPoint* layout = BLOCK_LAYOUTS[platform::random_int(BLOCK_PATTERNS - 1)];
+        for (int d = 0; d < BLOCKS; ++d) place_block(d, layout[d]);
+        core::request_sound_effect(SOUND_BLOCKS_APPEAR);
+    }
+    if (t < BLOCKS_STRIKE_FROM) return;
+    for (int i = 0; i < BLOCKS; ++i) {
+        if (t == BLOCK_BOLT + BLOCK_SPACING * i) effects::spawn_cell_bolts(i, boss::boss_facing());
+        if (t == BLOCK_VANISH + BLOCK_SPACING * i) remove_block(i);
+    }
+}
+
+using ArenaHook = void (*)(int f);
+constexpr ArenaHook ARENA_HOOKS[STAGE_COUNT] = {
+    tower_top,     // 0 Tarr's tower top: the banner at once
+    crane_climb,   // 1 the crane climb with the scrolling screen
+    rail_race,     // 2 the rail race's opening
+    ember_spire,   // 3 the spire's countdown and embers
+    storm_throne,  // 4 the vanishing anchor blocks
+};
+
+template <int S>
+void boss_hook() {
+    ARENA_HOOKS[S](core::flow.scene_frame);
+}
+
+// ------------------------------------------------------------ end tests
+
+constexpr int SOUND_BOSS_BURST = 16;
+constexpr int DEFEAT_BURST_FRAME = 1;
+constexpr int DEFEAT_SOUND_FROM = 2, DEFEAT_SOUND_TO = 99, DEFEAT_SOUND_PERIOD = 10;
+constexpr int DEFEAT_END_AFTER = 300;
+
+// Fights won by beating the boss: 300 frames after the defeat the phase
+// ends, with the explosion and its bursts on the way.
+int boss_beaten() {
+    if (!boss_is_defeated()) return 0;
+    const int t = boss::boss_record.state_timer;
+    if (t == DEFEAT_BURST_FRAME) {
+        effects::start_defeat_emitter(effect_targets());
+        world::clear_enemy_slots();
+        boss::clear_boss_bullet_block();
+        return 0;
+    }
+    if (t >= DEFEAT_SOUND_FROM && t <= DEFEAT_SOUND_TO && t % DEFEAT_SOUND_PERIOD == 0)
+        core::request_sound_effect(SOUND_BOSS_BURST);
+    return t > DEFEAT_END_AFTER ? 1 : 0;
+}
+
+// Half-open zones: the left and top edges count, the right and bottom do not.
+bool inside(double x, double y, double left, double top, double right, double bottom) {
+    return x >= left && x < right && y >= top && y < bottom;
+}
+
+// The crane race: the heroine reached the top of the crane.
+int climb_finished() { return inside(player::heroine.x, player::heroine.y, 100, 0, 800, 200) ? 1 : 0; }
+// The rail race: the heroine reached the goal zone.
+int goal_zone_reached() { return inside(player::heroine.x, player::heroine.y, 19920, 800, 23600, 1200) ? 1 : 0; }
+
+}  // namespace
+
+const StageHook boss_frame_hook[STAGE_COUNT] = {boss_hook<0>, boss_hook<1>, boss_hook<2>, boss_hook<3>,
+                                                boss_hook<4>};
+const DoneTest boss_done_test[STAGE_COUNT] = {boss_beaten, climb_finished, goal_zone_reached, boss_beaten,
+                                              boss_beaten};
+
+}  // namespace app
