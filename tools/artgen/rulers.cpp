@@ -1,8 +1,7 @@
 // The two rulers who fight: Quo, the masked keeper of the Ember Spire, who
 // hovers in a ring of ember orbs (gathering them in, flinging them out), and
 // the storm ruler, a tall shape of cloud and lightning under a crown of
-// light (drifting, and charging a strike). Also the ember orbs themselves,
-// the bullet frames both fights share: light on a transparent ground.
+// light (drifting, and charging a strike).
 #include "figure.h"
 #include "fxkit.h"
 #include "pictures.h"
@@ -20,7 +19,6 @@ using figure::soft_shape;
 constexpr double PI = 3.14159265358979323846;
 constexpr int CELL = 80;
 constexpr int FRAMES = 4;
-constexpr int ORB_CELL = 128;
 
 // ------------------------------------------------------------------ Quo
 
@@ -218,44 +216,11 @@ void draw_charge(Canvas& cv, int) {
 
 }  // namespace storm
 
-// ------------------------------------------------------------------ ember orbs
-
-// Four orbs of the swarm, each a white-hot heart in a flame whose tongues
-// trail towards +x (the picture is turned to the orb's heading): a pale
-// one, amber, crimson and a flickering ember.
-const HeatRamp ORB_RAMPS[FRAMES] = {
-    {{0.0, hex(0xffd8a0, 0.0)}, {0.2, hex(0xffe6c0, 0.4)}, {0.55, hex(0xfff4e0, 0.9)}, {1.0, hex(0xffffff, 1.0)}},
-    {{0.0, hex(0xff8a20, 0.0)}, {0.18, hex(0xffa030, 0.42)}, {0.5, hex(0xffd070, 0.9)}, {1.0, hex(0xffffff, 1.0)}},
-    {{0.0, hex(0xb01a0c, 0.0)}, {0.18, hex(0xe0301a, 0.45)}, {0.5, hex(0xff6a3a, 0.92)}, {1.0, hex(0xfff0e0, 1.0)}},
-    {{0.0, hex(0xc02a10, 0.0)}, {0.2, hex(0xff5a1a, 0.45)}, {0.5, hex(0xff9a3c, 0.92)}, {1.0, hex(0xfff4d4, 1.0)}},
-};
-
-void draw_orbs(Canvas& cv, int) {
-    for (int k = 0; k < FRAMES; ++k) {
-        const double ox = k * ORB_CELL, c = ORB_CELL / 2.0;
-        const HeatRamp& ramp = ORB_RAMPS[k];
-        shade(cv, [&](double x, double y) {
-            if (x < ox || x >= ox + ORB_CELL) return Colour{0, 0, 0, 0};
-            const double dx = x - ox - c, dy = y - c;
-            const double r = std::hypot(dx, dy);
-            // Tongues: the flame stretches behind (+x) and wavers by noise.
-            const double behind = std::max(0.0, dx);
-            const double n = fbm((x - ox) / 14.0, y / 14.0, 77 + k, 3);
-            const double tongue = bell(dy + (n - 0.5) * 18, 7 + behind * 0.12) * smooth(40 + 8 * k % 16, 0, behind) *
-                                  (behind > 0 ? 1 : 0);
-            double i = 1.25 * bell(r, 6) + 0.55 * bell(r, 14) + 0.2 * bell(r, 26) + 0.45 * tongue * (0.6 + n);
-            i *= 1 - smooth(c * 0.78, c, r);
-            return heat(ramp, i);
-        });
-    }
-}
-
 const Picture RULER_PICTURES[] = {
     {"img/stage4/r00.dat", CELL * FRAMES, CELL, quo::draw_gather, 0, Format::PNG},  // Quo: gathering the orbs
     {"img/stage4/r01.dat", CELL * FRAMES, CELL, quo::draw_fling, 0, Format::PNG},   // Quo: flinging them out
     {"img/stage5/e00.dat", CELL * FRAMES, CELL, storm::draw_drift, 0, Format::PNG},  // storm ruler: drifting
     {"img/stage5/e01.dat", CELL * FRAMES, CELL, storm::draw_charge, 0, Format::PNG}, // storm ruler: charging
-    {"img/stage4/rb1.dat", ORB_CELL * FRAMES, ORB_CELL, draw_orbs, 0, Format::PNG},  // ember orbs (boss bullets)
 };
 
 }  // namespace
