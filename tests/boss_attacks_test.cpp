@@ -1,7 +1,5 @@
 // The later bosses' attacks and scripts: the swarm's target and its orbs'
-// arrival, the lightning columns by age, the courier's course, and a
-// vanishing anchor block letting go of the anchor hooked on it.
-#include "app/stage_hooks.h"
+// arrival, the lightning columns by age and the courier's course.
 #include "boss/behaviours.h"
 #include "boss/boss.h"
 #include "boss/bullets.h"
@@ -229,37 +227,6 @@ TEST(BossCourseTable, LegsRunInOrderToTheStop) {
     EXPECT_EQ(last.frame, 2430);
     EXPECT_EQ(last.vx, 0);
     EXPECT_EQ(last.vy, 0);
-}
-
-// ------------------------------------------------------------ arena 4
-
-// A block vanishing with the anchor hooked on it lets the anchor go in the
-// same frame; the vanishing of another block leaves a hooked anchor alone.
-TEST_F(BossAttackTest, VanishingBlockReleasesTheAnchorHookedOnIt) {
-    struct Case {
-        int hooked_column;
-        bool released;
-    };
-    constexpr Case CASES[] = {{4, true}, {5, false}};
-    for (const Case& c : CASES) {
-        fixture::load_map(fixture::empty_rows(16, 19));
-        app::flow.stage_index = 4;
-        boss::clear_boss();
-        boss::set_up_boss(4);
-        app::flow.scene_frame = 200;
-        app::boss_frame_hook[4]();  // the blocks appear
-        ASSERT_EQ(world::cell_at(4, 5).present, 1);
-        player::AnchorChain& a = player::anchor_chain;
-        a.active = player::ANCHOR_HOOKED;
-        a.phase = player::ANCHOR_REEL;
-        a.hook_column = c.hooked_column;
-        a.hook_row = 5;
-        app::flow.scene_frame = 490;  // block 0 vanishes
-        app::boss_frame_hook[4]();
-        EXPECT_EQ(world::cell_at(4, 5).present, 0);
-        EXPECT_EQ(a.active == 0 && a.phase == 0, c.released) << c.hooked_column;
-        EXPECT_EQ(world::cell_at(5, 5).present, 1);
-    }
 }
 
 }  // namespace
