@@ -2,7 +2,12 @@
 // running pattern's state sits at the head of the bullet block.
 #include "boss/boss.h"
 #include "boss/bullets.h"
+#include "core/shake.h"
+#include "core/sounds.h"
+#include "effects/effects.h"
+#include "platform/platform.h"
 #include "player/heroine.h"
+#include "world/map.h"
 
 #include <cmath>
 
@@ -61,7 +66,201 @@ void beam_line(PatternState& p) {
     }
 }
 
-// Pattern numbers never started, and patterns not built yet.
+// ------------------------------------------------------------ pattern 4
+
+// The game's own angle constants (a half turn is 3.14159263).
+constexpr double QUARTER_TURN = 1.570796315;
+constexpr double FULL_TURN = 6.28318526;
+constexpr double HALF_TURN = 3.14159263;
+
+constexpr int SWARM_GROUPS = 5;          // groups on a circle round the boss ...
+constexpr int SWARM_GROUP_PERIOD = 10;   // ... one every 10 frames
+constexpr double SWARM_GROUP_STEP = 1.2566370519999999;  // a fifth of a turn between groups
+constexpr int SWARM_ORBS = 4;            // a cross of four orbs in each group
+constexpr double SWARM_RADIUS = 150, SWARM_CROSS = 30;
+constexpr int SWARM_LIFE = 500;
+constexpr int SWARM_DAMAGE = 30;
+constexpr double SWARM_ORB_SIZE = 64;
+constexpr int SWARM_BLEND_STRENGTH = 100;
+constexpr double SWARM_SCALE = 1.3;
+constexpr int SWARM_AIM_FRAME = 100;     // the target is chosen and marked
+constexpr double SWARM_TARGET_SPREAD = 200;
+constexpr int SWARM_ANGLE_STEPS = 10000;
+constexpr int SWARM_SCATTER_AGE = 180;   // a random kick, then homing
+constexpr double SWARM_LOOP_SPEED = 5;
+constexpr double SWARM_LOOP_STEP = 0.20943950866666666;  // a small loop every 30 frames
+constexpr int SWARM_LOOP_FRAMES = 30;
+constexpr double SWARM_SCATTER = 10;     // kick of up to 10 px a frame either way
+constexpr double SWARM_HOMING = 10;      // closes a tenth of the way each frame
+constexpr double SWARM_ARRIVED = 900;    // squared: within 30 px of the target it goes
+constexpr int SOUND_SCATTER = 19;
+constexpr int SOUND_ARRIVED = 28;
+
+// One orb of group n, arm i of its cross.
+void swarm_orb(int n, int i) {
+    const int slot = find_free_boss_bullet();
+    if (slot < 0) return;
+    const BossRecord& r = boss_record;
+    const double around = n * SWARM_GROUP_STEP - QUARTER_TURN;
+    const double arm = i * QUARTER_TURN;
+    BossBullet& b = bullet_block.bullets[slot];
+    b.active = BULLET_FLYING;
+    b.x = r.x + SWARM_RADIUS * std::cos(around) + SWARM_CROSS * std::cos(arm);
+    b.y = r.y + SWARM_RADIUS * std::sin(around) + SWARM_CROSS * std::sin(arm);
+    b.angle = b.draw_angle = arm + around;
+    b.speed = 0.0;
+    b.frame = i;
+    b.bullet_type = n;  // the group: group 3 is breakable
+    b.life = SWARM_LIFE;
+    b.damage = SWARM_DAMAGE;
+    b.width = b.height = SWARM_ORB_SIZE;
+    b.blend = BULLET_BLEND_ADDITIVE;
+    b.blend_param = SWARM_BLEND_STRENGTH;
+    b.scale = SWARM_SCALE;
+    b.mirror = 0;
+    b.remove_off_map = 1;
+}
+
+// A random angle as the swarm draws it: a whole turn, shifted back by three quarters.
+double swarm_angle() {
+    return platform::random_int(SWARM_ANGLE_STEPS) * FULL_TURN / SWARM_ANGLE_STEPS - HALF_TURN - QUARTER_TURN;
+}
+
+// A random kick of -10..10 px a frame.
+double swarm_kick() {
+    return platform::random_int(SWARM_ANGLE_STEPS) * 2 * SWARM_SCATTER / SWARM_ANGLE_STEPS - SWARM_SCATTER;
+}
+
+// One frame of an orb: looping on the spot, then kicked, then homing on the
+// target; it goes out when it comes within 30 px of it.
+void steer_orb(const PatternState& p, BossBullet& b) {
+    const int a = b.age;
+    const double g = QUARTER_TURN + b.frame * QUARTER_TURN + (a % SWARM_LOOP_FRAMES) * SWARM_LOOP_STEP;
+    if (a < SWARM_SCATTER_AGE) {
+        b.angle = g;
+        b.vx = SWARM_LOOP_SPEED * std::cos(g);
+        b.vy = SWARM_LOOP_SPEED * std::sin(g);
+    } else if (a == SWARM_SCATTER_AGE) {
+        b.vx = swarm_kick();
+        b.vy = swarm_kick();
+        core::request_sound_effect(SOUND_SCATTER);
+    } else {
+        b.angle = g;
+        b.vx = SWARM_LOOP_SPEED * std::cos(g) + (p.target_x - b.x) / SWARM_HOMING;
+        b.vy = SWARM_LOOP_SPEED * std::sin(g) + (p.target_y - b.y) / SWARM_HOMING;
+        const double dx = p.target_x - b.x, dy = p.target_y - b.y;
+        if (dy * dy + dx * dx < SWARM_ARRIVED) {
+            b.active = BULLET_FREE;
+            core::request_sound_effect(SOUND_ARRIVED);
+        }
+    }
+}
+
+// The orbiting swarm of the spire keeper: five crosses of orbs appear round
+// her, loop on the spot, are scattered, and home on a point near the
+// heroine marked 80 frames before.
+void orbiting_swarm(PatternState& p) {
+    if (p.frame % SWARM_GROUP_PERIOD == 0 && p.frame / SWARM_GROUP_PERIOD < SWARM_GROUPS) {
+        const int n = p.frame / SWARM_GROUP_PERIOD;
+        for (int i = 0; i < SWARM_ORBS; ++i) swarm_orb(n, i);
+    }
+    if (p.frame == SWARM_AIM_FRAME) {
+        const player::Heroine& h = player::heroine;
+        const double across = swarm_angle();
+        const double down = swarm_angle();
+        p.target_x = h.x + SWARM_TARGET_SPREAD * std::cos(across);
+        p.target_y = h.y + SWARM_TARGET_SPREAD * std::sin(down);
+        effects::spawn_target_mark(p.target_x, p.target_y, boss_record.facing);
+    }
+    for (BossBullet& b : bullet_block.bullets)
+        if (b.active > 0) steer_orb(p, b);
+}
+
+// ------------------------------------------------------------ pattern 5
+
+constexpr int STRIKE_COLUMNS = 5;             // the five block cells ...
+constexpr int STRIKE_FIRST_COLUMN = 4, STRIKE_ROW = 5;  // ... cells 1504..1508 of the arena
+constexpr int STRIKE_COLUMN_PERIOD = 200;     // one block struck every 200 frames
+constexpr int STRIKE_COLUMN_DAMAGE = 40;
+constexpr int STRIKE_AIMED_FROM = 1200, STRIKE_AIMED_TO = 1450, STRIKE_AIMED_PERIOD = 50;
+constexpr int STRIKE_AIMED_DAMAGE = 20;
+constexpr double STRIKE_Y = 300;              // the bolt's root: its column spans 1000 px either way
+constexpr double STRIKE_CELL_CENTRE = 40;
+constexpr int STRIKE_LIFE = 120;
+constexpr int STRIKE_BLEND_STRENGTH = 100;
+constexpr int STRIKE_BULLET_HP = 100;
+constexpr int STRIKE_OPEN = 30;               // the column opens over 30 frames ...
+constexpr int STRIKE_FULL = 60;               // ... stays open ...
+constexpr int STRIKE_CLOSE = 90;              // ... and closes by its life's end
+constexpr double STRIKE_WIDTH = 100, STRIKE_HEIGHT = 2000;
+constexpr double STRIKE_WIDTH_STEP = 3.3333333333333335;  // 100 px over 30 frames
+constexpr int STRIKE_SHAKE_STRENGTH = 3, STRIKE_SHAKE_FRAMES = 90;
+constexpr int SOUND_STRIKE_CALL = 33;
+constexpr int SOUND_THUNDER = 30, SOUND_CRACKLE = 34;
+
+// One lightning strike rooted at (x, 300). The slot may have held an earlier
+// strike: its age starts again at 0, or the new strike would outlive its
+// life at once and never open.
+void lightning_strike(double x, int damage) {
+    const int slot = find_free_boss_bullet();
+    if (slot < 0) return;
+    BossBullet& b = bullet_block.bullets[slot];
+    b.active = BULLET_FLYING;
+    b.age = 0;
+    b.x = x;
+    b.y = STRIKE_Y;
+    b.angle = b.draw_angle = b.speed = 0.0;
+    b.mirror = 0;
+    b.life = STRIKE_LIFE;
+    b.bullet_type = BULLET_ORDINARY;
+    b.blend = BULLET_BLEND_ADDITIVE;
+    b.blend_param = STRIKE_BLEND_STRENGTH;
+    b.bullet_hp = STRIKE_BULLET_HP;
+    b.damage = damage;
+    b.width = b.height = 0.0;
+    b.scale = 1.0;
+    effects::start_bolt_emitter(b.x, b.y);
+    core::request_sound_effect(SOUND_STRIKE_CALL);
+}
+
+// The column of a strike by its age: a single point until age 30, then 2000
+// px high, opening to 100 px wide, open, and closing again.
+void shape_strike(BossBullet& b) {
+    const int a = b.age;
+    if (a >= 1 && a < STRIKE_OPEN) b.width = 0.0;
+    if (a == STRIKE_OPEN) {
+        core::start_screen_shake(STRIKE_SHAKE_STRENGTH, STRIKE_SHAKE_FRAMES);
+        core::request_sound_effect(SOUND_THUNDER);
+        core::request_sound_effect(SOUND_CRACKLE);
+    }
+    if (a >= STRIKE_OPEN && a < STRIKE_FULL) {
+        b.width += STRIKE_WIDTH_STEP;
+        b.height = STRIKE_HEIGHT;
+    } else if (a >= STRIKE_FULL && a < STRIKE_CLOSE) {
+        b.width = STRIKE_WIDTH;
+        b.height = STRIKE_HEIGHT;
+    } else if (a >= STRIKE_CLOSE && a < STRIKE_LIFE) {
+        b.width -= STRIKE_WIDTH_STEP;
+        b.height = STRIKE_HEIGHT;
+    }
+}
+
+// The storm ruler's lightning: the five block cells struck one by one, then
+// six strikes at wherever the heroine stands.
+void lightning(PatternState& p) {
+    if (p.frame % STRIKE_COLUMN_PERIOD == 0 && p.frame / STRIKE_COLUMN_PERIOD < STRIKE_COLUMNS) {
+        const int k = p.frame / STRIKE_COLUMN_PERIOD;
+        if (world::cell_in_grid(STRIKE_FIRST_COLUMN + k, STRIKE_ROW))
+            lightning_strike(world::cell_at(STRIKE_FIRST_COLUMN + k, STRIKE_ROW).x + STRIKE_CELL_CENTRE,
+                             STRIKE_COLUMN_DAMAGE);
+    }
+    if (p.frame >= STRIKE_AIMED_FROM && p.frame <= STRIKE_AIMED_TO && p.frame % STRIKE_AIMED_PERIOD == 0)
+        lightning_strike(player::heroine.x, STRIKE_AIMED_DAMAGE);
+    for (BossBullet& b : bullet_block.bullets)
+        if (b.active > 0 && b.bullet_type == BULLET_ORDINARY) shape_strike(b);
+}
+
+// Pattern numbers never started.
 void no_pattern(PatternState&) {}
 
 constexpr int PATTERN_COUNT = 6;
@@ -70,8 +269,8 @@ constexpr Pattern PATTERNS[PATTERN_COUNT] = {
     no_pattern,  // 1 not used
     no_pattern,  // 2 not used
     beam_line,   // 3 the first boss's aimed beam line
-    no_pattern,  // 4 the spire keeper's orbiting swarm
-    no_pattern,  // 5 the storm ruler's lightning
+    orbiting_swarm,  // 4 the spire keeper's orbiting swarm
+    lightning,       // 5 the storm ruler's lightning
 };
 static_assert(sizeof PATTERNS / sizeof PATTERNS[0] == PATTERN_COUNT);
 

@@ -142,6 +142,8 @@ Point toe_of(const Pose& p, const Bones& b, int s) {
 // Angle (this file's convention) of the direction from a to b.
 double angle_to(Point a, Point b) { return std::atan2(-(b.x - a.x), b.y - a.y) / DEG; }
 
+}  // namespace
+
 // A capsule from a to b, radius ra at a and rb at b.
 PathFn capsule(Point a, Point b, double ra, double rb) {
     return [=](cairo_t* cr) {
@@ -152,8 +154,6 @@ PathFn capsule(Point a, Point b, double ra, double rb) {
         cairo_close_path(cr);
     };
 }
-
-}  // namespace
 
 PathFn soft_polygon(std::vector<V> pts) {
     return [pts = std::move(pts)](cairo_t* cr) {
@@ -446,6 +446,8 @@ void draw_scarf_wrap(Canvas& cv, const Pose& p, const Bones& b) {
     draw_cel(cv, wrap, figure_style(SCARF, 1.8, 1.0));
 }
 
+}  // namespace
+
 void stroke_line(cairo_t* cr, Colour c, double w, std::initializer_list<Point> pts) {
     set_colour(cr, c);
     cairo_set_line_width(cr, w);
@@ -461,6 +463,8 @@ void stroke_line(cairo_t* cr, Colour c, double w, std::initializer_list<Point> p
     }
     cairo_stroke(cr);
 }
+
+namespace {
 
 // Eyes, mouth and cheeks in the head's frame (upright, facing left).
 void draw_features(cairo_t* cr, Face face) {

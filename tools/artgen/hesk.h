@@ -11,6 +11,7 @@
 #include "canvas.h"
 #include "paint.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace artgen {
@@ -117,6 +118,12 @@ struct V {
     bool sharp = false;
 };
 PathFn soft_polygon(std::vector<V> points);
+
+// A capsule from a to b, radius ra at a and rb at b.
+PathFn capsule(Point a, Point b, double ra, double rb);
+
+// A polyline in one colour and width with round ends and joins.
+void stroke_line(cairo_t* cr, Colour c, double w, std::initializer_list<Point> pts);
 
 // Small iron anchor of about `length` pixels with its ring at `ring`, the
 // shank pointing along `angle` (degrees, the convention above).

@@ -56,7 +56,7 @@ const Picture* pictures(size_t* count) {
         for (auto family : {heroine_pictures, hud_pictures, tile_pictures, rail_pictures, prop_pictures,
                             background_pictures, fairy_pictures, effect_pictures, lightning_pictures,
                             caption_pictures, intro_pictures, story_pictures, special_pictures, tarr_pictures,
-                            boss_card_pictures, boss_bullet_pictures}) {
+                            boss_card_pictures, boss_bullet_pictures, rival_pictures, ruler_pictures}) {
             size_t n = 0;
             const Picture* rows = family(&n);
             list.insert(list.end(), rows, rows + n);

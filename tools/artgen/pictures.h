@@ -62,5 +62,7 @@ const Picture* special_pictures(size_t* count);     // special.cpp: the special 
 const Picture* tarr_pictures(size_t* count);        // tarr.cpp: the first boss's four pose sets
 const Picture* boss_card_pictures(size_t* count);   // boss_cards.cpp: the five boss title cards
 const Picture* boss_bullet_pictures(size_t* count); // boss_bullets.cpp: the boss bullet frames
+const Picture* rival_pictures(size_t* count);       // rivals.cpp: Jossa's and Mirt's pose sets
+const Picture* ruler_pictures(size_t* count);       // rulers.cpp: Quo's and the storm ruler's pose sets
 
 }  // namespace artgen
