@@ -17,6 +17,9 @@
 #include <cstring>
 #include <new>
 
+#include <execinfo.h>
+#include <unistd.h>
+
 extern "C" void* __libc_malloc(size_t);
 extern "C" void* __libc_calloc(size_t, size_t);
 extern "C" void* __libc_realloc(void*, size_t);
@@ -25,8 +28,18 @@ extern "C" void __libc_free(void*);
 namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
+bool show_where = false;  // QM_ALLOC_TRACE set: print a backtrace of each counted allocation
 void note() {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (!counting.load(std::memory_order_relaxed)) return;
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (show_where) {
+        counting = false;
+        void* frames[24];
+        const int n = backtrace(frames, 24);
+        backtrace_symbols_fd(frames, n, 2);
+        write(2, "--\n", 3);
+        counting = true;
+    }
 }
 }  // namespace
 
@@ -75,7 +88,6 @@ void scripted_keys(long f, uint8_t keys[256]) {
 long play(int index, bool boss, int frames, const char* dat) {
     platform::Options options;
     options.headless = true;
-    options.pace = false;
     options.dat_dir = dat;
     if (platform::init(options) != 0 || platform::select_back_buffer() != 0) return -1;
     platform::set_drawing_enabled(true);
@@ -122,6 +134,7 @@ long play(int index, bool boss, int frames, const char* dat) {
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::atoi(argv[1]) : 600;
+    show_where = std::getenv("QM_ALLOC_TRACE") != nullptr;
     const char* dat = argc > 2 ? argv[2] : nullptr;
     int failed = 0;
     for (int boss = 0; boss <= 1; ++boss) {
