@@ -2,6 +2,7 @@
 // SDL's software rotated copy makes temporary surfaces on every call, this
 // walks the destination pixels and samples the picture's kept pixels, so a
 // draw allocates nothing.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/internal.h"
@@ -88,7 +89,25 @@ bool draw_rota_affine(const Image* img, double cx, double cy, double scale, doub
     for (int y = y0; y <= y1; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * target->pitch);
         const double dy = y + 0.5 - cy;
-        for (int x = x0; x <= x1; ++x) {
+        // u and v are linear in x: keep the span where both can be inside
+        // the picture (one pixel of slack; each pixel is still tested).
+        double lo = x0, hi = x1;
+        const auto narrow = [&](double at0, double slope, double limit) {
+            // at0 + slope * (x - x0) within [-1, limit + 1]
+            if (slope == 0) {
+                if (at0 < -1 || at0 > limit + 1) hi = lo - 1;
+                return;
+            }
+            double a = x0 + (-1 - at0) / slope, b = x0 + (limit + 1 - at0) / slope;
+            if (a > b) std::swap(a, b);
+            lo = SDL_max(lo, std::floor(a) - 1);
+            hi = SDL_min(hi, std::ceil(b) + 1);
+        };
+        const double dx0 = x0 + 0.5 - cx;
+        narrow((dx0 * c + dy * s) * inv + img->w * 0.5, c * inv, img->w);
+        narrow((-dx0 * s + dy * c) * inv + img->h * 0.5, -s * inv, img->h);
+        if (hi < lo) continue;
+        for (int x = int(lo); x <= int(hi); ++x) {
             const double dx = x + 0.5 - cx;
             // Back from the screen to the picture: undo the clockwise turn.
             double u = (dx * c + dy * s) * inv + img->w * 0.5;
