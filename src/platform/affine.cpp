@@ -30,8 +30,15 @@ Rgba sample(const Texture& tex, const Image& img, double u, double v, bool bilin
     const double fu = u - 0.5, fv = v - 0.5;
     const int x0 = int(std::floor(fu)), y0 = int(std::floor(fv));
     const int wx = int((fu - x0) * 256), wy = int((fv - y0) * 256);
-    const Rgba p00 = unpack(texel(tex, img, x0, y0)), p10 = unpack(texel(tex, img, x0 + 1, y0));
-    const Rgba p01 = unpack(texel(tex, img, x0, y0 + 1)), p11 = unpack(texel(tex, img, x0 + 1, y0 + 1));
+    uint32_t q00, q10, q01, q11;
+    if (x0 >= 0 && y0 >= 0 && x0 + 1 < img.w && y0 + 1 < img.h) {
+        const uint32_t* top = tex.pixels + size_t(img.y + y0) * tex.w + (img.x + x0);
+        q00 = top[0], q10 = top[1], q01 = top[tex.w], q11 = top[tex.w + 1];
+    } else {
+        q00 = texel(tex, img, x0, y0), q10 = texel(tex, img, x0 + 1, y0);
+        q01 = texel(tex, img, x0, y0 + 1), q11 = texel(tex, img, x0 + 1, y0 + 1);
+    }
+    const Rgba p00 = unpack(q00), p10 = unpack(q10), p01 = unpack(q01), p11 = unpack(q11);
     auto mix = [&](int a00, int a10, int a01, int a11) {
         const int top = a00 * (256 - wx) + a10 * wx, bottom = a01 * (256 - wx) + a11 * wx;
         return (top * (256 - wy) + bottom * wy) >> 16;
