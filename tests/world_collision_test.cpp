@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -254,6 +257,107 @@ TEST_F(WorldQuery, OutputsAreWrittenOnlyWhenAsked) {
 TEST_F(WorldQuery, EmptyMapFindsNothing) {
     load("");
     EXPECT_EQ(query({{40, 5, 8, 0}}, {40, 5, 8, 0}, {40, 5, 8, 0}).hit, 0);
+}
+
+
+// ------------------------------------------------------------ against a plain walk
+
+namespace reference {
+
+// The query as the design words it, with no shortcut: every row of every
+// column of the camera window, every surface, every circle.
+struct Found {
+    const MapLine *floor = nullptr, *wall = nullptr, *ceiling = nullptr;
+};
+
+void test_line(const MapLine& l, const std::vector<CollisionCircle>& feet, const CollisionCircle& head,
+               const CollisionCircle& body, const MapLine& motion, Found& f) {
+    const double a = std::fabs(l.angle);
+    const bool wall = std::fabs(world::PI / 2 - a) < world::PI / 9;
+    for (const CollisionCircle& c : feet) {
+        if (!world::circle_touches_segment(c, l)) continue;
+        if (wall && !f.wall) f.wall = &l;
+        if (a < world::PI / 4 && !f.floor && (world::side_value(l, c.x, c.y) >= 0 || world::segments_cross(l, motion)))
+            f.floor = &l;
+    }
+    if (world::circle_touches_segment(head, l)) {
+        if (wall && !f.wall) f.wall = &l;
+        if (a <= world::PI / 4 && !f.ceiling && world::side_value(l, head.x, head.y) < 0) f.ceiling = &l;
+    }
+    if (world::circle_touches_segment(body, l)) {
+        if (wall && !f.wall) f.wall = &l;
+        if (a <= world::PI / 3 && !f.floor && world::side_value(l, body.x, body.y) >= 0) f.floor = &l;
+    }
+}
+
+Found query(const std::vector<CollisionCircle>& feet, const CollisionCircle& head, const CollisionCircle& body,
+            const MapLine& motion) {
+    Found f;
+    const int first = int(std::max(0.0, (core::camera_x - 500) / 80));
+    const double limit = std::min(double(world::map_columns), (core::camera_x + 1500) / 80);
+    for (int c = first; c < limit; ++c) {
+        for (int r = 0; r <= world::map_last_row; ++r) {
+            const world::StageCell& cell = world::stage_cells[r * world::MAP_ROW_STRIDE + c];
+            if (cell.present == 0) continue;
+            for (const MapLine& l : cell.lines) {
+                if (l.x1 != l.x2 || l.y1 != l.y2) test_line(l, feet, head, body, motion, f);
+            }
+        }
+    }
+    return f;
+}
+
+}  // namespace reference
+
+std::string map_file(const char* name) {
+    std::ifstream in(std::string(QM_SOURCE_DIR) + "/content/maps/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The query looks only at the cells within reach of the circles; on the
+// shipped maps, a map of every byte and a full grid of block tops it must
+// give exactly what the plain walk gives, for circles of every size near
+// surfaces, odd radii (0, negative, NaN, huge) included.
+TEST_F(WorldQuery, SameAnswersAsThePlainWalk) {
+    std::string every_byte;
+    for (int b = 1; b < 255; ++b) every_byte += b == '\n' ? ' ' : char(b);
+    std::string every_rows;
+    for (int r = 0; r < 6; ++r) every_rows += every_byte.substr(r * 40) + "\n" + std::string(40, 'T') + "\n";
+    std::string full;
+    for (int r = 0; r < world::MAP_MAX_ROWS; ++r) full += std::string(world::MAP_ROW_STRIDE, r % 3 ? 'F' : 'T') + "\n";
+    const std::vector<std::string> maps = {map_file("stage0-0.map"), map_file("stage3-0.map"),
+                                           map_file("stage1-1.map"), every_rows, full};
+    const double radii[] = {15, 40, 0, -20, 1e-200, 300, std::nan(""), 0.5};
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / double(1 << 24);
+    };
+    int compared = 0, found = 0;
+    for (const std::string& text : maps) {
+        load(text);
+        for (int i = 0; i < 4000; ++i) {
+            core::camera_x = next() * (world::map_pixel_width + 1000) - 800;
+            const double x = core::camera_x - 600 + next() * 2200;
+            const double y = next() * (world::map_pixel_height + 200) - 100;
+            auto r = [&] { return radii[int(next() * 8) % 8]; };
+            std::vector<CollisionCircle> feet = {{x - 20, y + 40, r(), 0}, {x + 20, y + 40, r(), 0}};
+            const CollisionCircle head{x, y - 20, r(), 0}, body{x + next() * 10, y, r(), 0};
+            const MapLine motion{x - 30 + next() * 60, y - 30 + next() * 60, x, y, 0, 0, 0};
+            world::set_motion_start(motion.x1, motion.y1);
+            const reference::Found want = reference::query(feet, head, body, motion);
+            Result got{};
+            got.hit = world::query_map_contact({x, y}, feet.data(), 2, &got.floor, &got.wall, &got.ceiling, head, body);
+            ASSERT_EQ(got.floor, want.floor) << i;
+            ASSERT_EQ(got.wall, want.wall) << i;
+            ASSERT_EQ(got.ceiling, want.ceiling) << i;
+            ASSERT_EQ(got.hit, (want.floor || want.wall || want.ceiling) ? 1 : 0) << i;
+            ++compared;
+            found += got.hit;
+        }
+    }
+    EXPECT_EQ(compared, 20000);
+    EXPECT_GT(found, 2000);  // the probes do meet surfaces
 }
 
 }  // namespace

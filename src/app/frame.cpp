@@ -13,6 +13,9 @@
 #include "player/items.h"
 #include "world/cells.h"
 #include "world/enemies.h"
+#include "platform/platform.h"
+
+#include <iterator>
 
 namespace app {
 
@@ -30,6 +33,7 @@ constexpr int TIMED_BOSS_STAGE = 3;  // its arena shows the time gauge
 // Called once per frame after every update by stage play, stage clear, boss
 // play and the boss-defeated scene.
 void compose_frame() {
+    if (!platform::drawing_enabled()) return;  // fast-forward: nothing would show
     world::draw_stage();
     player::draw_heroine();
     player::draw_anchor();
@@ -39,7 +43,7 @@ void compose_frame() {
     boss::draw_boss_bullets();
     player::draw_switch();
     player::draw_items();
-    for (int kind : WORLD_EFFECT_KINDS) effects::draw_effects_of_kind(kind);
+    effects::draw_effect_kinds(WORLD_EFFECT_KINDS, std::size(WORLD_EFFECT_KINDS));
     player::draw_screen_frame();
     player::draw_hp_gauge();
     player::draw_score();
@@ -48,7 +52,7 @@ void compose_frame() {
     } else {
         player::draw_time_gauge();
     }
-    for (int kind : OVERLAY_EFFECT_KINDS) effects::draw_effects_of_kind(kind);
+    effects::draw_effect_kinds(OVERLAY_EFFECT_KINDS, std::size(OVERLAY_EFFECT_KINDS));
 }
 
 }  // namespace app

@@ -22,6 +22,8 @@ void fade_out_step();
 void count_down_time();
 // Points the heroine's damage test at the boss bullets (start-up).
 void connect_boss_bullets();
+// Every update of a stage-play frame, before the frame is drawn.
+void update_stage_play();
 // Goal test of stage play (strict).
 bool goal_reached();
 // Stage advance and ending choice (SCENE_ADVANCE).

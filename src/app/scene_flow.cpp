@@ -145,21 +145,7 @@ void scene_stage_start() {
 // Stage play: updates in their fixed order, the frame, then the goal test.
 void scene_stage_play() {
     if (core::flow.scene_frame == 1) effects::start_intro_emitter(boss::boss_x(), boss::boss_y());
-    update_heroine_and_death();
-    player::update_heroine_actions();
-    const world::FocusPoint heroine{player::heroine.x, player::heroine.y};
-    world::activate_enemies(heroine);
-    player::apply_hits_to_enemies();
-    player::reward_enemy_defeats(world::move_enemies(heroine));
-    world::move_enemy_shapes();
-    world::check_enemy_defeat();
-    stage_frame_hook[core::flow.stage_index]();
-    player::update_items();
-    update_effects();
-    world::update_stage_cells();
-    stage_switch_step();
-    stage_switch_test();
-    count_down_time();
+    update_stage_play();
     compose_frame();
     if (goal_reached()) {
         core::flow.scene_frame = 0;
@@ -322,6 +308,26 @@ static_assert(sizeof(SCENE_STEPS) / sizeof(SCENE_STEPS[0]) == core::SCENE_COUNT)
 void connect_boss_bullets() {
     player::damage_sources.bullet_slots = boss::BOSS_BULLET_COUNT;
     player::damage_sources.live_bullet = boss::read_live_bullet;
+}
+
+// Every update of a stage-play frame, in the fixed order, before the frame
+// is drawn (the stage-play scene; the logic benchmark).
+void update_stage_play() {
+    update_heroine_and_death();
+    player::update_heroine_actions();
+    const world::FocusPoint heroine{player::heroine.x, player::heroine.y};
+    world::activate_enemies(heroine);
+    player::apply_hits_to_enemies();
+    player::reward_enemy_defeats(world::move_enemies(heroine));
+    world::move_enemy_shapes();
+    world::check_enemy_defeat();
+    stage_frame_hook[core::flow.stage_index]();
+    player::update_items();
+    update_effects();
+    world::update_stage_cells();
+    stage_switch_step();
+    stage_switch_test();
+    count_down_time();
 }
 
 // Goal test of stage play: strictly inside about 594.6 pixels of the goal point.

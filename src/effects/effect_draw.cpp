@@ -107,17 +107,60 @@ void load_intro_images(int stage) {
 // scenes' background (opaque).
 void draw_curtain(bool transparent) { platform::draw_image(0, 0, effect_images.curtain, transparent); }
 
-// Called by the frame composition, kind by kind, in its two passes.
+namespace {
+
+// One effect with its blend and bilinear filtering around it.
+void draw_blended(const EffectSlot& e) {
+    platform::set_bilinear(true);
+    if (e.blend == EFFECT_BLEND_ADDITIVE) platform::set_blend(platform::BLEND_ADD, e.blend_param);
+    if (e.blend == EFFECT_BLEND_ALPHA) platform::set_blend(platform::BLEND_ALPHA, e.blend_param);
+    draw_one(e);
+    if (e.blend == EFFECT_BLEND_ADDITIVE || e.blend == EFFECT_BLEND_ALPHA) platform::set_blend(platform::BLEND_NONE, 0);
+    platform::set_bilinear(false);
+}
+
+// Active slots of each drawable kind in index order, as chains through
+// next_of_kind; built by one walk of the pool per pass.
+constexpr int NO_SLOT = -1;
+int first_of_kind[EFFECT_KIND_COUNT];
+int last_of_kind[EFFECT_KIND_COUNT];
+int next_of_kind[EFFECT_SLOT_COUNT];
+
+void chain_slots_by_kind() {
+    for (int k = 0; k < EFFECT_KIND_COUNT; ++k) first_of_kind[k] = last_of_kind[k] = NO_SLOT;
+    for (int i = 0; i < EFFECT_SLOT_COUNT; ++i) {
+        const EffectSlot& e = effect_slots[i];
+        if (e.active != 1 || e.kind < 0 || e.kind >= EFFECT_KIND_COUNT) continue;
+        next_of_kind[i] = NO_SLOT;
+        if (last_of_kind[e.kind] == NO_SLOT) {
+            first_of_kind[e.kind] = i;
+        } else {
+            next_of_kind[last_of_kind[e.kind]] = i;
+        }
+        last_of_kind[e.kind] = i;
+    }
+}
+
+}  // namespace
+
+// Every active effect of one kind, in index order.
 void draw_effects_of_kind(int kind) {
     for (const EffectSlot& e : effect_slots) {
-        if (e.active != 1 || e.kind != kind) continue;
-        platform::set_bilinear(true);
-        if (e.blend == EFFECT_BLEND_ADDITIVE) platform::set_blend(platform::BLEND_ADD, e.blend_param);
-        if (e.blend == EFFECT_BLEND_ALPHA) platform::set_blend(platform::BLEND_ALPHA, e.blend_param);
-        draw_one(e);
-        if (e.blend == EFFECT_BLEND_ADDITIVE || e.blend == EFFECT_BLEND_ALPHA)
-            platform::set_blend(platform::BLEND_NONE, 0);
-        platform::set_bilinear(false);
+        if (e.active == 1 && e.kind == kind) draw_blended(e);
+    }
+}
+
+// Called by the frame composition for its two passes. Drawing never changes
+// the pool, so one walk serves every kind of the pass.
+void draw_effect_kinds(const int* kinds, int count) {
+    chain_slots_by_kind();
+    for (int n = 0; n < count; ++n) {
+        const int kind = kinds[n];
+        if (kind < 0 || kind >= EFFECT_KIND_COUNT) {
+            draw_effects_of_kind(kind);  // no rule: never created, but drawn as asked
+            continue;
+        }
+        for (int i = first_of_kind[kind]; i != NO_SLOT; i = next_of_kind[i]) draw_blended(effect_slots[i]);
     }
 }
 

@@ -44,6 +44,9 @@ void clear_effects_and_emitters();
 EffectsReport update_effects_and_emitters(const FollowTargets& targets);
 // Draws every active effect of one kind (the frame composition calls it by kind).
 void draw_effects_of_kind(int kind);
+// The same for each of `count` kinds in turn, from one walk of the pool:
+// kinds with no effect cost nothing (the frame composition's two passes).
+void draw_effect_kinds(const int* kinds, int count);
 // Slots in use, for the headless runner's trace.
 int active_effect_count();
 int active_emitter_count();

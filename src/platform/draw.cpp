@@ -116,11 +116,130 @@ void apply_mods(SDL_Texture* texture, TextureMods* cache, const DrawMods& m) {
     }
 }
 
+namespace {
+
+// A blended draw of a whole large picture with a map of its visible blocks:
+// each run of visible blocks in a block row is one copy; the see-through
+// rest would leave the screen as it is anyway.
+bool draw_visible_blocks(const Image* img, int x, int y, const DrawMods& m) {
+    const Texture& tex = texture_of(img);
+    if (tex.clear_map == 0 || m.blend == SDL_BLENDMODE_NONE || img->x != 0 || img->y != 0 || img->w != tex.w ||
+        img->h != tex.h)
+        return false;
+    const ClearMap& map = clear_maps[tex.clear_map - 1];
+    SDL_Texture* texture = prepare(img, m);
+    for (int r = 0; r < map.down; ++r) {
+        const int top = r * CLEAR_BLOCK, height = SDL_min(CLEAR_BLOCK, img->h - top);
+        if (y + top >= SCREEN_H || y + top + height <= 0) continue;
+        int c = 0;
+        while (c < map.across) {
+            if ((map.rows[r] >> c & 1) == 0) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (end < map.across && (map.rows[r] >> end & 1) != 0) ++end;
+            const int left = c * CLEAR_BLOCK, width = SDL_min(end * CLEAR_BLOCK, img->w) - left;
+            const SDL_Rect src = {left, top, width, height};
+            const SDL_Rect dst = {x + left, y + top, width, height};
+            SDL_RenderCopy(screen.renderer, texture, &src, &dst);
+            c = end;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures repeated side by side into one texture, made on first use for a
+// row of abutting copies and kept until their source texture goes.
+constexpr int ROW_STRIP_COUNT = 4;
+constexpr int ROW_STRIP_MAX_WIDTH = 4096;
+struct RowStrip {
+    int texture;  // source texture slot, -1: free
+    int x, y, w, h;  // source rectangle
+    int units;    // copies in the strip
+    SDL_Texture* strip;
+    TextureMods mods;
+};
+RowStrip row_strips[ROW_STRIP_COUNT] = {{-1, 0, 0, 0, 0, 0, nullptr, UNKNOWN_MODS},
+                                        {-1, 0, 0, 0, 0, 0, nullptr, UNKNOWN_MODS},
+                                        {-1, 0, 0, 0, 0, 0, nullptr, UNKNOWN_MODS},
+                                        {-1, 0, 0, 0, 0, 0, nullptr, UNKNOWN_MODS}};
+
+// The strip of the image's rectangle, made if needed; null when none fits.
+RowStrip* row_strip_of(const Image* img) {
+    const int t = img->texture - 1;
+    RowStrip* free_strip = nullptr;
+    for (RowStrip& s : row_strips) {
+        if (s.texture == t && s.x == img->x && s.y == img->y && s.w == img->w && s.h == img->h) return &s;
+        if (s.texture < 0 && free_strip == nullptr) free_strip = &s;
+    }
+    const int units = ROW_STRIP_MAX_WIDTH / img->w;
+    if (free_strip == nullptr || units < 2) return nullptr;
+    SDL_Texture* strip = SDL_CreateTexture(screen.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           units * img->w, img->h);
+    if (strip == nullptr) return nullptr;
+    Texture& from = textures[t];
+    SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(from.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from.texture, 255);
+    SDL_SetTextureScaleMode(from.texture, SDL_ScaleModeNearest);
+    from.mods = UNKNOWN_MODS;
+    SDL_SetRenderTarget(screen.renderer, strip);
+    const SDL_Rect src = source_rect(img);
+    for (int i = 0; i < units; ++i) {
+        const SDL_Rect dst = {i * img->w, 0, img->w, img->h};
+        SDL_RenderCopy(screen.renderer, from.texture, &src, &dst);
+    }
+    SDL_SetRenderTarget(screen.renderer, drawing_target());
+    *free_strip = RowStrip{t, img->x, img->y, img->w, img->h, units, strip, UNKNOWN_MODS};
+    return free_strip;
+}
+
+}  // namespace
+
+void forget_row_strips(int t) {
+    for (RowStrip& s : row_strips) {
+        if (s.texture < 0 || (t >= 0 && s.texture != t)) continue;
+        SDL_DestroyTexture(s.strip);
+        s = RowStrip{-1, 0, 0, 0, 0, 0, nullptr, UNKNOWN_MODS};
+    }
+}
+
+void draw_image_row(int x, int y, int step, int count, int handle, bool trans) {
+    const Image* img = image_at(handle);
+    if (img == nullptr || !can_draw() || count <= 0) return;
+    RowStrip* strip = (step == img->w || step == -img->w) ? row_strip_of(img) : nullptr;
+    if (strip == nullptr) {
+        for (int i = 0; i < count; ++i) draw_image(int(x + int64_t{step} * i), y, handle, trans);
+        return;
+    }
+    DrawMods m = image_mods(trans);
+    if (invisible(m)) return;
+    apply_mods(strip->strip, &strip->mods, m);
+    // Abutting copies in chunks of the strip's length, leftmost first.
+    for (int done = 0; done < count; done += strip->units) {
+        const int n = SDL_min(count - done, strip->units);
+        const int64_t first = int64_t{x} + int64_t{step} * done;
+        const int64_t left = step > 0 ? first : first + int64_t{step} * (n - 1);
+        const int64_t width = int64_t{n} * img->w;
+        if (!on_screen(double(left), y, double(left + width), double(y) + img->h)) continue;
+        if (left < INT32_MIN / 2 || left > INT32_MAX / 2) continue;
+        const SDL_Rect src = {0, 0, int(width), img->h};
+        const SDL_Rect dst = {int(left), y, int(width), img->h};
+        SDL_RenderCopy(screen.renderer, strip->strip, &src, &dst);
+    }
+}
+
 void draw_image(int x, int y, int handle, bool trans) {
     const Image* img = image_at(handle);
     if (img == nullptr || !can_draw() || !on_screen(x, y, double(x) + img->w, double(y) + img->h)) return;
     DrawMods m = image_mods(trans);
     if (invisible(m)) return;
+    if (draw_visible_blocks(img, x, y, m)) return;
     SDL_Rect src = source_rect(img);
     SDL_Rect dst = {x, y, img->w, img->h};
     SDL_RenderCopy(screen.renderer, prepare(img, m), &src, &dst);
@@ -149,6 +268,7 @@ void draw_rota(double cx, double cy, double scale, double angle, int handle, boo
     if (!on_screen(cx - reach, cy - reach, cx + reach, cy + reach)) return;
     DrawMods m = image_mods(trans);
     if (invisible(m)) return;
+    if (draw_rota_affine(img, cx, cy, scale, angle, mirror, m)) return;
     SDL_Rect src = source_rect(img);
     SDL_FRect dst = {float(cx - w * 0.5), float(cy - h * 0.5), float(w), float(h)};
     SDL_RenderCopyExF(screen.renderer, prepare(img, m), &src, &dst, angle * RADIANS_TO_DEGREES, nullptr,

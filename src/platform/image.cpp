@@ -11,8 +11,35 @@ namespace platform {
 
 Texture textures[MAX_IMAGES];
 Image images[MAX_IMAGES];
+ClearMap clear_maps[CLEAR_MAP_COUNT];
 
 namespace {
+
+int clear_maps_used = 0;
+constexpr int64_t KEPT_PIXELS_MAX = 512 * 512;
+
+// Maps the visible blocks of a large picture with some see-through part
+// (loading only; maps are never freed, there are few large pictures).
+int map_clear_blocks(const Decoded& d) {
+    if (int64_t{d.w} * d.h < CLEAR_MAP_MIN_PIXELS || clear_maps_used == CLEAR_MAP_COUNT) return 0;
+    const int across = (d.w + CLEAR_BLOCK - 1) / CLEAR_BLOCK, down = (d.h + CLEAR_BLOCK - 1) / CLEAR_BLOCK;
+    if (across > CLEAR_BLOCKS_MAX || down > CLEAR_BLOCKS_MAX) return 0;
+    ClearMap map{across, down, {}};
+    bool any_clear = false;
+    for (int y = 0; y < d.h; ++y) {
+        const uint32_t* row = d.pixels + size_t(y) * d.w;
+        for (int x = 0; x < d.w; ++x) {
+            if ((row[x] >> 24) != 0) map.rows[y / CLEAR_BLOCK] |= uint64_t{1} << (x / CLEAR_BLOCK);
+        }
+    }
+    for (int r = 0; r < down; ++r) {
+        const uint64_t full = across == 64 ? ~uint64_t{0} : (uint64_t{1} << across) - 1;
+        if (map.rows[r] != full) any_clear = true;
+    }
+    if (!any_clear) return 0;
+    clear_maps[clear_maps_used] = map;
+    return ++clear_maps_used;
+}
 
 int free_texture_slot() {
     for (int i = 0; i < MAX_IMAGES; i++) {
@@ -46,7 +73,7 @@ int add_texture(SDL_Texture* texture, int w, int h) {
         SDL_DestroyTexture(texture);
         return -1;
     }
-    textures[t] = Texture{texture, w, h, 0, UNKNOWN_MODS};
+    textures[t] = Texture{texture, w, h, 0, UNKNOWN_MODS, 0, nullptr};
     return t;
 }
 
@@ -68,15 +95,27 @@ int load_texture(const char* path) {
         texture = nullptr;
     }
     int w = d.w, h = d.h;
-    std::free(d.pixels);
+    const int clear_map = texture != nullptr ? map_clear_blocks(d) : 0;
+    // Headless keeps a sprite's pixels for its own rotated draw.
+    uint32_t* kept = texture != nullptr && screen.headless && int64_t{w} * h <= KEPT_PIXELS_MAX ? d.pixels : nullptr;
+    if (kept == nullptr) std::free(d.pixels);
     if (texture == nullptr) return -1;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return add_texture(texture, w, h);
+    int t = add_texture(texture, w, h);
+    if (t < 0) {
+        std::free(kept);
+        return -1;
+    }
+    textures[t].clear_map = clear_map;
+    textures[t].pixels = kept;
+    return t;
 }
 
 void release_texture_user(int t) {
     Texture& tex = textures[t];
     if (--tex.users > 0) return;
+    forget_row_strips(t);
+    std::free(tex.pixels);
     SDL_DestroyTexture(tex.texture);
     tex = Texture{};
 }
@@ -271,8 +310,11 @@ void delete_image(int handle) {
 }
 
 void images_shutdown() {
+    forget_row_strips(-1);
+    clear_maps_used = 0;
     for (int t = 0; t < MAX_IMAGES; t++) {
         if (textures[t].texture != nullptr) SDL_DestroyTexture(textures[t].texture);
+        std::free(textures[t].pixels);
         textures[t] = Texture{};
         images[t] = Image{};
     }

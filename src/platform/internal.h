@@ -72,12 +72,27 @@ void pop_draw_state();
 
 // ---------------------------------------------------------------- image.cpp
 
+// Which blocks of a large picture hold any visible pixel, so that a
+// blended draw of it can leave out its see-through parts (a screen frame
+// is mostly hole). Bit c of rows[r] is the block at column c, row r.
+constexpr int CLEAR_BLOCK = 50;        // pixels a side
+constexpr int CLEAR_BLOCKS_MAX = 64;   // blocks across and down at most
+constexpr int CLEAR_MAP_COUNT = 16;    // large pictures that keep a map
+constexpr int CLEAR_MAP_MIN_PIXELS = 256 * 256;
+struct ClearMap {
+    int across, down;
+    uint64_t rows[CLEAR_BLOCKS_MAX];
+};
+static_assert(std::is_trivially_copyable_v<ClearMap>);
+
 // One SDL texture, shared by every image slot cut from it.
 struct Texture {
     SDL_Texture* texture;  // null: free
     int w, h;
     int users;             // image slots pointing here
     TextureMods mods;
+    int clear_map;         // index into clear_maps + 1; 0: none
+    uint32_t* pixels;      // headless: the decoded pixels of a sprite-sized picture (malloc'd), or null
 };
 // One picture handle: a rectangle of a texture.
 struct Image {
@@ -88,6 +103,7 @@ struct Image {
 static_assert(std::is_trivially_copyable_v<Texture> && std::is_trivially_copyable_v<Image>);
 extern Texture textures[MAX_IMAGES];
 extern Image images[MAX_IMAGES];
+extern ClearMap clear_maps[CLEAR_MAP_COUNT];
 
 // The image of a handle, or null for an invalid or freed handle.
 const Image* image_at(int handle);
@@ -104,6 +120,13 @@ struct Decoded {
 bool decode_picture(const char* resolved_path, Decoded* out);
 // Writes ARGB pixels (w <= SCREEN_W) as an 8-bit RGB PNG (codec.cpp).
 bool write_png_rgb(const char* resolved_path, const uint32_t* argb, int w, int h);
+// Headless: draws the picture centred at (cx, cy), scaled (> 0), turned
+// clockwise and mirrored, straight onto the screen surface from its kept
+// pixels (affine.cpp). False when it cannot (the caller then uses SDL).
+bool draw_rota_affine(const Image* img, double cx, double cy, double scale, double angle, bool mirror,
+                      const DrawMods& m);
+// Drops the row strips made from texture slot t (-1: all) (draw.cpp).
+void forget_row_strips(int t);
 // Destroys every texture of the image table (shutdown).
 void images_shutdown();
 

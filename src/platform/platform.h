@@ -98,6 +98,9 @@ enum BlendMode : int { BLEND_NONE = 0, BLEND_ALPHA = 1, BLEND_ADD = 2 };
 void set_blend(BlendMode mode, int param);
 // Brightness multiplier of following draws, each channel clamped to 0..255.
 void set_brightness(int r, int g, int b);
+// False while draws are turned off (the headless runner's fast-forward):
+// drawing code may then skip its own work.
+bool drawing_enabled();
 // Nearest (false) or bilinear (true) filtering of following image draws.
 void set_bilinear(bool on);
 // A colour value from r, g, b (0xFFRRGGBB, each clamped to 0..255; never 0).
@@ -106,6 +109,10 @@ uint32_t color(int r, int g, int b);
 // Image draws. `trans` uses the picture's alpha; without it the picture is opaque.
 void draw_image(int x, int y, int handle, bool trans);
 void draw_image_f(double x, double y, int handle, bool trans);
+// `count` copies in a row: the first with its top-left at (x, y), each next
+// one `step` pixels further right (left when negative). Copies that abut
+// draw as one (the hit-point bar); the result is that of `count` draws.
+void draw_image_row(int x, int y, int step, int count, int handle, bool trans);
 // Centred at (cx, cy), scaled, rotated clockwise by angle radians, mirrored left-right.
 void draw_rota(double cx, double cy, double scale, double angle, int handle, bool trans, bool mirror = false);
 // Mapped onto the quadrilateral with the picture's corners top-left, top-right,

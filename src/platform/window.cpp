@@ -187,6 +187,8 @@ uint32_t take_hotkeys() {
 
 void set_drawing_enabled(bool on) { screen.drawing = on; }
 
+bool drawing_enabled() { return can_draw(); }
+
 void* native_renderer() { return screen.renderer; }
 
 // Reads the drawing target back (flushing queued draws) and writes it as PNG.

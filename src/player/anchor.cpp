@@ -13,6 +13,7 @@
 #include "player/camera.h"
 #include "effects/effects.h"
 #include "player/heroine.h"
+#include "world/cells.h"
 #include "player/hud.h"
 #include "platform/platform.h"
 #include "world/map.h"
@@ -199,7 +200,7 @@ void hook_test() {
             const int phase = hook_phase_for(cell.kind);
             if (phase < 0) continue;
             if (!world::boxes_overlap(head, world::Box{cell.box_x1, cell.box_y1, cell.box_x2, cell.box_y2})) continue;
-            if (cell.kind >= world::KIND_PATH_POINT) cell.running = 1;
+            if (cell.kind >= world::KIND_PATH_POINT) world::start_cell_timer(column, row);
             hook_onto(column, row, phase);
             return;  // hooked: no other cell can take it
         }

@@ -108,9 +108,7 @@ void draw_screen_frame() {
 void draw_hp_gauge() {
     const HudImages& h = hud_images;
     platform::draw_image(HP_FRAME_X, HP_FRAME_Y, h.hp_frame, true);
-    for (int i = 0; i < heroine.hit_points; ++i) {
-        platform::draw_image(HP_UNIT_RIGHT - HP_UNIT_STEP * i, HP_UNIT_Y, h.hp_unit, true);
-    }
+    platform::draw_image_row(HP_UNIT_RIGHT, HP_UNIT_Y, -HP_UNIT_STEP, heroine.hit_points, h.hp_unit, true);
     int plate = h.plate_normal;
     if (heroine.state == HEROINE_HIT || heroine.state == HEROINE_RECOVER) plate = h.plate_hurt;
     if (heroine.state == HEROINE_PICKUP) plate = h.plate_item;

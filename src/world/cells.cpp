@@ -288,27 +288,66 @@ void return_cell_home(int column, int row) {
     cell.box_y2 = cy + cell.box_height / 2;
 }
 
-// Most cells never move: for them the step only keeps the velocity at zero,
-// so it is written (and the position moved) only when something else set it.
+namespace {
+
+// Cells the per-frame step has work for, in row-major order: those with a
+// behaviour, a running timer or a gate. Every other cell stands still for
+// good: only its own behaviour (still) writes its velocity, and the anchor
+// starts timers only on path and UFO points, which have behaviours.
+int live_cells[MAP_CELL_CAPACITY];
+int live_count = 0;
+
+bool cell_has_work(const StageCell& cell) {
+    return cell.behaviour != core::BEHAVIOUR_STILL || cell.running != 0 || cell.gate != 0 || cell.vx != 0 || cell.vy != 0;
+}
+
+}  // namespace
+
+void index_live_cells() {
+    live_count = 0;
+    for (int r = 0; r <= map_last_row; ++r) {
+        for (int c = 0; c < map_columns; ++c) {
+            const int index = r * MAP_ROW_STRIDE + c;
+            if (cell_has_work(stage_cells[index])) live_cells[live_count++] = index;
+        }
+    }
+}
+
+void start_cell_timer(int column, int row) {
+    if (!cell_in_grid(column, row)) return;
+    const int index = row * MAP_ROW_STRIDE + column;
+    stage_cells[index].running = 1;
+    int at = 0;
+    while (at < live_count && live_cells[at] < index) ++at;
+    if (at < live_count && live_cells[at] == index) return;
+    if (column >= map_columns || row > map_last_row) return;  // outside the updated rectangle
+    for (int i = live_count; i > at; --i) live_cells[i] = live_cells[i - 1];
+    live_cells[at] = index;
+    live_count += 1;
+}
+
+// Runs the cells of the live list, in row-major order. The velocity is
+// written (and the position moved) only when a behaviour or something else
+// set it.
 void update_stage_cells() {
     bool gates_gone = stage_switch.state == 2;
-    for (int r = 0; r <= map_last_row; ++r) {
-        StageCell* row = &stage_cells[r * MAP_ROW_STRIDE];
-        for (int c = 0; c < map_columns; ++c) {
-            StageCell& cell = row[c];
-            int b = cell.behaviour;
-            if (b != core::BEHAVIOUR_STILL || cell.vx != 0 || cell.vy != 0) {
-                cell_behaviours[b >= 0 && b < CELL_BEHAVIOUR_COUNT ? b : core::BEHAVIOUR_STILL](c, r);
-                cell.x += cell.vx;
-                cell.y += cell.vy;
-                cell.box_x1 += cell.vx;
-                cell.box_x2 += cell.vx;
-                cell.box_y1 += cell.vy;
-                cell.box_y2 += cell.vy;
-            }
-            if (cell.running != 0) cell.timer += 1;
-            if (gates_gone && cell.gate == 1) cell.present = 0;
+    for (int i = 0; i < live_count; ++i) {
+        const int index = live_cells[i];
+        const int r = index / MAP_ROW_STRIDE;
+        const int c = index % MAP_ROW_STRIDE;
+        StageCell& cell = stage_cells[index];
+        int b = cell.behaviour;
+        if (b != core::BEHAVIOUR_STILL || cell.vx != 0 || cell.vy != 0) {
+            cell_behaviours[b >= 0 && b < CELL_BEHAVIOUR_COUNT ? b : core::BEHAVIOUR_STILL](c, r);
+            cell.x += cell.vx;
+            cell.y += cell.vy;
+            cell.box_x1 += cell.vx;
+            cell.box_x2 += cell.vx;
+            cell.box_y1 += cell.vy;
+            cell.box_y2 += cell.vy;
         }
+        if (cell.running != 0) cell.timer += 1;
+        if (gates_gone && cell.gate == 1) cell.present = 0;
     }
 }
 

@@ -16,6 +16,12 @@ extern const CellBehaviour cell_behaviours[CELL_BEHAVIOUR_COUNT];
 // moves the cell and its hook box, advances running timers and removes the
 // gates once the switch is done.
 void update_stage_cells();
+// Lists the cells update_stage_cells has work for; the map reader calls it
+// after reading a map and clear_stage_cells after clearing the grid.
+void index_live_cells();
+// Starts the timer of the cell at (column, row) (the anchor hooking a path
+// or UFO point), keeping it in the per-frame step's list.
+void start_cell_timer(int column, int row);
 // Puts the cell at (column, row) back home, still, with its hook box centred.
 void return_cell_home(int column, int row);
 // Step 1 of the frame: the parallax background, then every present cell.

@@ -63,12 +63,67 @@ void test_line(const MapLine& line, const CollisionCircle* feet, int count, cons
     }
 }
 
+// The part of the grid a query has to look at: the cells whose surfaces
+// could lie within reach of a circle. Columns and rows outside it hold no
+// surface that any circle touches, so skipping them changes no result.
+struct CellRange {
+    int first_column, last_column;
+    int first_row, last_row;
+};
+
+// Widens `box` (x0, y0, x1, y1) by the reach of one circle. A circle touches
+// a surface only within its radius of it (plus a pixel and a relative slack
+// for the single-precision steps of the touch test); a radius of 0 or NaN
+// touches nothing. A circle with a non-finite value makes the whole window
+// searchable, as before.
+void widen_by_circle(const CollisionCircle& c, double box[4], bool& everywhere) {
+    if (!(c.radius * c.radius > 0)) return;
+    if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.radius)) {
+        everywhere = true;
+        return;
+    }
+    const double r = std::fabs(c.radius);
+    const double reach = r + 1.0 + 1e-6 * (std::fabs(c.x) + std::fabs(c.y) + r);
+    box[0] = std::min(box[0], c.x - reach);
+    box[1] = std::min(box[1], c.y - reach);
+    box[2] = std::max(box[2], c.x + reach);
+    box[3] = std::max(box[3], c.y + reach);
+}
+
+// The cell index range whose squares, grown by SURFACE_REACH, meet [lo, hi];
+// one cell of margin each side, clamped to [0, cells].
+void cells_meeting(double lo, double hi, int cells, int& first, int& last) {
+    const double a = std::floor((lo - SURFACE_REACH) / CELL_SIZE) - 1;
+    const double b = std::floor((hi + SURFACE_REACH) / CELL_SIZE) + 1;
+    first = int(std::clamp(a, 0.0, double(cells)));
+    last = int(std::clamp(b, -1.0, double(cells)));
+}
+
+CellRange reach_of(const CollisionCircle* feet, int count, const CollisionCircle& head,
+                   const CollisionCircle& body) {
+    double box[4] = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    bool everywhere = false;
+    for (int i = 0; i < count; ++i) widen_by_circle(feet[i], box, everywhere);
+    widen_by_circle(head, box, everywhere);
+    widen_by_circle(body, box, everywhere);
+    CellRange range{0, MAP_ROW_STRIDE, 0, MAP_MAX_ROWS};
+    if (everywhere) return range;
+    if (box[0] > box[2]) return CellRange{0, -1, 0, -1};  // no circle can touch anything
+    cells_meeting(box[0], box[2], MAP_ROW_STRIDE, range.first_column, range.last_column);
+    cells_meeting(box[1], box[3], MAP_MAX_ROWS, range.first_row, range.last_row);
+    return range;
+}
+
 // Visits the columns first..limit-1 left to right, each top to bottom,
 // skipping cells that are not present; stops once every role is found.
-void walk_columns(int first, double limit, const CollisionCircle* feet, int count, const CollisionCircle& head,
-                  const CollisionCircle& body, const MapLine& motion, Found& found) {
-    for (int c = first; c < limit; ++c) {
-        for (int r = 0; r <= map_last_row; ++r) {
+// Only the cells within reach of the circles are looked at: the visit order
+// of the rest is kept, so the first surface of each role is the same.
+void walk_columns(int first, double limit, const CellRange& reach, const CollisionCircle* feet, int count,
+                  const CollisionCircle& head, const CollisionCircle& body, const MapLine& motion,
+                  Found& found) {
+    const int last_row = std::min(map_last_row, reach.last_row);
+    for (int c = std::max(first, reach.first_column); c < limit && c <= reach.last_column; ++c) {
+        for (int r = reach.first_row; r <= last_row; ++r) {
             const StageCell& cell = stage_cells[r * MAP_ROW_STRIDE + c];
             if (cell.present == 0) continue;
             for (const MapLine& line : cell.lines) test_line(line, feet, count, head, body, motion, found);
@@ -93,7 +148,7 @@ int query_map_contact(FocusPoint focus, const CollisionCircle* feet, int count, 
     int first = first_real < map_columns ? int(first_real) : map_columns;
 
     Found found;
-    walk_columns(first, limit, feet, count, head, body, motion, found);
+    walk_columns(first, limit, reach_of(feet, count, head, body), feet, count, head, body, motion, found);
     motion_x = hx;
     motion_y = hy;
     if (floor_out != nullptr) {

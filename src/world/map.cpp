@@ -2,6 +2,8 @@
 #include "world/map.h"
 
 #include "core/cell_behaviours.h"
+#include "world/cells.h"
+
 #include "platform/platform.h"
 
 #include <array>
@@ -144,6 +146,19 @@ constexpr std::array<ByteRow, BYTE_VALUES> make_byte_table() {
 
 constexpr std::array<ByteRow, BYTE_VALUES> BYTE_TABLE = make_byte_table();
 
+// Every surface stays within SURFACE_REACH of its cell's square.
+constexpr bool surfaces_within_reach() {
+    for (const ByteRow& row : BYTE_TABLE) {
+        for (int i = 0; i < row.surface_count; ++i) {
+            for (int v : {row.surfaces[i].x1, row.surfaces[i].y1, row.surfaces[i].x2, row.surfaces[i].y2}) {
+                if (v < -SURFACE_REACH || v > CELL_SIZE + SURFACE_REACH) return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(surfaces_within_reach());
+
 // ------------------------------------------------------------ cells
 
 StageCell no_cell;
@@ -262,6 +277,7 @@ int parse_bytes(Source source) {
         }
     }
     set_dimensions(n, r);
+    index_live_cells();
     return 0;
 }
 
@@ -289,7 +305,10 @@ bool cell_is_solid(const StageCell& cell) {
     return (k >= 0 && k <= 5) || (k >= 9 && k <= 16) || k == 18 || k == 20;
 }
 
-void clear_stage_cells() { std::memset(stage_cells, 0, sizeof stage_cells); }
+void clear_stage_cells() {
+    std::memset(stage_cells, 0, sizeof stage_cells);
+    index_live_cells();
+}
 
 int parse_stage_map(int file) {
     return parse_bytes([file] { return platform::file_getc(file); });

@@ -12,6 +12,9 @@ constexpr int MAP_CELL_CAPACITY = 40000;
 constexpr int MAP_ROW_STRIDE = 300;  // cells per stored row: the widest map
 constexpr int MAP_MAX_ROWS = MAP_CELL_CAPACITY / MAP_ROW_STRIDE;  // 133 whole rows
 constexpr int CELL_LINES = 3;
+// How far a cell's surfaces may reach outside its 80 x 80 square (the long
+// walls and the slopes reach 10 pixels below it); the map query relies on it.
+constexpr int SURFACE_REACH = 10;
 
 // Kinds of cell that other code tests for.
 constexpr int KIND_EMPTY = -1;

@@ -235,8 +235,12 @@ int main(int argc, char** argv) {
                 status = 1;
             }
         }
-        platform::mix_audio(samples, platform::AUDIO_FRAMES_PER_GAME_FRAME);
-        if (wav.is_open()) wav.append(samples, platform::AUDIO_FRAMES_PER_GAME_FRAME);
+        // Nothing in the game's state hangs on the mixer, so it runs only
+        // when someone listens: the trace is the same either way.
+        if (wav.is_open()) {
+            platform::mix_audio(samples, platform::AUDIO_FRAMES_PER_GAME_FRAME);
+            wav.append(samples, platform::AUDIO_FRAMES_PER_GAME_FRAME);
+        }
         platform::present();
         if (quit) break;
     }

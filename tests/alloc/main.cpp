@@ -1,0 +1,148 @@
+// Counts heap allocations while the game draws: every stage and every boss
+// arena is played (walking right, attacking) with the software renderer
+// drawing each frame; after a warm-up, any call of malloc, calloc, realloc
+// or operator new fails the run. Usage: quellmark-alloc-test [FRAMES]
+// (default 600 counted frames per stage or arena; CI uses the default, a
+// longer run such as 10000 checks more of each stage).
+#include "app/main_loop.h"
+#include "app/stage_hooks.h"
+#include "core/game_flow.h"
+#include "core/sounds.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include <execinfo.h>
+#include <unistd.h>
+
+extern "C" void* __libc_malloc(size_t);
+extern "C" void* __libc_calloc(size_t, size_t);
+extern "C" void* __libc_realloc(void*, size_t);
+extern "C" void __libc_free(void*);
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+bool show_where = false;  // QM_ALLOC_TRACE set: print a backtrace of each counted allocation
+void note() {
+    if (!counting.load(std::memory_order_relaxed)) return;
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (show_where) {
+        counting = false;
+        void* frames[24];
+        const int n = backtrace(frames, 24);
+        backtrace_symbols_fd(frames, n, 2);
+        write(2, "--\n", 3);
+        counting = true;
+    }
+}
+}  // namespace
+
+extern "C" void* malloc(size_t n) {
+    note();
+    return __libc_malloc(n);
+}
+extern "C" void* calloc(size_t n, size_t size) {
+    note();
+    return __libc_calloc(n, size);
+}
+extern "C" void* realloc(void* p, size_t n) {
+    note();
+    return __libc_realloc(p, n);
+}
+extern "C" void free(void* p) { __libc_free(p); }
+
+void* operator new(size_t n) {
+    note();
+    void* p = __libc_malloc(n ? n : 1);
+    if (p == nullptr) throw std::bad_alloc();
+    return p;
+}
+void* operator new[](size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { __libc_free(p); }
+void operator delete[](void* p) noexcept { __libc_free(p); }
+void operator delete(void* p, size_t) noexcept { __libc_free(p); }
+void operator delete[](void* p, size_t) noexcept { __libc_free(p); }
+
+namespace {
+
+constexpr int WARM_UP_FRAMES = 200;
+constexpr int KEY_RIGHT = 0xCD, KEY_Z = 0x2C, KEY_SPACE = 0x39;
+constexpr int MUSIC_STAGE_START = 4, MUSIC_BOSS_START = 8;
+
+// Keys of frame f: walking right, a jump now and then, attacks.
+void scripted_keys(long f, uint8_t keys[256]) {
+    std::memset(keys, 0, 256);
+    keys[KEY_RIGHT] = 1;
+    if (f % 90 < 3) keys[KEY_SPACE] = 1;
+    if (f % 40 < 2) keys[KEY_Z] = 1;
+}
+
+// Plays stage (boss false) or arena `index`; returns the allocations made
+// during the counted frames.
+long play(int index, bool boss, int frames, const char* dat) {
+    platform::Options options;
+    options.headless = true;
+    options.dat_dir = dat;
+    if (platform::init(options) != 0 || platform::select_back_buffer() != 0) return -1;
+    platform::set_drawing_enabled(true);
+    app::reset_flow();
+    bool jumped = false;
+    long total = 0;
+    for (long f = 0; f < WARM_UP_FRAMES + frames + 2000; ++f) {
+        if (platform::process_messages() != 0 || platform::clear_screen() != 0) break;
+        uint8_t keys[256];
+        scripted_keys(jumped ? f : 0, keys);
+        platform::set_scripted_input(keys, 0);
+        app::run_frame();
+        platform::present();
+        if (!jumped && core::flow.scene == core::SCENE_TO_LOGO) {
+            core::flow.stage_index = index;
+            if (boss) {
+                app::load_stage_images[index]();
+                core::flow.scene = core::SCENE_BOSS_START;
+                core::music_state = MUSIC_BOSS_START;
+            } else {
+                core::flow.scene = core::SCENE_STAGE_LOAD;
+                core::music_state = MUSIC_STAGE_START;
+            }
+            jumped = true;
+            total = 0;
+            f = 0;
+        }
+        if (jumped && f == WARM_UP_FRAMES) {
+            allocations = 0;
+            counting = true;
+        }
+        if (jumped && f == WARM_UP_FRAMES + frames) {
+            counting = false;
+            total = allocations;
+            break;
+        }
+    }
+    counting = false;
+    platform::shutdown();
+    return total;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::atoi(argv[1]) : 600;
+    show_where = std::getenv("QM_ALLOC_TRACE") != nullptr;
+    const char* dat = argc > 2 ? argv[2] : nullptr;
+    int failed = 0;
+    for (int boss = 0; boss <= 1; ++boss) {
+        for (int i = 0; i < (boss ? 5 : 4); ++i) {
+            const long n = play(i, boss != 0, frames, dat);
+            std::printf("%s %d: %ld allocations in %d drawn frames\n", boss ? "arena" : "stage", i, n, frames);
+            if (n != 0) failed = 1;
+        }
+    }
+    return failed;
+}
