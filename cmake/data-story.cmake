@@ -10,6 +10,10 @@ endif()
 add_executable(qm-storyconv ${CMAKE_SOURCE_DIR}/tools/storyconv/main.cpp)
 set_target_properties(qm-storyconv PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 target_link_libraries(qm-storyconv PRIVATE PkgConfig::FREETYPE PkgConfig::FONTCONFIG)
+# Like the other generators that run during the build: free of the
+# sanitizers, so fontconfig's own leaks never stop a sanitized build.
+target_compile_options(qm-storyconv PRIVATE -fno-sanitize=all)
+target_link_options(qm-storyconv PRIVATE -fno-sanitize=all)
 
 file(GLOB QM_STORY_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/story/*_*.txt)
 set(QM_STORY_OUTPUTS "")

@@ -69,7 +69,9 @@ case "$mode" in
     build "$root/build" all -DCMAKE_BUILD_TYPE=Release
     ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
     "$root/tools/fuzz.sh" -t 5
-    build "$root/build-asan" all -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_BENCH=OFF
+    # Tools run during the sanitized build (the runner making screenshots) must
+    # not stop it on the libraries' own leaks.
+    ASAN_OPTIONS=detect_leaks=0 build "$root/build-asan" all -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_BENCH=OFF
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs"
     ;;
