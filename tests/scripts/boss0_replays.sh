@@ -12,8 +12,7 @@ sim=$build/quellmark-sim
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-field() { sed -E "s/.*\"$1\":([-0-9.e]+).*/\1/" "$2"; }
-boss_field() { sed -E "s/.*\"boss\":\{[^}]*\"$1\":([-0-9.e]+).*/\1/" "$2"; }
+source "$here/trace_fields.inc"
 
 # ---------------------------------------------------------------- win
 "$sim" --boss 0 --frames 5200 --no-draw --input "$replays/boss0_win.input" --trace "$work/win.jsonl"

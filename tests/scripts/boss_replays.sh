@@ -13,9 +13,7 @@ sim=$build/quellmark-sim
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# boss_field NAME FILE: that boss field on every frame of a trace.
-boss_field() { sed -nE "s/.*\"boss\":\{[^}]*\"$1\":([-0-9.e]+).*/\1/p" "$2"; }
-field() { sed -E "s/.*\"$1\":([-0-9.e]+).*/\1/" "$2"; }
+source "$here/trace_fields.inc"
 
 # win STAGE FRAMES: the replay's run; the fight must end in the story after
 # the boss (scene 23, the boss-defeated scene, comes first for the fights).
