@@ -25,6 +25,7 @@ constexpr int BACK_H = 600;
 constexpr uint32_t BACK_COLOUR = 0x2060A0;
 
 struct CameraCase {
+    const char* name;
     double x, y;
 };
 
@@ -68,10 +69,11 @@ TEST_P(WorldDrawTest, BackgroundCoversEveryCorner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cameras, WorldDrawTest,
-                         ::testing::Values(CameraCase{0, 0},       // the map's corner
-                                           CameraCase{300, 250},   // inside the map
-                                           CameraCase{0, -60},     // above the map's top
-                                           CameraCase{-120, -60},  // above and left of it
-                                           CameraCase{-1700, 0})); // far left: several copies
+                         ::testing::Values(CameraCase{"MapCorner", 0, 0},
+                                           CameraCase{"InsideTheMap", 300, 250},
+                                           CameraCase{"AboveTheTop", 0, -60},  // the first arena
+                                           CameraCase{"AboveAndLeft", -120, -60},
+                                           CameraCase{"FarLeft", -1700, 0}),  // several copies
+                         [](const ::testing::TestParamInfo<CameraCase>& info) { return info.param.name; });
 
 }  // namespace
