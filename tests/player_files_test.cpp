@@ -136,3 +136,33 @@ TEST_F(PlayerFilesTest, ScratchFolderIsPrivateAndRemovedAtShutdown) {
 }
 
 }  // namespace
+
+namespace {
+
+// The controller mappings: the database the build ships (copied in from the
+// build's data folder) and the player's own lines, each read into SDL's.
+TEST_F(PlayerFilesTest, PadMappingsFromTheDataFolderThenThePlayersFile) {
+    init(platform::PlayerFiles::FOLDER, (root / "player").string().c_str());
+    EXPECT_EQ(platform::load_pad_mappings().shipped, -1);  // no database yet
+    const fs::path shipped = fs::path(QM_BINARY_DIR) / "dat" / "gamecontrollerdb.txt";
+    fs::copy_file(shipped, root / "dat" / "gamecontrollerdb.txt");
+    std::ifstream in(shipped);
+    int pads = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        ++pads;
+        // SDL reads a line from a file only if a comma closes its platform.
+        EXPECT_TRUE(line.ends_with(",platform:Linux,")) << line;
+    }
+    EXPECT_GT(pads, 100);  // the mappings SDL carries for Linux
+    const fs::path own = path_of(platform::PLAYER_CONFIG, "gamecontrollerdb.txt");
+    fs::create_directories(own.parent_path());
+    std::ofstream(own) << "# a pad of the player's own\n"
+                          "03000000aa5500001100000001000000,Home-made pad,a:b0,b:b1,x:b2,y:b3,start:b7,"
+                          "leftx:a0,lefty:a1,platform:Linux,\n";
+    const platform::PadMappings read = platform::load_pad_mappings();
+    EXPECT_GE(read.shipped, 0);  // read; SDL knew these pads already
+    EXPECT_EQ(read.player, 1);   // a pad SDL did not know
+}
+
+}  // namespace

@@ -107,25 +107,27 @@ void open_first_pad() {
     }
 }
 
-// Controller mappings shipped in the data folder, added to SDL's own so
-// common pads work without set-up. A missing file changes nothing.
 constexpr const char* MAPPINGS_FILE = "dat/gamecontrollerdb.txt";
-
-void add_shipped_mappings() {
-    char full[PATH_CHARS];
-    if (!resolve_path(MAPPINGS_FILE, full, sizeof full)) return;
-    SDL_GameControllerAddMappingsFromFile(full);
-}
+constexpr const char* PLAYER_MAPPINGS_FILE = "gamecontrollerdb.txt";
 
 constexpr int KEY_NAME_CHARS = 24;
 char key_names[256][KEY_NAME_CHARS];  // filled on first use
 
 }  // namespace
 
+PadMappings load_pad_mappings() {
+    PadMappings read{-1, -1};
+    char full[PATH_CHARS];
+    if (resolve_path(MAPPINGS_FILE, full, sizeof full)) read.shipped = SDL_GameControllerAddMappingsFromFile(full);
+    if (player_file_path(PLAYER_CONFIG, PLAYER_MAPPINGS_FILE, full, sizeof full))
+        read.player = SDL_GameControllerAddMappingsFromFile(full);
+    return read;
+}
+
 void input_init(bool open_pads) {
     scripted = false;
     pads_enabled = open_pads;
-    if (open_pads) add_shipped_mappings();
+    if (open_pads) load_pad_mappings();
     open_first_pad();
 }
 

@@ -180,6 +180,17 @@ void keyboard_state(uint8_t keys[256]);
 uint32_t joypad_state();
 // Number of joypads connected now (a scripted run counts as one).
 int joypad_count();
+// Controller mappings read into SDL's so common pads work without set-up:
+// the database shipped in the data folder (dat/gamecontrollerdb.txt), then
+// the player's own gamecontrollerdb.txt in the configuration folder, whose
+// lines win for the same pad. For each, the number of pads SDL did not know
+// before (SDL's count), -1 for a missing or unreadable file. init calls it
+// when it opens pads.
+struct PadMappings {
+    int shipped;
+    int player;
+};
+PadMappings load_pad_mappings();
 // Replaces the keyboard and joypad state that keyboard_state and
 // joypad_state report, until called again or ended (headless runs, replays).
 void set_scripted_input(const uint8_t keys[256], uint32_t pad_mask);

@@ -1,4 +1,6 @@
 // Map drawing: the parallax background, then the tiles.
+#include <cmath>
+
 #include "core/camera.h"
 #include "core/shake.h"
 #include "platform/platform.h"
@@ -19,6 +21,31 @@ int cut(double v) {
     return int(v);
 }
 
+// Where the first copy of a picture of this size starts on one axis: the
+// origin, moved back by whole pictures while it lies past the screen's
+// edge (the camera looks above or left of the map, as in some arenas).
+double first_copy(double origin, int size) {
+    if (!(origin > 0)) return origin;
+    return origin - std::ceil(origin / size) * size;
+}
+
+// Where the camera looks above or left of the map (as in some arenas) the
+// origin lies inside the screen: copies laid edge to edge from before it
+// cover that band, beneath the four copies drawn after them.
+void fill_before_origin(BackgroundOrigin o, int bw, int bh, int handle) {
+    if (!(o.x > 0) && !(o.y > 0)) return;
+    double x0 = first_copy(o.x, bw);
+    double y0 = first_copy(o.y, bh);
+    int across = platform::SCREEN_W / bw + 2;
+    int down = platform::SCREEN_H / bh + 2;
+    for (int j = 0; j < down; ++j)
+        for (int i = 0; i < across; ++i) {
+            int x = cut(x0 + double(i) * bw);
+            int y = cut(y0 + double(j) * bh);
+            if (x < platform::SCREEN_W && y < platform::SCREEN_H) platform::draw_image(x, y, handle, false);
+        }
+}
+
 // Drawn four times, opaque, without the shake: the picture in use at the
 // origin, below it, below right and right of it.
 void draw_background() {
@@ -28,6 +55,7 @@ void draw_background() {
     BackgroundOrigin o = background_origin();
     int bw = im.background_width;
     int bh = im.background_height;
+    if (bw > 0 && bh > 0) fill_before_origin(o, bw, bh, handle);
     platform::draw_image(cut(o.x), cut(o.y), handle, false);
     platform::draw_image(cut(o.x), cut(bh + o.y), handle, false);
     platform::draw_image(cut(bw + o.x), cut(bh + o.y), handle, false);
