@@ -7,6 +7,7 @@
 #include "effects/effect_pool.h"
 #include "effects/effects.h"
 #include "player_fixture.h"
+#include "world/enemies.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,24 @@ TEST_F(BossHookTest, BeatenBossEndsTheFightAfterThreeHundredFrames) {
     EXPECT_EQ(app::boss_done_test[0](), 0);
     boss::boss_record.state_timer = 301;
     EXPECT_EQ(app::boss_done_test[0](), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Fairies left active at the stage clear stay out of the arena: the boss
+// start clears the enemy slots as the stage start does (they would otherwise
+// stand frozen where the stage left them, drawn and able to hurt her).
+TEST_F(BossHookTest, BossStartLeavesNoStageEnemies) {
+    world::clear_enemy_slots();
+    world::enemy_slots[0].state = 2;
+    world::enemy_slots[999].state = 3;
+    core::flow.stage_index = 0;
+    core::flow.scene = core::SCENE_BOSS_START;
+    app::run_scene_step();
+    EXPECT_EQ(core::flow.scene, core::SCENE_BOSS_PLAY);
+    for (const world::EnemySlot& e : world::enemy_slots) ASSERT_EQ(e.state, 0);
 }
 
 }  // namespace

@@ -171,11 +171,15 @@ void scene_boss_card() {
     core::draw_boss_card();
 }
 
-// Boss start: the arena, its map and cleared pools; lives are kept.
+// Boss start: the arena, its map and cleared pools; lives are kept. The
+// stage's placements and enemies go too: nothing steps them in the arena,
+// and a fairy left there would stand frozen, drawn and still hurting.
 void scene_boss_start() {
     set_up_boss_arena[core::flow.stage_index]();
     core::flow.boss_phase = 1;
     world::load_stage_map(core::flow.stage_index, 1);
+    world::clear_enemy_placements();
+    world::clear_enemy_slots();
     player::reset_heroine_new_stage();
     boss::clear_boss();
     boss::clear_boss_bullet_block();
