@@ -226,11 +226,11 @@ TEST_F(AnchorTest, AClearedHeadBoxIsAPointAtTheHeadFromTheNextFrame) {
     heroine_action.facing_right = 1;
     player::launch_anchor(3);
     player::clear_anchor_head_box();
-    const world::Box cleared = player::anchor_head_box();
+    const core::Box cleared = player::anchor_head_box();
     EXPECT_EQ(cleared.x1, 0);
     EXPECT_EQ(cleared.x2, 0);
     player::update_anchor();
-    const world::Box box = player::anchor_head_box();
+    const core::Box box = player::anchor_head_box();
     EXPECT_EQ(box.x1, box.x2);
     EXPECT_EQ(box.y1, box.y2);
     // The box follows the head also when no anchor is out.

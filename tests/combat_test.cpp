@@ -18,15 +18,15 @@ using player::heroine_action;
 // Enemies, boss bullets and items for the damage test, read through the
 // damage sources as the real tables will be.
 struct FixtureEnemy {
-    world::Box box;
+    core::Box box;
     double x;
 };
 struct FixtureBullet {
-    world::Box box;
+    core::Box box;
     int damage;
 };
 struct FixtureItem {
-    world::Box box;
+    core::Box box;
     int kind;
     int active;
 };
@@ -34,17 +34,17 @@ std::vector<FixtureEnemy> enemies;
 std::vector<FixtureBullet> bullets;
 std::vector<FixtureItem> items;
 
-bool read_enemy(int i, world::Box* box, double* x) {
+bool read_enemy(int i, core::Box* box, double* x) {
     *box = enemies[static_cast<size_t>(i)].box;
     *x = enemies[static_cast<size_t>(i)].x;
     return true;
 }
-bool read_bullet(int i, world::Box* box, int* damage) {
+bool read_bullet(int i, core::Box* box, int* damage) {
     *box = bullets[static_cast<size_t>(i)].box;
     *damage = bullets[static_cast<size_t>(i)].damage;
     return true;
 }
-bool read_item(int i, world::Box* box, int* kind) {
+bool read_item(int i, core::Box* box, int* kind) {
     const FixtureItem& it = items[static_cast<size_t>(i)];
     *box = it.box;
     *kind = it.kind;
@@ -53,7 +53,7 @@ bool read_item(int i, world::Box* box, int* kind) {
 void take_item(int i) { items[static_cast<size_t>(i)].active = 0; }
 
 // A box of the given size centred at (x, y).
-world::Box around(double x, double y, double w, double h) { return {x - w / 2, y - h / 2, x + w / 2, y + h / 2}; }
+core::Box around(double x, double y, double w, double h) { return {x - w / 2, y - h / 2, x + w / 2, y + h / 2}; }
 
 class CombatTest : public PlayerTest {
 protected:

@@ -201,7 +201,7 @@ protected:
     static void frames(int n) {
         for (int i = 0; i < n; ++i) enemy_frame();
     }
-    static world::Box box_of(const EnemySlot& e) { return {e.box_x1, e.box_y1, e.box_x2, e.box_y2}; }
+    static core::Box box_of(const EnemySlot& e) { return {e.box_x1, e.box_y1, e.box_x2, e.box_y2}; }
 };
 
 TEST_F(EnemyTest, ActivatesStrictlyWithin800PixelsButNotOnTheHeroine) {
@@ -367,7 +367,7 @@ enum class Source { MELEE, THROW_BOX, ANCHOR, HOOKED_ANCHOR, SPARK };
 
 // Arms one hit source over the box (500, 300) +- 30.
 void arm(Source s) {
-    const world::Box b{470, 270, 530, 330};
+    const core::Box b{470, 270, 530, 330};
     switch (s) {
         case Source::MELEE:
         case Source::THROW_BOX:

@@ -53,12 +53,12 @@ TEST(WorldStageSwitch, TurnsOnOnlyWithTheAnchorOut) {
     struct Case {
         const char* name;
         int active;
-        world::Box head, action;
+        core::Box head, action;
         int state_before, state_after;
     };
-    const world::Box none{0, 0, 0, 0};
-    const world::Box on_switch{60, 10, 124, 90};  // the switch is (80, 0)-(160, 80)
-    const world::Box touching{160, 0, 200, 80};  // shares an edge only
+    const core::Box none{0, 0, 0, 0};
+    const core::Box on_switch{60, 10, 124, 90};  // the switch is (80, 0)-(160, 80)
+    const core::Box touching{160, 0, 200, 80};  // shares an edge only
     const Case cases[] = {
         {"attack, anchor at rest", 0, none, on_switch, 0, 0},
         {"attack, anchor out", 1, none, on_switch, 0, 1},

@@ -218,9 +218,9 @@ constexpr int SWITCH_DELAY = 19;  // frame on which a turned switch takes effect
 constexpr int SWITCH_SHAKE_STRENGTH = 5;
 constexpr int SWITCH_SHAKE_FRAMES = 120;
 
-world::Box action_box() {
+core::Box action_box() {
     const player::HeroineAction& a = player::heroine_action;
-    return world::Box{a.box_x1, a.box_y1, a.box_x2, a.box_y2};
+    return core::Box{a.box_x1, a.box_y1, a.box_x2, a.box_y2};
 }
 
 }  // namespace
@@ -236,9 +236,9 @@ const StageHook stage_frame_hook[STAGE_COUNT] = {nothing, nothing, nothing, embe
 void stage_switch_test() {
     world::StageSwitch& s = world::stage_switch;
     if (s.state != 0 || player::anchor_active() <= 0) return;
-    world::Box target{s.box_x1, s.box_y1, s.box_x2, s.box_y2};
+    core::Box target{s.box_x1, s.box_y1, s.box_x2, s.box_y2};
     bool touched =
-        world::boxes_overlap(player::anchor_head_box(), target) || world::boxes_overlap(action_box(), target);
+        core::boxes_overlap(player::anchor_head_box(), target) || core::boxes_overlap(action_box(), target);
     if (!touched) return;
     core::request_sound_effect(core::SOUND_SWITCH);
     s.frame = 0;

@@ -64,9 +64,9 @@ static_assert(sizeof SET_UPS / sizeof SET_UPS[0] == BOSS_STAGE_COUNT);
 world::CollisionCircle probe(double x, double y) { return world::CollisionCircle{x, y, PROBE_RADIUS, 0.0}; }
 
 // Strict overlap of a box with the hurt box.
-bool hurt_box_overlaps(const world::Box& b) {
+bool hurt_box_overlaps(const core::Box& b) {
     const BossRecord& r = boss_record;
-    return world::boxes_overlap(world::Box{r.box_left, r.box_top, r.box_right, r.box_bottom}, b);
+    return core::boxes_overlap(core::Box{r.box_left, r.box_top, r.box_right, r.box_bottom}, b);
 }
 
 // A hit of any kind: the flash, the sound, and BOSS_HIT from this frame.
@@ -172,7 +172,7 @@ void apply_boss_damage() {
     BossRecord& r = boss_record;
     if (r.state != BOSS_FIGHTING || r.vulnerable != 1) return;
     const player::HeroineAction& a = player::heroine_action;
-    if (a.busy > 0 && hurt_box_overlaps(world::Box{a.box_x1, a.box_y1, a.box_x2, a.box_y2})) {
+    if (a.busy > 0 && hurt_box_overlaps(core::Box{a.box_x1, a.box_y1, a.box_x2, a.box_y2})) {
         register_hit();
         r.hp -= 1;
         player::clear_attack_box();
@@ -184,7 +184,7 @@ void apply_boss_damage() {
         c.phase = player::ANCHOR_RETURNING;
     }
     for (player::HeroineParticle& p : player::sparks) {
-        if (p.active == 0 || !hurt_box_overlaps(world::Box{p.box_x1, p.box_y1, p.box_x2, p.box_y2})) continue;
+        if (p.active == 0 || !hurt_box_overlaps(core::Box{p.box_x1, p.box_y1, p.box_x2, p.box_y2})) continue;
         register_hit();
         r.hp = static_cast<int>(std::trunc(r.hp - SPARK_HIT));
         p.active = 0;

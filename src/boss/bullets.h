@@ -89,7 +89,7 @@ void draw_boss_bullets();
 int active_boss_bullet_count();
 // The heroine's damage test reads the bullets through this: true for a live
 // bullet (active above 0), with its box and damage.
-bool read_live_bullet(int slot, world::Box* box, int* damage);
+bool read_live_bullet(int slot, core::Box* box, int* damage);
 
 // Starts a pattern unless one runs (a running pattern is never replaced).
 void start_attack_pattern(int pattern, int duration);

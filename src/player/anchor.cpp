@@ -115,9 +115,9 @@ void reset_chain_count() {
     anchor_chain.hook_row = 0;
 }
 
-world::Box anchor_head_box() {
+core::Box anchor_head_box() {
     const AnchorChain& a = anchor_chain;
-    return world::Box{a.box_x1, a.box_y1, a.box_x2, a.box_y2};
+    return core::Box{a.box_x1, a.box_y1, a.box_x2, a.box_y2};
 }
 
 void clear_anchor_head_box() {
@@ -192,14 +192,14 @@ void launch_anchor(int type) {
 void hook_test() {
     AnchorChain& a = anchor_chain;
     if (a.active != ANCHOR_OUT) return;
-    const world::Box head = anchor_head_box();
+    const core::Box head = anchor_head_box();
     for (int row = 0; row <= world::map_last_row; ++row) {
         for (int column = 0; column < world::map_columns; ++column) {
             world::StageCell& cell = world::cell_at(column, row);
             if (cell.present == 0) continue;
             const int phase = hook_phase_for(cell.kind);
             if (phase < 0) continue;
-            if (!world::boxes_overlap(head, world::Box{cell.box_x1, cell.box_y1, cell.box_x2, cell.box_y2})) continue;
+            if (!core::boxes_overlap(head, core::Box{cell.box_x1, cell.box_y1, cell.box_x2, cell.box_y2})) continue;
             if (cell.kind >= world::KIND_PATH_POINT) world::start_cell_timer(column, row);
             hook_onto(column, row, phase);
             return;  // hooked: no other cell can take it

@@ -69,7 +69,7 @@ void release_anchor();
 // Floor contact: the chain count and the remembered hook cell go back to 0.
 void reset_chain_count();
 // The head box as the boss, bullets, enemies and the stage switch test it.
-world::Box anchor_head_box();
+core::Box anchor_head_box();
 // After the head hits an enemy or a bullet: the box shrinks to a point at
 // the head from the next frame on.
 void clear_anchor_head_box();

@@ -12,9 +12,9 @@
 
 namespace player {
 
-using world::Box;
+using core::Box;
 using world::EnemySlot;
-using world::boxes_overlap;
+using core::boxes_overlap;
 using world::enemy_slots;
 using world::ENEMY_ACTIVE;
 using world::ENEMY_HIT;

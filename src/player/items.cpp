@@ -157,10 +157,10 @@ void draw_items() {
     }
 }
 
-bool read_live_item(int slot, world::Box* box, int* kind) {
+bool read_live_item(int slot, core::Box* box, int* kind) {
     if (slot < 0 || slot >= ITEM_SLOT_COUNT || item_slots[slot].active <= 0) return false;
     const ItemSlot& it = item_slots[slot];
-    *box = world::Box{it.box_x1, it.box_y1, it.box_x2, it.box_y2};
+    *box = core::Box{it.box_x1, it.box_y1, it.box_x2, it.box_y2};
     *kind = it.kind;
     return true;
 }

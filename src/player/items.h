@@ -48,7 +48,7 @@ void draw_items();
 
 // The pickup test's readers: true for an existing item, with its box and
 // kind; take_item removes it.
-bool read_live_item(int slot, world::Box* box, int* kind);
+bool read_live_item(int slot, core::Box* box, int* kind);
 void take_item(int slot);
 // Items in the pool (for traces), and a way to empty it (tests and tools).
 int active_item_count();

@@ -119,7 +119,7 @@ void draw_enemies();
 
 // The damage test's reader: true for a slot in the active state, with its
 // hit box and its centre's x.
-bool read_active_enemy(int slot, Box* box, double* x);
+bool read_active_enemy(int slot, core::Box* box, double* x);
 // Slots not free (for traces).
 int active_enemy_count();
 

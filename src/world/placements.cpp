@@ -185,10 +185,10 @@ void activate_enemies(FocusPoint heroine) {
     }
 }
 
-bool read_active_enemy(int slot, Box* box, double* x) {
+bool read_active_enemy(int slot, core::Box* box, double* x) {
     if (slot < 0 || slot >= ENEMY_SLOT_COUNT || enemy_slots[slot].state != ENEMY_ACTIVE) return false;
     const EnemySlot& e = enemy_slots[slot];
-    *box = Box{e.box_x1, e.box_y1, e.box_x2, e.box_y2};
+    *box = core::Box{e.box_x1, e.box_y1, e.box_x2, e.box_y2};
     *x = e.x;
     return true;
 }
