@@ -162,7 +162,6 @@ constexpr int BLOCKS_STRIKE_FROM = 400;
 constexpr int BLOCK_BOLT = 430;    // block i is struck at 430 + 200 i ...
 constexpr int BLOCK_VANISH = 490;  // ... and vanishes at 490 + 200 i
 constexpr int BLOCK_SPACING = 200;
-constexpr double HOOK_INSET = 24, HOOK_SIZE = 32;  // hook box inside the 80-pixel block
 constexpr int BLOCK_FIRST_IMAGE = 25;              // one of the three drone pictures
 constexpr int BLOCK_IMAGE_CHOICES = 2;
 constexpr int SOUND_BLOCKS_APPEAR = 35;
@@ -184,11 +183,8 @@ void place_block(int d, const BlockPoint& p) {
     world::StageCell& c = world::cell_at(BLOCK_FIRST_COLUMN + d, BLOCK_ROW);
     c.x = p.x;
     c.y = p.y;
-    c.box_x1 = p.x + HOOK_INSET;
-    c.box_y1 = p.y + HOOK_INSET;
-    c.box_x2 = p.x + HOOK_INSET + HOOK_SIZE;
-    c.box_y2 = p.y + HOOK_INSET + HOOK_SIZE;
-    c.box_width = c.box_height = HOOK_SIZE;
+    c.box = core::moved_box(world::HOOK_BOX, p.x, p.y);
+    c.box_width = c.box_height = world::HOOK_BOX_SIZE;
     c.present = 1;
     c.running = 1;
     c.kind = world::KIND_FIXED_POINT;

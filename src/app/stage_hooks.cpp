@@ -236,9 +236,8 @@ const StageHook stage_frame_hook[STAGE_COUNT] = {nothing, nothing, nothing, embe
 void stage_switch_test() {
     world::StageSwitch& s = world::stage_switch;
     if (s.state != 0 || player::anchor_active() <= 0) return;
-    core::Box target{s.box_x1, s.box_y1, s.box_x2, s.box_y2};
     bool touched =
-        core::boxes_overlap(player::anchor_head_box(), target) || core::boxes_overlap(action_box(), target);
+        core::boxes_overlap(player::anchor_head_box(), s.box) || core::boxes_overlap(action_box(), s.box);
     if (!touched) return;
     core::request_sound_effect(core::SOUND_SWITCH);
     s.frame = 0;

@@ -23,7 +23,12 @@ inline Box box_around(double cx, double cy, double width, double height) {
     return Box{cx - width / 2, cy - height / 2, cx + width / 2, cy + height / 2};
 }
 
-// Moves both corners of a box by (dx, dy).
+// The box moved by (dx, dy): a shape given relative to a corner, placed.
+inline Box moved_box(const Box& box, double dx, double dy) {
+    return Box{box.x1 + dx, box.y1 + dy, box.x2 + dx, box.y2 + dy};
+}
+
+// Moves both corners of a box by (dx, dy) in place.
 inline void move_box(Box& box, double dx, double dy) {
     box.x1 += dx;
     box.y1 += dy;

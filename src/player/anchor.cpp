@@ -199,7 +199,7 @@ void hook_test() {
             if (cell.present == 0) continue;
             const int phase = hook_phase_for(cell.kind);
             if (phase < 0) continue;
-            if (!core::boxes_overlap(head, core::Box{cell.box_x1, cell.box_y1, cell.box_x2, cell.box_y2})) continue;
+            if (!core::boxes_overlap(head, cell.box)) continue;
             if (cell.kind >= world::KIND_PATH_POINT) world::start_cell_timer(column, row);
             hook_onto(column, row, phase);
             return;  // hooked: no other cell can take it

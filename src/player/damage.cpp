@@ -88,7 +88,7 @@ bool spike_contact(const core::Box& body) {
         for (int column = first; column < end; ++column) {
             const world::StageCell& cell = world::cell_at(column, row);
             if (cell.kind != world::KIND_SPIKES) continue;
-            if (!core::boxes_overlap(body, core::Box{cell.box_x1, cell.box_y1, cell.box_x2, cell.box_y2})) continue;
+            if (!core::boxes_overlap(body, cell.box)) continue;
             take_hit(SPIKE_DAMAGE, REACTION_SPIKES);
             anchor_chain.active = ANCHOR_AT_REST;
             anchor_chain.phase = ANCHOR_FLYING;

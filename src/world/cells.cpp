@@ -282,10 +282,7 @@ void return_cell_home(int column, int row) {
     cell.y = row * CELL_SIZE;
     double cx = column * CELL_SIZE + CELL_SIZE / 2;
     double cy = row * CELL_SIZE + CELL_SIZE / 2;
-    cell.box_x1 = cx - cell.box_width / 2;
-    cell.box_y1 = cy - cell.box_height / 2;
-    cell.box_x2 = cx + cell.box_width / 2;
-    cell.box_y2 = cy + cell.box_height / 2;
+    cell.box = core::box_around(cx, cy, cell.box_width, cell.box_height);
 }
 
 namespace {
@@ -341,10 +338,7 @@ void update_stage_cells() {
             cell_behaviours[b >= 0 && b < CELL_BEHAVIOUR_COUNT ? b : core::BEHAVIOUR_STILL](c, r);
             cell.x += cell.vx;
             cell.y += cell.vy;
-            cell.box_x1 += cell.vx;
-            cell.box_x2 += cell.vx;
-            cell.box_y1 += cell.vy;
-            cell.box_y2 += cell.vy;
+            core::move_box(cell.box, cell.vx, cell.vy);
         }
         if (cell.running != 0) cell.timer += 1;
         if (gates_gone && cell.gate == 1) cell.present = 0;
