@@ -201,7 +201,6 @@ protected:
     static void frames(int n) {
         for (int i = 0; i < n; ++i) enemy_frame();
     }
-    static core::Box box_of(const EnemySlot& e) { return {e.box_x1, e.box_y1, e.box_x2, e.box_y2}; }
 };
 
 TEST_F(EnemyTest, ActivatesStrictlyWithin800PixelsButNotOnTheHeroine) {
@@ -230,8 +229,8 @@ TEST_F(EnemyTest, ActivatesStrictlyWithin800PixelsButNotOnTheHeroine) {
     // The one that came alive: box, feet and body around its spawn point.
     const EnemySlot& e = enemy_slots[1];
     EXPECT_EQ(e.home_x, 999.5);
-    EXPECT_EQ(e.box_x1, 979.5);
-    EXPECT_EQ(e.box_y2, 325);
+    EXPECT_EQ(e.box.x1, 979.5);
+    EXPECT_EQ(e.box.y2, 325);
     EXPECT_EQ(e.foot_left.x, 979.5);
     EXPECT_EQ(e.foot_right.y, 310);
     EXPECT_EQ(e.foot_left.radius, 15);
@@ -490,10 +489,10 @@ TEST_F(EnemyTest, GuardedWalkerLosesItsGuardAtAWall) {
     frames(10);
     EXPECT_EQ(e.x, x_at_wall);  // held at the wall for the rest of its leftward half
     arm(Source::ANCHOR);
-    player::anchor_chain.box_x1 = e.box_x1;
-    player::anchor_chain.box_y1 = e.box_y1;
-    player::anchor_chain.box_x2 = e.box_x2;
-    player::anchor_chain.box_y2 = e.box_y2;
+    player::anchor_chain.box_x1 = e.box.x1;
+    player::anchor_chain.box_y1 = e.box.y1;
+    player::anchor_chain.box_x2 = e.box.x2;
+    player::anchor_chain.box_y2 = e.box.y2;
     player::apply_hits_to_enemies();
     EXPECT_EQ(e.hit_points, 0);
 }
