@@ -39,11 +39,6 @@ constexpr int DEATH_RESTART_AFTER = 300;
 constexpr int DEATH_FADE_FROM = 120;
 constexpr int DEATH_FADE_TO = 299;
 
-core::Box damage_box() {
-    const Heroine& h = heroine;
-    return core::Box{h.box_x1, h.box_y1, h.box_x2, h.box_y2};
-}
-
 // A hit: the points come off and the reaction of `kind` starts. Several
 // hits in one frame all count.
 void take_hit(int amount, int kind) {
@@ -129,7 +124,7 @@ void item_pickup(const core::Box& body) {
 // spikes hurt her in any case; nothing hurts her while hit or recovering.
 // A spike hit ends the test at once, before the item pickups.
 void damage_and_pickup_test() {
-    const core::Box body = damage_box();
+    const core::Box body = heroine.box;
     const int state = heroine.state;
     if (state == HEROINE_NORMAL || state == HEROINE_PICKUP) {
         if (heroine_action.busy == 0) enemy_contact(body);
