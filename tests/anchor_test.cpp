@@ -74,7 +74,7 @@ TEST_F(AnchorTest, ThrowTypeFollowsTheHeldButtons) {
     for (const Case& c : cases) {
         heroine_action = {};
         heroine_action.cancel_frame = 18;
-        heroine_action.box_x2 = 99;
+        heroine_action.box.x2 = 99;
         heroine.x = 120;
         heroine.y = 340;
         heroine.facing_right = 0;
@@ -89,7 +89,7 @@ TEST_F(AnchorTest, ThrowTypeFollowsTheHeldButtons) {
         EXPECT_EQ(heroine_action.damage, 20);
         EXPECT_EQ(heroine_action.duration, 40);
         EXPECT_EQ(heroine_action.cancel_frame, 18);  // left from the last attack
-        EXPECT_EQ(heroine_action.box_x2, 0);
+        EXPECT_EQ(heroine_action.box, core::Box{});
         EXPECT_EQ(heroine_action.origin_x, 120);
         EXPECT_EQ(heroine_action.origin_y, 340);
         EXPECT_EQ(heroine_action.facing_right, 0);

@@ -55,8 +55,7 @@ protected:
     static void attack_box(double x1, double y1, double x2, double y2) {
         player::HeroineAction& a = player::heroine_action;
         a.busy = 1;
-        a.box_x1 = x1, a.box_y1 = y1, a.box_x2 = x2, a.box_y2 = y2;
-        a.box_width = x2 - x1, a.box_height = y2 - y1;
+        a.box = core::Box{x1, y1, x2, y2};
     }
     static void anchor_head_at(double x, double y) {
         player::AnchorChain& c = player::anchor_chain;
@@ -97,7 +96,7 @@ TEST_F(BossTest, MeleeAndAnchorInOneFrameTakeTwoAndOnlyTheAttackBoxIsUsedUp) {
     EXPECT_EQ(boss::boss_record.state, boss::BOSS_HIT);
     EXPECT_EQ(boss::boss_record.state_timer, 0);
     const player::HeroineAction& a = player::heroine_action;
-    EXPECT_EQ(a.box_x1 + a.box_y1 + a.box_x2 + a.box_y2 + a.box_width + a.box_height, 0.0);
+    EXPECT_EQ(a.box, core::Box{});
     EXPECT_EQ(player::anchor_chain.box_width, 32.0);
     EXPECT_EQ(player::anchor_chain.phase, player::ANCHOR_RETURNING);
     EXPECT_EQ(core::sound_requests[14], 1);
@@ -130,7 +129,7 @@ TEST_F(BossTest, NoDamageUnlessFightingAndVulnerable) {
         attack_box(480, 470, 544, 560);
         boss::apply_boss_damage();
         EXPECT_EQ(boss::boss_record.hp, 5);
-        EXPECT_EQ(player::heroine_action.box_width, 64.0);
+        EXPECT_EQ(player::heroine_action.box, (core::Box{480, 470, 544, 560}));
     }
 }
 
@@ -346,7 +345,7 @@ TEST_F(BossTest, BreakableBulletStruckAtZeroIsGoneTheSameFrame) {
     boss::break_boss_bullets();
     EXPECT_EQ(b.bullet_hp, -1);
     EXPECT_EQ(core::sound_requests[10], 1);
-    EXPECT_EQ(player::heroine_action.box_width, 0.0);
+    EXPECT_EQ(player::heroine_action.box, core::Box{});
     boss::update_boss_bullets();
     EXPECT_EQ(b.active, boss::BULLET_FREE);
 }

@@ -101,12 +101,10 @@ TEST_F(CombatTest, AttackBoxesAndTimings) {
         EXPECT_EQ(a.counter, 0);
         EXPECT_EQ(a.type, c.n - 1);
         EXPECT_EQ(a.damage, 10);
-        EXPECT_EQ(a.box_x1, c.x1);
-        EXPECT_EQ(a.box_y1, c.y1);
-        EXPECT_EQ(a.box_x2, c.x2);
-        EXPECT_EQ(a.box_y2, c.y2);
-        EXPECT_EQ(a.box_width, 64);
-        EXPECT_EQ(a.box_height, 80);
+        EXPECT_EQ(a.box.x1, c.x1);
+        EXPECT_EQ(a.box.y1, c.y1);
+        EXPECT_EQ(a.box.x2, c.x2);
+        EXPECT_EQ(a.box.y2, c.y2);
         EXPECT_EQ(a.duration, c.duration);
         EXPECT_EQ(a.cancel_frame, c.cancel_frame);
         EXPECT_EQ(a.facing_right, c.facing_right);

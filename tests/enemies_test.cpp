@@ -373,11 +373,7 @@ void arm(Source s) {
             player::heroine_action.busy = 1;
             player::heroine_action.type = s == Source::MELEE ? 1 : 4;
             player::heroine_action.damage = 10;
-            player::heroine_action.box_x1 = b.x1;
-            player::heroine_action.box_y1 = b.y1;
-            player::heroine_action.box_x2 = b.x2;
-            player::heroine_action.box_y2 = b.y2;
-            player::heroine_action.box_width = 60;
+            player::heroine_action.box = b;
             break;
         case Source::ANCHOR:
         case Source::HOOKED_ANCHOR:
@@ -443,7 +439,7 @@ TEST_F(EnemyTest, HitsBySourceOnNormalAndGuardedEnemies) {
         EXPECT_EQ(core::sound_requests[15], c.sound == 15 ? 1 : 0);
         bool used_up = false;
         if (c.source == Source::MELEE || c.source == Source::THROW_BOX)
-            used_up = player::heroine_action.box_x2 == 0 && player::heroine_action.box_width == 0;
+            used_up = player::heroine_action.box == core::Box{};
         if (c.source == Source::ANCHOR || c.source == Source::HOOKED_ANCHOR)
             used_up = player::anchor_chain.box_x2 == 0 && player::anchor_chain.box_width == 0;
         if (c.source == Source::SPARK) used_up = player::sparks[3].active == 0;

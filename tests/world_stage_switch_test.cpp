@@ -82,10 +82,7 @@ TEST(WorldStageSwitch, TurnsOnOnlyWithTheAnchorOut) {
         player::anchor_chain.box_x2 = c.head.x2;
         player::anchor_chain.box_y2 = c.head.y2;
         player::heroine_action = player::HeroineAction{};
-        player::heroine_action.box_x1 = c.action.x1;
-        player::heroine_action.box_y1 = c.action.y1;
-        player::heroine_action.box_x2 = c.action.x2;
-        player::heroine_action.box_y2 = c.action.y2;
+        player::heroine_action.box = c.action;
         app::stage_switch_test();
         EXPECT_EQ(s.state, c.state_after);
         bool turned = c.state_before == 0 && c.state_after == 1;

@@ -218,10 +218,6 @@ constexpr int SWITCH_DELAY = 19;  // frame on which a turned switch takes effect
 constexpr int SWITCH_SHAKE_STRENGTH = 5;
 constexpr int SWITCH_SHAKE_FRAMES = 120;
 
-core::Box action_box() {
-    const player::HeroineAction& a = player::heroine_action;
-    return core::Box{a.box_x1, a.box_y1, a.box_x2, a.box_y2};
-}
 
 }  // namespace
 
@@ -237,7 +233,7 @@ void stage_switch_test() {
     world::StageSwitch& s = world::stage_switch;
     if (s.state != 0 || player::anchor_active() <= 0) return;
     bool touched =
-        core::boxes_overlap(player::anchor_head_box(), s.box) || core::boxes_overlap(action_box(), s.box);
+        core::boxes_overlap(player::anchor_head_box(), s.box) || core::boxes_overlap(player::heroine_action.box, s.box);
     if (!touched) return;
     core::request_sound_effect(core::SOUND_SWITCH);
     s.frame = 0;

@@ -172,7 +172,7 @@ void apply_boss_damage() {
     BossRecord& r = boss_record;
     if (r.state != BOSS_FIGHTING || r.vulnerable != 1) return;
     const player::HeroineAction& a = player::heroine_action;
-    if (a.busy > 0 && hurt_box_overlaps(core::Box{a.box_x1, a.box_y1, a.box_x2, a.box_y2})) {
+    if (a.busy > 0 && hurt_box_overlaps(a.box)) {
         register_hit();
         r.hp -= 1;
         player::clear_attack_box();

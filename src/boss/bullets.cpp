@@ -39,7 +39,7 @@ void strike(BossBullet& b) {
 void break_one(BossBullet& b) {
     const core::Box box = bullet_box(b);
     const player::HeroineAction& a = player::heroine_action;
-    if (a.busy > 0 && core::boxes_overlap(core::Box{a.box_x1, a.box_y1, a.box_x2, a.box_y2}, box)) {
+    if (a.busy > 0 && core::boxes_overlap(a.box, box)) {
         strike(b);
         player::clear_attack_box();
     }

@@ -149,8 +149,7 @@ void start_throw(int type) {
     a.busy = 1;
     a.counter = 0;
     a.type = type;
-    a.box_x1 = a.box_y1 = a.box_x2 = a.box_y2 = 0.0;
-    a.box_width = a.box_height = 0.0;
+    a.box = core::Box{};
     a.origin_x = heroine.x;
     a.origin_y = heroine.y;
     a.facing_right = heroine.facing_right;

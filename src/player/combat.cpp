@@ -23,9 +23,7 @@ namespace {
 
 constexpr int LAST_CHAINED_STEP = 2;  // a follow-up starts only after attacks 1 and 2
 constexpr int MAX_COMBO_STEP = 4;
-constexpr double ATTACK_BOX_WIDTH = 64.0;
-constexpr double ATTACK_BOX_HEIGHT = 80.0;
-constexpr double ATTACK_REACH = 64.0;
+constexpr double ATTACK_REACH = 64.0;  // width of the attack box in front of her
 constexpr double ATTACK_BOTTOM = 40.0;
 
 // Per attack: how high the box starts facing right and left, how long the
@@ -131,30 +129,21 @@ void start_attack(int n) {
     a.counter = 0;
     a.type = ACTION_ATTACK_1 + (n - 1);
     a.damage = ATTACK_DAMAGE;
-    a.box_width = ATTACK_BOX_WIDTH;
-    a.box_height = ATTACK_BOX_HEIGHT;
     a.origin_x = h.x;
     a.origin_y = h.y;
     a.facing_right = h.facing_right;
     if (h.facing_right) {
-        a.box_x1 = h.x;
-        a.box_x2 = h.x + ATTACK_REACH;
-        a.box_y1 = h.y + row.top_right;
+        a.box = core::Box{h.x, h.y + row.top_right, h.x + ATTACK_REACH, h.y + ATTACK_BOTTOM};
     } else {
-        a.box_x1 = h.x - ATTACK_REACH;
-        a.box_x2 = h.x;
-        a.box_y1 = h.y + row.top_left;
+        a.box = core::Box{h.x - ATTACK_REACH, h.y + row.top_left, h.x, h.y + ATTACK_BOTTOM};
     }
-    a.box_y2 = h.y + ATTACK_BOTTOM;
     a.duration = row.duration;
     a.cancel_frame = row.cancel_frame;
     if (n == ATTACK_COUNT) throw_sparks();
 }
 
 void clear_attack_box() {
-    HeroineAction& a = heroine_action;
-    a.box_x1 = a.box_y1 = a.box_x2 = a.box_y2 = 0.0;
-    a.box_width = a.box_height = 0.0;
+    heroine_action.box = core::Box{};
 }
 
 // Step 10 of the main update: sparks fall, flicker, fade after 40 frames

@@ -28,7 +28,7 @@ bool is_melee(int type) { return type >= player::ACTION_ATTACK_1 && type <= play
 
 bool action_touches(const Box& enemy) {
     const player::HeroineAction& a = player::heroine_action;
-    return a.busy > 0 && boxes_overlap(Box{a.box_x1, a.box_y1, a.box_x2, a.box_y2}, enemy);
+    return a.busy > 0 && boxes_overlap(a.box, enemy);
 }
 
 bool anchor_touches(const Box& enemy) {

@@ -84,8 +84,7 @@ struct HeroineAction {
     int duration;
     int cancel_frame;
     uint8_t facing_right;
-    double box_x1, box_y1, box_x2, box_y2;
-    double box_width, box_height;
+    core::Box box;  // attack box; all zero for the throws and once it has hit
     double origin_x, origin_y;
 };
 static_assert(std::is_trivially_copyable_v<HeroineAction>);
