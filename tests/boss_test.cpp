@@ -61,7 +61,7 @@ protected:
         player::AnchorChain& c = player::anchor_chain;
         c.active = player::ANCHOR_OUT;
         c.phase = player::ANCHOR_FLYING;
-        c.box_x1 = x - 16, c.box_y1 = y - 16, c.box_x2 = x + 16, c.box_y2 = y + 16;
+        c.box = core::Box{x - 16, y - 16, x + 16, y + 16};
         c.box_width = c.box_height = 32;
     }
     static void spark_at(int i, double x, double y) {

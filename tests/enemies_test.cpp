@@ -380,10 +380,7 @@ void arm(Source s) {
             player::anchor_chain.active = 1;
             player::anchor_chain.phase = s == Source::ANCHOR ? player::ANCHOR_RETURNING : player::ANCHOR_SWING;
             player::anchor_chain.damage = 20;
-            player::anchor_chain.box_x1 = b.x1;
-            player::anchor_chain.box_y1 = b.y1;
-            player::anchor_chain.box_x2 = b.x2;
-            player::anchor_chain.box_y2 = b.y2;
+            player::anchor_chain.box = b;
             player::anchor_chain.box_width = 60;
             break;
         case Source::SPARK:
@@ -441,7 +438,7 @@ TEST_F(EnemyTest, HitsBySourceOnNormalAndGuardedEnemies) {
         if (c.source == Source::MELEE || c.source == Source::THROW_BOX)
             used_up = player::heroine_action.box == core::Box{};
         if (c.source == Source::ANCHOR || c.source == Source::HOOKED_ANCHOR)
-            used_up = player::anchor_chain.box_x2 == 0 && player::anchor_chain.box_width == 0;
+            used_up = player::anchor_chain.box == core::Box{} && player::anchor_chain.box_width == 0;
         if (c.source == Source::SPARK) used_up = player::sparks[3].active == 0;
         EXPECT_EQ(used_up, c.source_used_up);
         player::clear_sparks();
@@ -485,10 +482,7 @@ TEST_F(EnemyTest, GuardedWalkerLosesItsGuardAtAWall) {
     frames(10);
     EXPECT_EQ(e.x, x_at_wall);  // held at the wall for the rest of its leftward half
     arm(Source::ANCHOR);
-    player::anchor_chain.box_x1 = e.box.x1;
-    player::anchor_chain.box_y1 = e.box.y1;
-    player::anchor_chain.box_x2 = e.box.x2;
-    player::anchor_chain.box_y2 = e.box.y2;
+    player::anchor_chain.box = e.box;
     player::apply_hits_to_enemies();
     EXPECT_EQ(e.hit_points, 0);
 }

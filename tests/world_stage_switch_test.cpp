@@ -77,10 +77,7 @@ TEST(WorldStageSwitch, TurnsOnOnlyWithTheAnchorOut) {
         world::stage_images.background_in_use = 0;
         player::clear_anchor();
         player::anchor_chain.active = c.active;
-        player::anchor_chain.box_x1 = c.head.x1;
-        player::anchor_chain.box_y1 = c.head.y1;
-        player::anchor_chain.box_x2 = c.head.x2;
-        player::anchor_chain.box_y2 = c.head.y2;
+        player::anchor_chain.box = c.head;
         player::heroine_action = player::HeroineAction{};
         player::heroine_action.box = c.action;
         app::stage_switch_test();

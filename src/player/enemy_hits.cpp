@@ -34,7 +34,7 @@ bool action_touches(const Box& enemy) {
 bool anchor_touches(const Box& enemy) {
     const player::AnchorChain& a = player::anchor_chain;
     return a.active > 0 && a.phase < ANCHOR_HITTING_PHASES &&
-           boxes_overlap(Box{a.box_x1, a.box_y1, a.box_x2, a.box_y2}, enemy);
+           boxes_overlap(a.box, enemy);
 }
 
 bool spark_touches(const player::HeroineParticle& s, const Box& enemy) {
