@@ -158,8 +158,7 @@ void set_up(const std::string& map, double x, double floor_y) {
         s.x = x - 300 + i * 6;
         s.y = floor_y - 600;
         s.vy = -1;
-        s.box_x1 = s.x - 8, s.box_y1 = s.y - 8, s.box_x2 = s.x + 8, s.box_y2 = s.y + 8;
-        s.box_width = s.box_height = 16;
+        s.box = core::box_around(s.x, s.y, 16, 16);
     }
     save();
 }

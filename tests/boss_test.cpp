@@ -68,7 +68,7 @@ protected:
         player::HeroineParticle& p = player::sparks[i];
         p.active = 1;
         p.x = x, p.y = y;
-        p.box_x1 = x - 8, p.box_y1 = y - 8, p.box_x2 = x + 8, p.box_y2 = y + 8;
+        p.box = core::Box{x - 8, y - 8, x + 8, y + 8};
     }
     // A flying breakable bullet in slot 0, 64 x 64 at (500, 500), 5 frames old.
     static boss::BossBullet& breakable_bullet(int hp) {

@@ -206,16 +206,16 @@ TEST_F(CombatTest, SparksFlyFallFadeAndEnd) {
             EXPECT_EQ(p.facing_right, facing);
             EXPECT_EQ(p.alpha, 255);
             EXPECT_EQ(p.scale, 0.5);
-            EXPECT_EQ(p.box_x1, 492);
-            EXPECT_EQ(p.box_y2, 308);
+            EXPECT_EQ(p.box.x1, 492);
+            EXPECT_EQ(p.box.y2, 308);
         }
     }
     const player::HeroineParticle first = player::sparks[0];
     player::update_sparks();
     const player::HeroineParticle& p = player::sparks[0];
     EXPECT_EQ(p.x, first.x + first.vx);
-    EXPECT_EQ(p.box_x1, first.box_x1 + first.vx);
-    EXPECT_EQ(p.box_y1, first.box_y1 + first.vy);
+    EXPECT_EQ(p.box.x1, first.box.x1 + first.vx);
+    EXPECT_EQ(p.box.y1, first.box.y1 + first.vy);
     EXPECT_EQ(p.vy, first.vy + 0.15);
     EXPECT_GE(p.alpha, 150);
     EXPECT_LE(p.alpha, 200);

@@ -386,10 +386,7 @@ void arm(Source s) {
         case Source::SPARK:
             player::sparks[3] = {};
             player::sparks[3].active = 1;
-            player::sparks[3].box_x1 = b.x1;
-            player::sparks[3].box_y1 = b.y1;
-            player::sparks[3].box_x2 = b.x2;
-            player::sparks[3].box_y2 = b.y2;
+            player::sparks[3].box = b;
             break;
     }
 }

@@ -184,7 +184,7 @@ void apply_boss_damage() {
         c.phase = player::ANCHOR_RETURNING;
     }
     for (player::HeroineParticle& p : player::sparks) {
-        if (p.active == 0 || !hurt_box_overlaps(core::Box{p.box_x1, p.box_y1, p.box_x2, p.box_y2})) continue;
+        if (p.active == 0 || !hurt_box_overlaps(p.box)) continue;
         register_hit();
         r.hp = static_cast<int>(std::trunc(r.hp - SPARK_HIT));
         p.active = 0;

@@ -50,7 +50,7 @@ void break_one(BossBullet& b) {
         player::clear_anchor_head_box();
     }
     for (player::HeroineParticle& p : player::sparks) {
-        if (p.active == 0 || !core::boxes_overlap(core::Box{p.box_x1, p.box_y1, p.box_x2, p.box_y2}, box)) continue;
+        if (p.active == 0 || !core::boxes_overlap(p.box, box)) continue;
         strike(b);
         p.active = 0;
     }

@@ -84,11 +84,7 @@ void throw_sparks() {
         p.alpha = SPARK_START_ALPHA;
         p.scale = SPARK_START_SCALE;
         p.angle = 0.0;
-        p.box_width = p.box_height = SPARK_SIZE;
-        p.box_x1 = p.x - SPARK_SIZE / 2;
-        p.box_y1 = p.y - SPARK_SIZE / 2;
-        p.box_x2 = p.x + SPARK_SIZE / 2;
-        p.box_y2 = p.y + SPARK_SIZE / 2;
+        p.box = core::box_around(p.x, p.y, SPARK_SIZE, SPARK_SIZE);
     }
 }
 
@@ -153,10 +149,7 @@ void update_sparks() {
         if (p.active == 0) continue;
         p.x += p.vx;
         p.y += p.vy;
-        p.box_x1 += p.vx;
-        p.box_x2 += p.vx;
-        p.box_y1 += p.vy;
-        p.box_y2 += p.vy;
+        core::move_box(p.box, p.vx, p.vy);
         p.vy += SPARK_GRAVITY;
         p.alpha = SPARK_ALPHA_BASE + platform::random_int(SPARK_ALPHA_RANDOM);
         p.scale = SPARK_START_SCALE + platform::random_int(RANDOM_RANGE) * SPARK_SCALE_WOBBLE / RANDOM_RANGE -

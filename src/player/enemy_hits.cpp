@@ -38,7 +38,7 @@ bool anchor_touches(const Box& enemy) {
 }
 
 bool spark_touches(const player::HeroineParticle& s, const Box& enemy) {
-    return s.active == 1 && boxes_overlap(Box{s.box_x1, s.box_y1, s.box_x2, s.box_y2}, enemy);
+    return s.active == 1 && boxes_overlap(s.box, enemy);
 }
 
 // A damaging hit: flash, hit points off, the hit reaction starts.
