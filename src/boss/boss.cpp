@@ -65,8 +65,7 @@ world::CollisionCircle probe(double x, double y) { return world::CollisionCircle
 
 // Strict overlap of a box with the hurt box.
 bool hurt_box_overlaps(const core::Box& b) {
-    const BossRecord& r = boss_record;
-    return core::boxes_overlap(core::Box{r.box_left, r.box_top, r.box_right, r.box_bottom}, b);
+    return core::boxes_overlap(boss_record.box, b);
 }
 
 // A hit of any kind: the flash, the sound, and BOSS_HIT from this frame.
@@ -157,10 +156,7 @@ void update_boss_motion(const FightFrame& frame) {
 void update_boss_boxes() {
     BossRecord& r = boss_record;
     if (r.state <= 0) return;
-    r.box_left = r.x - r.width / 2;
-    r.box_top = r.y - BOX_ABOVE;
-    r.box_right = r.x + r.width / 2;
-    r.box_bottom = r.y + BOX_BELOW;
+    r.box = core::Box{r.x - r.width / 2, r.y - BOX_ABOVE, r.x + r.width / 2, r.y + BOX_BELOW};
     r.probe_left = probe(r.x - PROBE_SIDE, r.y + PROBE_BELOW);
     r.probe_right = probe(r.x + PROBE_SIDE, r.y + PROBE_BELOW);
 }
