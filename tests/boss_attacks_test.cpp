@@ -137,13 +137,13 @@ TEST_F(BossAttackTest, StrikeColumnWidthsByAge) {
     for (int frame = 0; frame < 120; ++frame) {
         pattern_frame();
         const int age = b.age - 1;  // the age the pattern step saw this frame
-        const core::Box box{b.box_left, b.box_top, b.box_right, b.box_bottom};
+        const core::Box box = b.box;
         shook |= core::sound_requests[30] == 1 && core::sound_requests[34] == 1 && age == 30;
         if (age >= 1 && age < 30) {
-            EXPECT_EQ(b.box_left, 200) << age;
-            EXPECT_EQ(b.box_right, 200) << age;
-            EXPECT_EQ(b.box_top, 300) << age;
-            EXPECT_EQ(b.box_bottom, 300) << age;
+            EXPECT_EQ(b.box.x1, 200) << age;
+            EXPECT_EQ(b.box.x2, 200) << age;
+            EXPECT_EQ(b.box.y1, 300) << age;
+            EXPECT_EQ(b.box.y2, 300) << age;
             EXPECT_TRUE(core::boxes_overlap(box, heroine_around_point)) << age;
             EXPECT_FALSE(core::boxes_overlap(box, heroine_beside_point)) << age;
         } else if (age >= 30 && age < 60) {
@@ -151,7 +151,7 @@ TEST_F(BossAttackTest, StrikeColumnWidthsByAge) {
             EXPECT_EQ(b.height, 2000) << age;
         } else if (age >= 60 && age < 90) {
             EXPECT_EQ(b.width, 100) << age;
-            EXPECT_EQ(b.box_top, 300 - 1000) << age;
+            EXPECT_EQ(b.box.y1, 300 - 1000) << age;
         } else if (age >= 90 && age < 120) {
             EXPECT_NEAR(b.width, 100 - (age - 89) * 3.3333333333333335, 1e-9) << age;
         }

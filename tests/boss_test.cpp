@@ -79,7 +79,7 @@ protected:
         b.age = 5;
         b.life = 500;
         b.x = 500, b.y = 500, b.width = b.height = 64;
-        b.box_left = 468, b.box_top = 468, b.box_right = 532, b.box_bottom = 532;
+        b.box = core::Box{468, 468, 532, 532};
         return b;
     }
     static int active_bullets() { return boss::active_boss_bullet_count(); }
@@ -371,7 +371,7 @@ TEST_F(BossTest, LiveBulletsReachTheHeroinesDamageTest) {
         boss::BossBullet& b = boss::bullet_block.bullets[i];
         b.active = i == 0 ? boss::BULLET_FLYING : boss::BULLET_STRUCK;
         b.damage = 20;
-        b.box_left = 490, b.box_top = 490, b.box_right = 510, b.box_bottom = 510;
+        b.box = core::Box{490, 490, 510, 510};
     }
     boss::bullet_block.bullets[2] = boss::bullet_block.bullets[0];
     boss::bullet_block.bullets[2].active = boss::BULLET_FREE;

@@ -27,8 +27,6 @@ constexpr double OFF_MAP_MARGIN = 400.0;  // removed this far outside the map
 
 bool bullet_in_use(const BossBullet& b) { return b.active != BULLET_FREE; }
 
-core::Box bullet_box(const BossBullet& b) { return core::Box{b.box_left, b.box_top, b.box_right, b.box_bottom}; }
-
 void strike(BossBullet& b) {
     b.bullet_hp -= 1;
     core::request_sound_effect(SOUND_STRIKE);
@@ -37,7 +35,7 @@ void strike(BossBullet& b) {
 
 // The attack box, the anchor head and every spark, one after the other.
 void break_one(BossBullet& b) {
-    const core::Box box = bullet_box(b);
+    const core::Box box = b.box;
     const player::HeroineAction& a = player::heroine_action;
     if (a.busy > 0 && core::boxes_overlap(a.box, box)) {
         strike(b);
@@ -64,10 +62,7 @@ bool off_map(const BossBullet& b) {
 void step_one(BossBullet& b) {
     b.x += std::cos(b.angle) * b.speed + b.vx;
     b.y += std::sin(b.angle) * b.speed + b.vy;
-    b.box_left = b.x - b.width / 2;
-    b.box_top = b.y - b.height / 2;
-    b.box_right = b.x + b.width / 2;
-    b.box_bottom = b.y + b.height / 2;
+    b.box = core::box_around(b.x, b.y, b.width, b.height);
     if (off_map(b) && b.remove_off_map == 1) b.active = BULLET_FREE;
     if (b.age > b.life) b.active = BULLET_FREE;
     if (b.bullet_hp < 0) b.active = BULLET_BREAKING;
@@ -122,7 +117,7 @@ bool read_live_bullet(int slot, core::Box* box, int* damage) {
     if (slot < 0 || slot >= BOSS_BULLET_COUNT) return false;
     const BossBullet& b = bullet_block.bullets[slot];
     if (b.active <= 0) return false;
-    *box = bullet_box(b);
+    *box = b.box;
     *damage = b.damage;
     return true;
 }
