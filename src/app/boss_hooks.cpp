@@ -5,6 +5,7 @@
 #include "boss/boss.h"
 #include "boss/bullets.h"
 #include "core/camera.h"
+#include "core/cell_behaviours.h"
 #include "core/game_flow.h"
 #include "core/sounds.h"
 #include "effects/effects.h"
@@ -164,7 +165,6 @@ constexpr int BLOCK_VANISH = 490;  // ... and vanishes at 490 + 200 i
 constexpr int BLOCK_SPACING = 200;
 constexpr int BLOCK_FIRST_IMAGE = 25;              // one of the three drone pictures
 constexpr int BLOCK_IMAGE_CHOICES = 2;
-constexpr int SOUND_BLOCKS_APPEAR = 35;
 
 struct BlockPoint {
     double x, y;
@@ -188,7 +188,7 @@ void place_block(int d, const BlockPoint& p) {
     c.present = 1;
     c.running = 1;
     c.kind = world::KIND_FIXED_POINT;
-    c.behaviour = 0;
+    c.behaviour = core::BEHAVIOUR_STILL;
     c.image = BLOCK_FIRST_IMAGE + platform::random_int(BLOCK_IMAGE_CHOICES);
     effects::spawn_cell_sparkles(BLOCK_FIRST_COLUMN + d);
 }
@@ -215,7 +215,7 @@ void storm_throne(int f) {
     if (t == BLOCKS_APPEAR) {
         const BlockPoint* layout = BLOCK_LAYOUTS[platform::random_int(BLOCK_PATTERNS - 1)];
         for (int d = 0; d < BLOCKS; ++d) place_block(d, layout[d]);
-        core::request_sound_effect(SOUND_BLOCKS_APPEAR);
+        core::request_sound_effect(core::SOUND_BLOCKS);
     }
     if (t < BLOCKS_STRIKE_FROM) return;
     for (int i = 0; i < BLOCKS; ++i) {
@@ -240,7 +240,6 @@ void boss_hook() {
 
 // ------------------------------------------------------------ end tests
 
-constexpr int SOUND_BOSS_BURST = 16;
 constexpr int DEFEAT_BURST_FRAME = 1;
 constexpr int DEFEAT_SOUND_FROM = 2, DEFEAT_SOUND_TO = 99, DEFEAT_SOUND_PERIOD = 10;
 constexpr int DEFEAT_END_AFTER = 300;
@@ -257,7 +256,7 @@ int boss_beaten() {
         return 0;
     }
     if (t >= DEFEAT_SOUND_FROM && t <= DEFEAT_SOUND_TO && t % DEFEAT_SOUND_PERIOD == 0)
-        core::request_sound_effect(SOUND_BOSS_BURST);
+        core::request_sound_effect(core::SOUND_ENEMY_DEFEAT);
     return t > DEFEAT_END_AFTER ? 1 : 0;
 }
 

@@ -23,8 +23,6 @@ MoveState move_state;
 
 namespace {
 
-constexpr int SOUND_BOSS_HIT = 14;
-constexpr int SOUND_BOSS_BURST = 16;
 
 constexpr int RECOVERY_FRAMES = 120;  // blinking and unhittable after a hit
 constexpr double GRAVITY = 0.5;
@@ -72,7 +70,7 @@ bool hurt_box_overlaps(const core::Box& b) {
 void register_hit() {
     BossRecord& r = boss_record;
     effects::spawn_boss_hit_flash(effect_targets());
-    core::request_sound_effect(SOUND_BOSS_HIT);
+    core::request_sound_effect(core::SOUND_ENEMY_HIT);
     r.state = BOSS_HIT;
     r.state_timer = 0;
 }
@@ -208,7 +206,7 @@ void run_boss_defeat() {
         clear_boss_bullet_block();
     }
     if (t >= DEFEAT_SOUND_FROM && t < DEFEAT_SOUND_UNTIL && t % DEFEAT_SOUND_PERIOD == 0)
-        core::request_sound_effect(SOUND_BOSS_BURST);
+        core::request_sound_effect(core::SOUND_ENEMY_DEFEAT);
 }
 
 void update_boss(const FightFrame& frame) {

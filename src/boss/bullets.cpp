@@ -22,14 +22,13 @@ int bullet_frames[BULLET_FRAME_COUNT] = {-1, -1, -1, -1};
 
 namespace {
 
-constexpr int SOUND_STRIKE = 10;
 constexpr double OFF_MAP_MARGIN = 400.0;  // removed this far outside the map
 
 bool bullet_in_use(const BossBullet& b) { return b.active != BULLET_FREE; }
 
 void strike(BossBullet& b) {
     b.bullet_hp -= 1;
-    core::request_sound_effect(SOUND_STRIKE);
+    core::request_sound_effect(core::SOUND_HURT);
     b.active = BULLET_STRUCK;
 }
 
