@@ -16,6 +16,7 @@
 #include "world/map.h"
 
 #include <type_traits>
+#include <iterator>
 
 namespace app {
 
@@ -170,13 +171,14 @@ struct BlockPoint {
     double x, y;
 };
 // Five layouts of the five blocks, one chosen at random each cycle.
-constexpr BlockPoint BLOCK_LAYOUTS[BLOCK_PATTERNS][BLOCKS] = {
+constexpr BlockPoint BLOCK_LAYOUTS[][BLOCKS] = {
     {{160, 1040}, {400, 880}, {460, 560}, {720, 640}, {800, 400}},
     {{880, 960}, {800, 640}, {480, 480}, {320, 320}, {720, 320}},
     {{400, 960}, {720, 960}, {480, 640}, {640, 640}, {560, 320}},
     {{160, 960}, {240, 640}, {320, 320}, {560, 640}, {640, 320}},
     {{160, 960}, {320, 720}, {720, 720}, {720, 480}, {640, 240}},
 };
+static_assert(std::size(BLOCK_LAYOUTS) == BLOCK_PATTERNS);
 
 // Block d becomes a fixed anchor point at p.
 void place_block(int d, const BlockPoint& p) {
@@ -225,13 +227,14 @@ void storm_throne(int f) {
 }
 
 using ArenaHook = void (*)(int f);
-constexpr ArenaHook ARENA_HOOKS[STAGE_COUNT] = {
+constexpr ArenaHook ARENA_HOOKS[] = {
     tower_top,     // 0 Tarr's tower top: the banner at once
     crane_climb,   // 1 the crane climb with the scrolling screen
     rail_race,     // 2 the rail race's opening
     ember_spire,   // 3 the spire's countdown and embers
     storm_throne,  // 4 the vanishing anchor blocks
 };
+static_assert(std::size(ARENA_HOOKS) == STAGE_COUNT);
 
 template <int S>
 void boss_hook() {
@@ -272,9 +275,9 @@ int goal_zone_reached() { return inside(player::heroine.x, player::heroine.y, 19
 
 }  // namespace
 
-const StageHook boss_frame_hook[STAGE_COUNT] = {boss_hook<0>, boss_hook<1>, boss_hook<2>, boss_hook<3>,
-                                                boss_hook<4>};
-const DoneTest boss_done_test[STAGE_COUNT] = {boss_beaten, climb_finished, goal_zone_reached, boss_beaten,
-                                              boss_beaten};
+const StageHook boss_frame_hook[] = {boss_hook<0>, boss_hook<1>, boss_hook<2>, boss_hook<3>, boss_hook<4>};
+static_assert(std::size(boss_frame_hook) == STAGE_COUNT);
+const DoneTest boss_done_test[] = {boss_beaten, climb_finished, goal_zone_reached, boss_beaten, boss_beaten};
+static_assert(std::size(boss_done_test) == STAGE_COUNT);
 
 }  // namespace app

@@ -8,14 +8,17 @@
 #include "platform/platform.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace boss {
 
-const Waypoint BOSS0_WAYPOINTS[WAYPOINT_COUNT] = {{200, 90}, {615, 90}, {1060, 90}, {625, 350}};
-const Waypoint BOSS4_WAYPOINTS[WAYPOINT_COUNT] = {{572, 121}, {286, 558}, {200, 160}, {1000, 141}};
+const Waypoint BOSS0_WAYPOINTS[] = {{200, 90}, {615, 90}, {1060, 90}, {625, 350}};
+static_assert(std::size(BOSS0_WAYPOINTS) == WAYPOINT_COUNT);
+const Waypoint BOSS4_WAYPOINTS[] = {{572, 121}, {286, 558}, {200, 160}, {1000, 141}};
+static_assert(std::size(BOSS4_WAYPOINTS) == WAYPOINT_COUNT);
 
 // The course after the drop: from each frame on, the velocity is set.
-const CourseLeg BOSS2_COURSE[COURSE_LEGS] = {
+const CourseLeg BOSS2_COURSE[] = {
     {470, 9.23076923076923, 0.9230769230769231},     // onto the first rail
     {730, 12, 0.26666666666666666},                  // the long straight
     {1030, 8, 0.2857142857142857},                   // through the narrows
@@ -27,6 +30,7 @@ const CourseLeg BOSS2_COURSE[COURSE_LEGS] = {
     {2230, 8, 1.2},                                  // down to the goal
     {2430, 0, 0},                                    // arrived: the race is over
 };
+static_assert(std::size(BOSS2_COURSE) == COURSE_LEGS);
 
 
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace player {
 
@@ -33,11 +34,12 @@ struct AttackRow {
     int duration, cancel_frame;
 };
 constexpr int ATTACK_COUNT = 3;
-constexpr AttackRow ATTACK_ROWS[ATTACK_COUNT] = {
+constexpr AttackRow ATTACK_ROWS[] = {
     {-50, -50, 19, 18},  // 1
     {-50, -50, 19, 18},  // 2
     {-50, -40, 25, 24},  // 3: facing left its box starts 10 pixels lower
 };
+static_assert(std::size(ATTACK_ROWS) == ATTACK_COUNT);
 
 constexpr int RANDOM_RANGE = 10000;
 constexpr double SPARK_SPREAD = 6.0;  // random part of each velocity, -3..3
@@ -62,10 +64,7 @@ double spark_spread() {
 }
 
 int free_spark() {
-    for (int i = 0; i < SPARK_COUNT; ++i) {
-        if (sparks[i].active == 0) return i;
-    }
-    return -1;
+    return core::lowest_free_slot(sparks, [](const HeroineParticle& p) { return p.active != 0; });
 }
 
 // Thirty sparks fly forward and up from her centre; a full pool makes fewer.
