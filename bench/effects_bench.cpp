@@ -68,10 +68,7 @@ void set_up() {
         e->angle = i * 0.1;
         e->speed = 1;
         e->homing_divisor = 1000;
-        e->box_left = e->x - 16;
-        e->box_right = e->x + 16;
-        e->box_top = e->y - 16;
-        e->box_bottom = e->y + 16;
+        e->box = core::box_around(e->x, e->y, 32, 32);
         effects::set_additive(*e, 120);
     }
     std::memcpy(full_pool, effects::effect_slots, sizeof full_pool);

@@ -147,8 +147,7 @@ void set_up(const std::string& map, double x, double floor_y) {
         it.kind = i % 2;
         it.x = x + 300 + (i * 13) % 400;
         it.y = floor_y - 300 + (i * 7) % 200;
-        it.box_width = it.box_height = 32;
-        it.box_x1 = it.x - 16, it.box_y1 = it.y - 16, it.box_x2 = it.x + 16, it.box_y2 = it.y + 16;
+        it.box = core::box_around(it.x, it.y, 32, 32);
         it.speed = 1;
     }
     for (int i = 0; i < player::SPARK_COUNT; ++i) {
@@ -158,8 +157,7 @@ void set_up(const std::string& map, double x, double floor_y) {
         s.x = x - 300 + i * 6;
         s.y = floor_y - 600;
         s.vy = -1;
-        s.box_x1 = s.x - 8, s.box_y1 = s.y - 8, s.box_x2 = s.x + 8, s.box_y2 = s.y + 8;
-        s.box_width = s.box_height = 16;
+        s.box = core::box_around(s.x, s.y, 16, 16);
     }
     save();
 }

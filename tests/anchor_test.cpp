@@ -28,10 +28,7 @@ protected:
         anchor_chain.active = player::ANCHOR_OUT;
         anchor_chain.head_x = c.x + 40;
         anchor_chain.head_y = c.y + 40;
-        anchor_chain.box_x1 = c.x + 24;
-        anchor_chain.box_y1 = c.y + 24;
-        anchor_chain.box_x2 = c.x + 56;
-        anchor_chain.box_y2 = c.y + 56;
+        anchor_chain.box = core::Box{c.x + 24, c.y + 24, c.x + 56, c.y + 56};
     }
     // Hooks the point at (column, row) after a sideways throw.
     static void hook_at(int column, int row) {
@@ -74,7 +71,7 @@ TEST_F(AnchorTest, ThrowTypeFollowsTheHeldButtons) {
     for (const Case& c : cases) {
         heroine_action = {};
         heroine_action.cancel_frame = 18;
-        heroine_action.box_x2 = 99;
+        heroine_action.box.x2 = 99;
         heroine.x = 120;
         heroine.y = 340;
         heroine.facing_right = 0;
@@ -89,7 +86,7 @@ TEST_F(AnchorTest, ThrowTypeFollowsTheHeldButtons) {
         EXPECT_EQ(heroine_action.damage, 20);
         EXPECT_EQ(heroine_action.duration, 40);
         EXPECT_EQ(heroine_action.cancel_frame, 18);  // left from the last attack
-        EXPECT_EQ(heroine_action.box_x2, 0);
+        EXPECT_EQ(heroine_action.box, core::Box{});
         EXPECT_EQ(heroine_action.origin_x, 120);
         EXPECT_EQ(heroine_action.origin_y, 340);
         EXPECT_EQ(heroine_action.facing_right, 0);
@@ -140,8 +137,8 @@ TEST_F(AnchorTest, LaunchOffsetsAndAngles) {
         EXPECT_EQ(a.speed, 20);
         EXPECT_EQ(a.damage, 20);
         EXPECT_EQ(a.launch_facing_right, c.facing_right);
-        EXPECT_EQ(a.box_x1, a.head_x - 16);
-        EXPECT_EQ(a.box_y2, a.head_y + 16);
+        EXPECT_EQ(a.box.x1, a.head_x - 16);
+        EXPECT_EQ(a.box.y2, a.head_y + 16);
         EXPECT_EQ(a.head_circle.radius, 20);
         EXPECT_EQ(a.head_circle.x, a.head_x);
     }
@@ -226,11 +223,11 @@ TEST_F(AnchorTest, AClearedHeadBoxIsAPointAtTheHeadFromTheNextFrame) {
     heroine_action.facing_right = 1;
     player::launch_anchor(3);
     player::clear_anchor_head_box();
-    const world::Box cleared = player::anchor_head_box();
+    const core::Box cleared = player::anchor_head_box();
     EXPECT_EQ(cleared.x1, 0);
     EXPECT_EQ(cleared.x2, 0);
     player::update_anchor();
-    const world::Box box = player::anchor_head_box();
+    const core::Box box = player::anchor_head_box();
     EXPECT_EQ(box.x1, box.x2);
     EXPECT_EQ(box.y1, box.y2);
     // The box follows the head also when no anchor is out.
@@ -290,8 +287,8 @@ TEST_F(AnchorTest, EachKindOfPointHooksIntoItsPhase) {
     player::clear_anchor();
     load_map(all_points_map());
     head_over(1, 2);
-    anchor_chain.box_x1 += 32;
-    anchor_chain.box_x2 += 32;
+    anchor_chain.box.x1 += 32;
+    anchor_chain.box.x2 += 32;
     player::hook_test();
     EXPECT_EQ(anchor_chain.active, 1);
     // An anchor hooked already does not hook again.

@@ -131,27 +131,27 @@ TEST_F(BossAttackTest, StrikeColumnWidthsByAge) {
     for (int d = 0; d < 5; ++d) world::cell_at(4 + d, 5).x = 160 + 80 * d;
     boss::start_attack_pattern(LIGHTNING, 1500);
     const boss::BossBullet& b = boss::bullet_block.bullets[0];
-    const world::Box heroine_around_point{190, 250, 230, 320};  // holds (200, 300) strictly
-    const world::Box heroine_beside_point{200, 250, 240, 320};  // (200, 300) on its edge
+    const core::Box heroine_around_point{190, 250, 230, 320};  // holds (200, 300) strictly
+    const core::Box heroine_beside_point{200, 250, 240, 320};  // (200, 300) on its edge
     bool shook = false;
     for (int frame = 0; frame < 120; ++frame) {
         pattern_frame();
         const int age = b.age - 1;  // the age the pattern step saw this frame
-        const world::Box box{b.box_left, b.box_top, b.box_right, b.box_bottom};
+        const core::Box box = b.box;
         shook |= core::sound_requests[30] == 1 && core::sound_requests[34] == 1 && age == 30;
         if (age >= 1 && age < 30) {
-            EXPECT_EQ(b.box_left, 200) << age;
-            EXPECT_EQ(b.box_right, 200) << age;
-            EXPECT_EQ(b.box_top, 300) << age;
-            EXPECT_EQ(b.box_bottom, 300) << age;
-            EXPECT_TRUE(world::boxes_overlap(box, heroine_around_point)) << age;
-            EXPECT_FALSE(world::boxes_overlap(box, heroine_beside_point)) << age;
+            EXPECT_EQ(b.box.x1, 200) << age;
+            EXPECT_EQ(b.box.x2, 200) << age;
+            EXPECT_EQ(b.box.y1, 300) << age;
+            EXPECT_EQ(b.box.y2, 300) << age;
+            EXPECT_TRUE(core::boxes_overlap(box, heroine_around_point)) << age;
+            EXPECT_FALSE(core::boxes_overlap(box, heroine_beside_point)) << age;
         } else if (age >= 30 && age < 60) {
             EXPECT_NEAR(b.width, (age - 29) * 3.3333333333333335, 1e-9) << age;
             EXPECT_EQ(b.height, 2000) << age;
         } else if (age >= 60 && age < 90) {
             EXPECT_EQ(b.width, 100) << age;
-            EXPECT_EQ(b.box_top, 300 - 1000) << age;
+            EXPECT_EQ(b.box.y1, 300 - 1000) << age;
         } else if (age >= 90 && age < 120) {
             EXPECT_NEAR(b.width, 100 - (age - 89) * 3.3333333333333335, 1e-9) << age;
         }

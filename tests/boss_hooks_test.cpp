@@ -102,7 +102,7 @@ TEST_F(BossHookTest, VanishingBlockReleasesTheAnchorHookedOnIt) {
     const world::StageCell& block = world::cell_at(4, 5);
     EXPECT_EQ(block.present, 1);
     EXPECT_EQ(block.kind, world::KIND_FIXED_POINT);
-    EXPECT_EQ(block.box_x2 - block.box_x1, 32);
+    EXPECT_EQ(block.box.x2 - block.box.x1, 32);
     player::AnchorChain& a = player::anchor_chain;
     a.active = player::ANCHOR_HOOKED;
     a.phase = player::ANCHOR_SWING;

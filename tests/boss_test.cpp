@@ -55,21 +55,20 @@ protected:
     static void attack_box(double x1, double y1, double x2, double y2) {
         player::HeroineAction& a = player::heroine_action;
         a.busy = 1;
-        a.box_x1 = x1, a.box_y1 = y1, a.box_x2 = x2, a.box_y2 = y2;
-        a.box_width = x2 - x1, a.box_height = y2 - y1;
+        a.box = core::Box{x1, y1, x2, y2};
     }
     static void anchor_head_at(double x, double y) {
         player::AnchorChain& c = player::anchor_chain;
         c.active = player::ANCHOR_OUT;
         c.phase = player::ANCHOR_FLYING;
-        c.box_x1 = x - 16, c.box_y1 = y - 16, c.box_x2 = x + 16, c.box_y2 = y + 16;
+        c.box = core::Box{x - 16, y - 16, x + 16, y + 16};
         c.box_width = c.box_height = 32;
     }
     static void spark_at(int i, double x, double y) {
         player::HeroineParticle& p = player::sparks[i];
         p.active = 1;
         p.x = x, p.y = y;
-        p.box_x1 = x - 8, p.box_y1 = y - 8, p.box_x2 = x + 8, p.box_y2 = y + 8;
+        p.box = core::Box{x - 8, y - 8, x + 8, y + 8};
     }
     // A flying breakable bullet in slot 0, 64 x 64 at (500, 500), 5 frames old.
     static boss::BossBullet& breakable_bullet(int hp) {
@@ -80,7 +79,7 @@ protected:
         b.age = 5;
         b.life = 500;
         b.x = 500, b.y = 500, b.width = b.height = 64;
-        b.box_left = 468, b.box_top = 468, b.box_right = 532, b.box_bottom = 532;
+        b.box = core::Box{468, 468, 532, 532};
         return b;
     }
     static int active_bullets() { return boss::active_boss_bullet_count(); }
@@ -97,7 +96,7 @@ TEST_F(BossTest, MeleeAndAnchorInOneFrameTakeTwoAndOnlyTheAttackBoxIsUsedUp) {
     EXPECT_EQ(boss::boss_record.state, boss::BOSS_HIT);
     EXPECT_EQ(boss::boss_record.state_timer, 0);
     const player::HeroineAction& a = player::heroine_action;
-    EXPECT_EQ(a.box_x1 + a.box_y1 + a.box_x2 + a.box_y2 + a.box_width + a.box_height, 0.0);
+    EXPECT_EQ(a.box, core::Box{});
     EXPECT_EQ(player::anchor_chain.box_width, 32.0);
     EXPECT_EQ(player::anchor_chain.phase, player::ANCHOR_RETURNING);
     EXPECT_EQ(core::sound_requests[14], 1);
@@ -130,7 +129,7 @@ TEST_F(BossTest, NoDamageUnlessFightingAndVulnerable) {
         attack_box(480, 470, 544, 560);
         boss::apply_boss_damage();
         EXPECT_EQ(boss::boss_record.hp, 5);
-        EXPECT_EQ(player::heroine_action.box_width, 64.0);
+        EXPECT_EQ(player::heroine_action.box, (core::Box{480, 470, 544, 560}));
     }
 }
 
@@ -346,7 +345,7 @@ TEST_F(BossTest, BreakableBulletStruckAtZeroIsGoneTheSameFrame) {
     boss::break_boss_bullets();
     EXPECT_EQ(b.bullet_hp, -1);
     EXPECT_EQ(core::sound_requests[10], 1);
-    EXPECT_EQ(player::heroine_action.box_width, 0.0);
+    EXPECT_EQ(player::heroine_action.box, core::Box{});
     boss::update_boss_bullets();
     EXPECT_EQ(b.active, boss::BULLET_FREE);
 }
@@ -372,7 +371,7 @@ TEST_F(BossTest, LiveBulletsReachTheHeroinesDamageTest) {
         boss::BossBullet& b = boss::bullet_block.bullets[i];
         b.active = i == 0 ? boss::BULLET_FLYING : boss::BULLET_STRUCK;
         b.damage = 20;
-        b.box_left = 490, b.box_top = 490, b.box_right = 510, b.box_bottom = 510;
+        b.box = core::Box{490, 490, 510, 510};
     }
     boss::bullet_block.bullets[2] = boss::bullet_block.bullets[0];
     boss::bullet_block.bullets[2].active = boss::BULLET_FREE;

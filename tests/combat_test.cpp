@@ -18,15 +18,15 @@ using player::heroine_action;
 // Enemies, boss bullets and items for the damage test, read through the
 // damage sources as the real tables will be.
 struct FixtureEnemy {
-    world::Box box;
+    core::Box box;
     double x;
 };
 struct FixtureBullet {
-    world::Box box;
+    core::Box box;
     int damage;
 };
 struct FixtureItem {
-    world::Box box;
+    core::Box box;
     int kind;
     int active;
 };
@@ -34,17 +34,17 @@ std::vector<FixtureEnemy> enemies;
 std::vector<FixtureBullet> bullets;
 std::vector<FixtureItem> items;
 
-bool read_enemy(int i, world::Box* box, double* x) {
+bool read_enemy(int i, core::Box* box, double* x) {
     *box = enemies[static_cast<size_t>(i)].box;
     *x = enemies[static_cast<size_t>(i)].x;
     return true;
 }
-bool read_bullet(int i, world::Box* box, int* damage) {
+bool read_bullet(int i, core::Box* box, int* damage) {
     *box = bullets[static_cast<size_t>(i)].box;
     *damage = bullets[static_cast<size_t>(i)].damage;
     return true;
 }
-bool read_item(int i, world::Box* box, int* kind) {
+bool read_item(int i, core::Box* box, int* kind) {
     const FixtureItem& it = items[static_cast<size_t>(i)];
     *box = it.box;
     *kind = it.kind;
@@ -53,7 +53,7 @@ bool read_item(int i, world::Box* box, int* kind) {
 void take_item(int i) { items[static_cast<size_t>(i)].active = 0; }
 
 // A box of the given size centred at (x, y).
-world::Box around(double x, double y, double w, double h) { return {x - w / 2, y - h / 2, x + w / 2, y + h / 2}; }
+core::Box around(double x, double y, double w, double h) { return {x - w / 2, y - h / 2, x + w / 2, y + h / 2}; }
 
 class CombatTest : public PlayerTest {
 protected:
@@ -101,12 +101,10 @@ TEST_F(CombatTest, AttackBoxesAndTimings) {
         EXPECT_EQ(a.counter, 0);
         EXPECT_EQ(a.type, c.n - 1);
         EXPECT_EQ(a.damage, 10);
-        EXPECT_EQ(a.box_x1, c.x1);
-        EXPECT_EQ(a.box_y1, c.y1);
-        EXPECT_EQ(a.box_x2, c.x2);
-        EXPECT_EQ(a.box_y2, c.y2);
-        EXPECT_EQ(a.box_width, 64);
-        EXPECT_EQ(a.box_height, 80);
+        EXPECT_EQ(a.box.x1, c.x1);
+        EXPECT_EQ(a.box.y1, c.y1);
+        EXPECT_EQ(a.box.x2, c.x2);
+        EXPECT_EQ(a.box.y2, c.y2);
         EXPECT_EQ(a.duration, c.duration);
         EXPECT_EQ(a.cancel_frame, c.cancel_frame);
         EXPECT_EQ(a.facing_right, c.facing_right);
@@ -208,16 +206,16 @@ TEST_F(CombatTest, SparksFlyFallFadeAndEnd) {
             EXPECT_EQ(p.facing_right, facing);
             EXPECT_EQ(p.alpha, 255);
             EXPECT_EQ(p.scale, 0.5);
-            EXPECT_EQ(p.box_x1, 492);
-            EXPECT_EQ(p.box_y2, 308);
+            EXPECT_EQ(p.box.x1, 492);
+            EXPECT_EQ(p.box.y2, 308);
         }
     }
     const player::HeroineParticle first = player::sparks[0];
     player::update_sparks();
     const player::HeroineParticle& p = player::sparks[0];
     EXPECT_EQ(p.x, first.x + first.vx);
-    EXPECT_EQ(p.box_x1, first.box_x1 + first.vx);
-    EXPECT_EQ(p.box_y1, first.box_y1 + first.vy);
+    EXPECT_EQ(p.box.x1, first.box.x1 + first.vx);
+    EXPECT_EQ(p.box.y1, first.box.y1 + first.vy);
     EXPECT_EQ(p.vy, first.vy + 0.15);
     EXPECT_GE(p.alpha, 150);
     EXPECT_LE(p.alpha, 200);

@@ -217,10 +217,7 @@ TEST_F(EffectsTest, AnArrivingOrbAddsAFifthOfTheChainCappedAtTheLimit) {
         effects::clear_effects();
         EffectSlot* orb = effects::new_effect(effects::EFFECT_TIME_ORB, -1, 910, 280);
         ASSERT_NE(orb, nullptr);
-        orb->box_left = 894;
-        orb->box_right = 926;
-        orb->box_top = 264;
-        orb->box_bottom = 296;
+        orb->box = core::Box{894, 264, 926, 296};
         orb->homing_divisor = 1000;
         player::anchor_chain.chain_count = c.chain;
         app::update_effects();
@@ -244,7 +241,7 @@ TEST_F(EffectsTest, AHookReleasesAnOrbPerChainLinkThatFliesIntoTheTimeDisplay) {
         if (e.kind != effects::EFFECT_TIME_ORB) continue;
         EXPECT_EQ(e.x, 300);  // on screen
         EXPECT_EQ(e.y, 400);
-        EXPECT_EQ(e.box_right - e.box_left, 32);
+        EXPECT_EQ(e.box.x2 - e.box.x1, 32);
         EXPECT_EQ(e.homing_divisor, 1000);
     }
     int frames = 0, sounding = 0;
@@ -269,8 +266,7 @@ TEST_F(EffectsTest, AnOrbIsRemovedOnceItsDivisorIsNoLongerPositive) {
     EffectSlot* e = effects::new_effect(effects::EFFECT_TIME_ORB, -1, -5000, -5000);
     ASSERT_NE(e, nullptr);
     e->homing_divisor = 8;
-    e->box_left = e->box_top = -5016;
-    e->box_right = e->box_bottom = -4984;
+    e->box = core::Box{-5016, -5016, -4984, -4984};
     effects::update_effects();  // divides by 8
     effects::update_effects();  // divides by 4
     EXPECT_EQ(e->active, 1);

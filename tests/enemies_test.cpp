@@ -201,7 +201,6 @@ protected:
     static void frames(int n) {
         for (int i = 0; i < n; ++i) enemy_frame();
     }
-    static world::Box box_of(const EnemySlot& e) { return {e.box_x1, e.box_y1, e.box_x2, e.box_y2}; }
 };
 
 TEST_F(EnemyTest, ActivatesStrictlyWithin800PixelsButNotOnTheHeroine) {
@@ -230,8 +229,8 @@ TEST_F(EnemyTest, ActivatesStrictlyWithin800PixelsButNotOnTheHeroine) {
     // The one that came alive: box, feet and body around its spawn point.
     const EnemySlot& e = enemy_slots[1];
     EXPECT_EQ(e.home_x, 999.5);
-    EXPECT_EQ(e.box_x1, 979.5);
-    EXPECT_EQ(e.box_y2, 325);
+    EXPECT_EQ(e.box.x1, 979.5);
+    EXPECT_EQ(e.box.y2, 325);
     EXPECT_EQ(e.foot_left.x, 979.5);
     EXPECT_EQ(e.foot_right.y, 310);
     EXPECT_EQ(e.foot_left.radius, 15);
@@ -367,37 +366,27 @@ enum class Source { MELEE, THROW_BOX, ANCHOR, HOOKED_ANCHOR, SPARK };
 
 // Arms one hit source over the box (500, 300) +- 30.
 void arm(Source s) {
-    const world::Box b{470, 270, 530, 330};
+    const core::Box b{470, 270, 530, 330};
     switch (s) {
         case Source::MELEE:
         case Source::THROW_BOX:
             player::heroine_action.busy = 1;
             player::heroine_action.type = s == Source::MELEE ? 1 : 4;
             player::heroine_action.damage = 10;
-            player::heroine_action.box_x1 = b.x1;
-            player::heroine_action.box_y1 = b.y1;
-            player::heroine_action.box_x2 = b.x2;
-            player::heroine_action.box_y2 = b.y2;
-            player::heroine_action.box_width = 60;
+            player::heroine_action.box = b;
             break;
         case Source::ANCHOR:
         case Source::HOOKED_ANCHOR:
             player::anchor_chain.active = 1;
             player::anchor_chain.phase = s == Source::ANCHOR ? player::ANCHOR_RETURNING : player::ANCHOR_SWING;
             player::anchor_chain.damage = 20;
-            player::anchor_chain.box_x1 = b.x1;
-            player::anchor_chain.box_y1 = b.y1;
-            player::anchor_chain.box_x2 = b.x2;
-            player::anchor_chain.box_y2 = b.y2;
+            player::anchor_chain.box = b;
             player::anchor_chain.box_width = 60;
             break;
         case Source::SPARK:
             player::sparks[3] = {};
             player::sparks[3].active = 1;
-            player::sparks[3].box_x1 = b.x1;
-            player::sparks[3].box_y1 = b.y1;
-            player::sparks[3].box_x2 = b.x2;
-            player::sparks[3].box_y2 = b.y2;
+            player::sparks[3].box = b;
             break;
     }
 }
@@ -444,9 +433,9 @@ TEST_F(EnemyTest, HitsBySourceOnNormalAndGuardedEnemies) {
         EXPECT_EQ(core::sound_requests[15], c.sound == 15 ? 1 : 0);
         bool used_up = false;
         if (c.source == Source::MELEE || c.source == Source::THROW_BOX)
-            used_up = player::heroine_action.box_x2 == 0 && player::heroine_action.box_width == 0;
+            used_up = player::heroine_action.box == core::Box{};
         if (c.source == Source::ANCHOR || c.source == Source::HOOKED_ANCHOR)
-            used_up = player::anchor_chain.box_x2 == 0 && player::anchor_chain.box_width == 0;
+            used_up = player::anchor_chain.box == core::Box{} && player::anchor_chain.box_width == 0;
         if (c.source == Source::SPARK) used_up = player::sparks[3].active == 0;
         EXPECT_EQ(used_up, c.source_used_up);
         player::clear_sparks();
@@ -490,10 +479,7 @@ TEST_F(EnemyTest, GuardedWalkerLosesItsGuardAtAWall) {
     frames(10);
     EXPECT_EQ(e.x, x_at_wall);  // held at the wall for the rest of its leftward half
     arm(Source::ANCHOR);
-    player::anchor_chain.box_x1 = e.box_x1;
-    player::anchor_chain.box_y1 = e.box_y1;
-    player::anchor_chain.box_x2 = e.box_x2;
-    player::anchor_chain.box_y2 = e.box_y2;
+    player::anchor_chain.box = e.box;
     player::apply_hits_to_enemies();
     EXPECT_EQ(e.hit_points, 0);
 }

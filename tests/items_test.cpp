@@ -40,8 +40,8 @@ protected:
         EXPECT_EQ(player::active_item_count(), 1);
         return item_slots[0];
     }
-    static double centre_x(const ItemSlot& it) { return (it.box_x1 + it.box_x2) / 2; }
-    static double centre_y(const ItemSlot& it) { return (it.box_y1 + it.box_y2) / 2; }
+    static double centre_x(const ItemSlot& it) { return (it.box.x1 + it.box.x2) / 2; }
+    static double centre_y(const ItemSlot& it) { return (it.box.y1 + it.box.y2) / 2; }
 };
 
 TEST_F(ItemTest, BurstFliesOutRestsThenHomesOnTheHeroine) {
@@ -52,7 +52,7 @@ TEST_F(ItemTest, BurstFliesOutRestsThenHomesOnTheHeroine) {
         EXPECT_EQ(it.kind, player::ITEM_HOMING);
         EXPECT_EQ(it.speed, 30);
         EXPECT_EQ(it.alpha, 255);
-        EXPECT_EQ(it.box_x2 - it.box_x1, 32);
+        EXPECT_EQ(it.box.x2 - it.box.x1, 32);
         EXPECT_GE(it.angle, -6.28318526);
         EXPECT_LE(it.angle, 6.28318526);
     }

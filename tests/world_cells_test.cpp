@@ -32,10 +32,10 @@ void expect_home(const StageCell& c) {
     EXPECT_EQ(c.y, ROW * 80.0);
     EXPECT_EQ(c.vx, 0.0);
     EXPECT_EQ(c.vy, 0.0);
-    EXPECT_EQ(c.box_x1, COL * 80.0 + 24);
-    EXPECT_EQ(c.box_y1, ROW * 80.0 + 24);
-    EXPECT_EQ(c.box_x2, COL * 80.0 + 56);
-    EXPECT_EQ(c.box_y2, ROW * 80.0 + 56);
+    EXPECT_EQ(c.box.x1, COL * 80.0 + 24);
+    EXPECT_EQ(c.box.y1, ROW * 80.0 + 24);
+    EXPECT_EQ(c.box.x2, COL * 80.0 + 56);
+    EXPECT_EQ(c.box.y2, ROW * 80.0 + 56);
 }
 
 // ------------------------------------------------------------ path runs
@@ -122,12 +122,12 @@ TEST(WorldCells, SwingingPointsComeBackAfter300Frames) {
         for (int f = 0; f < 150; ++f) world::update_stage_cells();
         EXPECT_EQ(c.x, COL * 80.0 + k.dx);
         EXPECT_EQ(c.y, ROW * 80.0 + k.dy);
-        EXPECT_EQ(c.box_x1, COL * 80.0 + 24 + k.dx);
+        EXPECT_EQ(c.box.x1, COL * 80.0 + 24 + k.dx);
         for (int f = 0; f < 150; ++f) world::update_stage_cells();
         EXPECT_EQ(c.x, COL * 80.0);
         EXPECT_EQ(c.y, ROW * 80.0);
-        EXPECT_EQ(c.box_x1, COL * 80.0 + 24);
-        EXPECT_EQ(c.box_y2, ROW * 80.0 + 56);
+        EXPECT_EQ(c.box.x1, COL * 80.0 + 24);
+        EXPECT_EQ(c.box.y2, ROW * 80.0 + 56);
         EXPECT_EQ(c.timer, 300);
     }
 }

@@ -82,9 +82,9 @@ TEST(WorldCollision, SideAndBoxes) {
     EXPECT_EQ(world::side_of_line(wall, 5, 40), 1);   // right of a top-to-bottom wall
     EXPECT_EQ(world::side_of_line(wall, -5, 40), 0);
 
-    world::Box a{0, 0, 10, 10};
+    core::Box a{0, 0, 10, 10};
     struct Case {
-        world::Box b;
+        core::Box b;
         bool expect;
     };
     const Case cases[] = {
@@ -92,8 +92,8 @@ TEST(WorldCollision, SideAndBoxes) {
         {{0, 10, 10, 20}, false}, {{0, -10, 10, 0}, false}, {{2, 2, 3, 3}, true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(world::boxes_overlap(a, c.b), c.expect) << c.b.x1 << "," << c.b.y1;
-        EXPECT_EQ(world::boxes_overlap(c.b, a), c.expect);
+        EXPECT_EQ(core::boxes_overlap(a, c.b), c.expect) << c.b.x1 << "," << c.b.y1;
+        EXPECT_EQ(core::boxes_overlap(c.b, a), c.expect);
     }
 }
 

@@ -169,10 +169,10 @@ void expect_cell(const StageCell& cell, const ByteCase& e, int column, int row) 
     double bx1 = 0, by1 = 0, bx2 = 0, by2 = 0, bw = 0, bh = 0;
     if (e.box == HOOK) bx1 = x + 24, by1 = y + 24, bx2 = x + 56, by2 = y + 56, bw = bh = 32;
     if (e.box == SPIKES) bx1 = x, by1 = y + 10, bx2 = x + 80, by2 = y + 80, bw = bh = 80;
-    EXPECT_EQ(cell.box_x1, bx1);
-    EXPECT_EQ(cell.box_y1, by1);
-    EXPECT_EQ(cell.box_x2, bx2);
-    EXPECT_EQ(cell.box_y2, by2);
+    EXPECT_EQ(cell.box.x1, bx1);
+    EXPECT_EQ(cell.box.y1, by1);
+    EXPECT_EQ(cell.box.x2, bx2);
+    EXPECT_EQ(cell.box.y2, by2);
     EXPECT_EQ(cell.box_width, bw);
     EXPECT_EQ(cell.box_height, bh);
 }
@@ -218,12 +218,10 @@ TEST(WorldMap, EveryByteOfTheTestMapBecomesItsCell) {
     EXPECT_EQ(s.y, sw_row * 80.0);
     EXPECT_EQ(s.state, 0);
     EXPECT_EQ(s.variant, text[last] == 'y' ? 1 : 0);
-    EXPECT_EQ(s.box_x1, s.x);
-    EXPECT_EQ(s.box_y1, s.y);
-    EXPECT_EQ(s.box_x2, s.x + 80);
-    EXPECT_EQ(s.box_y2, s.y + 80);
-    EXPECT_EQ(s.box_width, 80.0);
-    EXPECT_EQ(s.box_height, 80.0);
+    EXPECT_EQ(s.box.x1, s.x);
+    EXPECT_EQ(s.box.y1, s.y);
+    EXPECT_EQ(s.box.x2, s.x + 80);
+    EXPECT_EQ(s.box.y2, s.y + 80);
 }
 
 TEST(WorldMap, UnlistedBytesAreFiller) {

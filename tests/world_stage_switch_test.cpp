@@ -53,12 +53,12 @@ TEST(WorldStageSwitch, TurnsOnOnlyWithTheAnchorOut) {
     struct Case {
         const char* name;
         int active;
-        world::Box head, action;
+        core::Box head, action;
         int state_before, state_after;
     };
-    const world::Box none{0, 0, 0, 0};
-    const world::Box on_switch{60, 10, 124, 90};  // the switch is (80, 0)-(160, 80)
-    const world::Box touching{160, 0, 200, 80};  // shares an edge only
+    const core::Box none{0, 0, 0, 0};
+    const core::Box on_switch{60, 10, 124, 90};  // the switch is (80, 0)-(160, 80)
+    const core::Box touching{160, 0, 200, 80};  // shares an edge only
     const Case cases[] = {
         {"attack, anchor at rest", 0, none, on_switch, 0, 0},
         {"attack, anchor out", 1, none, on_switch, 0, 1},
@@ -77,15 +77,9 @@ TEST(WorldStageSwitch, TurnsOnOnlyWithTheAnchorOut) {
         world::stage_images.background_in_use = 0;
         player::clear_anchor();
         player::anchor_chain.active = c.active;
-        player::anchor_chain.box_x1 = c.head.x1;
-        player::anchor_chain.box_y1 = c.head.y1;
-        player::anchor_chain.box_x2 = c.head.x2;
-        player::anchor_chain.box_y2 = c.head.y2;
+        player::anchor_chain.box = c.head;
         player::heroine_action = player::HeroineAction{};
-        player::heroine_action.box_x1 = c.action.x1;
-        player::heroine_action.box_y1 = c.action.y1;
-        player::heroine_action.box_x2 = c.action.x2;
-        player::heroine_action.box_y2 = c.action.y2;
+        player::heroine_action.box = c.action;
         app::stage_switch_test();
         EXPECT_EQ(s.state, c.state_after);
         bool turned = c.state_before == 0 && c.state_after == 1;

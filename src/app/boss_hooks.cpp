@@ -5,6 +5,7 @@
 #include "boss/boss.h"
 #include "boss/bullets.h"
 #include "core/camera.h"
+#include "core/cell_behaviours.h"
 #include "core/game_flow.h"
 #include "core/sounds.h"
 #include "effects/effects.h"
@@ -15,6 +16,7 @@
 #include "world/map.h"
 
 #include <type_traits>
+#include <iterator>
 
 namespace app {
 
@@ -162,37 +164,33 @@ constexpr int BLOCKS_STRIKE_FROM = 400;
 constexpr int BLOCK_BOLT = 430;    // block i is struck at 430 + 200 i ...
 constexpr int BLOCK_VANISH = 490;  // ... and vanishes at 490 + 200 i
 constexpr int BLOCK_SPACING = 200;
-constexpr double HOOK_INSET = 24, HOOK_SIZE = 32;  // hook box inside the 80-pixel block
 constexpr int BLOCK_FIRST_IMAGE = 25;              // one of the three drone pictures
 constexpr int BLOCK_IMAGE_CHOICES = 2;
-constexpr int SOUND_BLOCKS_APPEAR = 35;
 
 struct BlockPoint {
     double x, y;
 };
 // Five layouts of the five blocks, one chosen at random each cycle.
-constexpr BlockPoint BLOCK_LAYOUTS[BLOCK_PATTERNS][BLOCKS] = {
+constexpr BlockPoint BLOCK_LAYOUTS[][BLOCKS] = {
     {{160, 1040}, {400, 880}, {460, 560}, {720, 640}, {800, 400}},
     {{880, 960}, {800, 640}, {480, 480}, {320, 320}, {720, 320}},
     {{400, 960}, {720, 960}, {480, 640}, {640, 640}, {560, 320}},
     {{160, 960}, {240, 640}, {320, 320}, {560, 640}, {640, 320}},
     {{160, 960}, {320, 720}, {720, 720}, {720, 480}, {640, 240}},
 };
+static_assert(std::size(BLOCK_LAYOUTS) == BLOCK_PATTERNS);
 
 // Block d becomes a fixed anchor point at p.
 void place_block(int d, const BlockPoint& p) {
     world::StageCell& c = world::cell_at(BLOCK_FIRST_COLUMN + d, BLOCK_ROW);
     c.x = p.x;
     c.y = p.y;
-    c.box_x1 = p.x + HOOK_INSET;
-    c.box_y1 = p.y + HOOK_INSET;
-    c.box_x2 = p.x + HOOK_INSET + HOOK_SIZE;
-    c.box_y2 = p.y + HOOK_INSET + HOOK_SIZE;
-    c.box_width = c.box_height = HOOK_SIZE;
+    c.box = core::moved_box(world::HOOK_BOX, p.x, p.y);
+    c.box_width = c.box_height = world::HOOK_BOX_SIZE;
     c.present = 1;
     c.running = 1;
     c.kind = world::KIND_FIXED_POINT;
-    c.behaviour = 0;
+    c.behaviour = core::BEHAVIOUR_STILL;
     c.image = BLOCK_FIRST_IMAGE + platform::random_int(BLOCK_IMAGE_CHOICES);
     effects::spawn_cell_sparkles(BLOCK_FIRST_COLUMN + d);
 }
@@ -219,7 +217,7 @@ void storm_throne(int f) {
     if (t == BLOCKS_APPEAR) {
         const BlockPoint* layout = BLOCK_LAYOUTS[platform::random_int(BLOCK_PATTERNS - 1)];
         for (int d = 0; d < BLOCKS; ++d) place_block(d, layout[d]);
-        core::request_sound_effect(SOUND_BLOCKS_APPEAR);
+        core::request_sound_effect(core::SOUND_BLOCKS);
     }
     if (t < BLOCKS_STRIKE_FROM) return;
     for (int i = 0; i < BLOCKS; ++i) {
@@ -229,13 +227,14 @@ void storm_throne(int f) {
 }
 
 using ArenaHook = void (*)(int f);
-constexpr ArenaHook ARENA_HOOKS[STAGE_COUNT] = {
+constexpr ArenaHook ARENA_HOOKS[] = {
     tower_top,     // 0 Tarr's tower top: the banner at once
     crane_climb,   // 1 the crane climb with the scrolling screen
     rail_race,     // 2 the rail race's opening
     ember_spire,   // 3 the spire's countdown and embers
     storm_throne,  // 4 the vanishing anchor blocks
 };
+static_assert(std::size(ARENA_HOOKS) == STAGE_COUNT);
 
 template <int S>
 void boss_hook() {
@@ -244,7 +243,6 @@ void boss_hook() {
 
 // ------------------------------------------------------------ end tests
 
-constexpr int SOUND_BOSS_BURST = 16;
 constexpr int DEFEAT_BURST_FRAME = 1;
 constexpr int DEFEAT_SOUND_FROM = 2, DEFEAT_SOUND_TO = 99, DEFEAT_SOUND_PERIOD = 10;
 constexpr int DEFEAT_END_AFTER = 300;
@@ -261,7 +259,7 @@ int boss_beaten() {
         return 0;
     }
     if (t >= DEFEAT_SOUND_FROM && t <= DEFEAT_SOUND_TO && t % DEFEAT_SOUND_PERIOD == 0)
-        core::request_sound_effect(SOUND_BOSS_BURST);
+        core::request_sound_effect(core::SOUND_ENEMY_DEFEAT);
     return t > DEFEAT_END_AFTER ? 1 : 0;
 }
 
@@ -277,9 +275,9 @@ int goal_zone_reached() { return inside(player::heroine.x, player::heroine.y, 19
 
 }  // namespace
 
-const StageHook boss_frame_hook[STAGE_COUNT] = {boss_hook<0>, boss_hook<1>, boss_hook<2>, boss_hook<3>,
-                                                boss_hook<4>};
-const DoneTest boss_done_test[STAGE_COUNT] = {boss_beaten, climb_finished, goal_zone_reached, boss_beaten,
-                                              boss_beaten};
+const StageHook boss_frame_hook[] = {boss_hook<0>, boss_hook<1>, boss_hook<2>, boss_hook<3>, boss_hook<4>};
+static_assert(std::size(boss_frame_hook) == STAGE_COUNT);
+const DoneTest boss_done_test[] = {boss_beaten, climb_finished, goal_zone_reached, boss_beaten, boss_beaten};
+static_assert(std::size(boss_done_test) == STAGE_COUNT);
 
 }  // namespace app

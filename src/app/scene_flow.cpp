@@ -68,7 +68,7 @@ void scene_new_game() {
     player::clear_anchor();
     core::flow.stage_index = 0;
     core::flow.boss_phase = 0;
-    core::music_state = 0;
+    core::music_state = core::MUSIC_WAIT_FOR_LOGO;
     core::flow.fade_level = 0;
     core::flow.scene = core::SCENE_TO_LOGO;
 }

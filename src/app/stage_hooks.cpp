@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <type_traits>
+#include <iterator>
 
 namespace app {
 
@@ -50,7 +51,7 @@ struct StagePictures {
 };
 static_assert(std::is_trivially_copyable_v<StagePictures>);
 
-constexpr StagePictures STAGE_PICTURES[STAGE_COUNT] = {
+constexpr StagePictures STAGE_PICTURES[] = {
     {"dat/img/stage1/stage1.dat",
      {"dat/img/stage1/block01.dat", "dat/img/stage1/block02.dat", "dat/img/stage1/block03.dat"},
      // The Old Tower also loads the spike picture, so that its spikes can be seen.
@@ -68,6 +69,7 @@ constexpr StagePictures STAGE_PICTURES[STAGE_COUNT] = {
      {"dat/img/stage4/block01.dat", "dat/img/stage4/block02.dat", "dat/img/stage4/block03.dat"},
      "dat/img/stage1/anchor_point2.dat", "dat/img/stage1/block4.dat", false, true, false, 0, 0},
 };
+static_assert(std::size(STAGE_PICTURES) == STAGE_COUNT);
 
 constexpr const char* UFO_FILES[world::UFO_ANIMATIONS] = {
     "dat/img/stage4/ufo01.dat", "dat/img/stage4/ufo02.dat", "dat/img/stage4/ufo03.dat"};
@@ -159,6 +161,7 @@ void set_background_size(int w, int h) {
 // Puts the heroine at the respawn point and sets the stage's values.
 template <int S>
 void start() {
+    static_assert(S >= 0 && S < std::ssize(STAGE_STARTS));
     const StageStart& s = STAGE_STARTS[S];
     player::Heroine& h = player::heroine;
     h.x = h.respawn_x;
@@ -188,13 +191,14 @@ static_assert(std::is_trivially_copyable_v<ArenaStart>);
 
 // Arena 3's boss hook holds the heroine at (880, 3840) and sets the camera
 // from the first frame on; she starts there, with the camera around her.
-constexpr ArenaStart ARENA_STARTS[STAGE_COUNT] = {
+constexpr ArenaStart ARENA_STARTS[] = {
     {200, 720, 10000, 10000, 300, 800, 600, 0, 240, 0},
     {320, 6240, 10000, 10000, 300, 800, 580, 0, 5760, 1},
     {739, 480, 30000, 30000, 300, 1600, 580, 0, 0, 0},
     {880, 3840, 30000, 30000, 120, 1600, 700, 480, 3360, 0},
     {560, 1200, 30000, 30000, 300, 1000, 700, 0, 720, 0},
 };
+static_assert(std::size(ARENA_STARTS) == STAGE_COUNT);
 
 template <int S>
 void arena() {
@@ -218,27 +222,26 @@ constexpr int SWITCH_DELAY = 19;  // frame on which a turned switch takes effect
 constexpr int SWITCH_SHAKE_STRENGTH = 5;
 constexpr int SWITCH_SHAKE_FRAMES = 120;
 
-world::Box action_box() {
-    const player::HeroineAction& a = player::heroine_action;
-    return world::Box{a.box_x1, a.box_y1, a.box_x2, a.box_y2};
-}
 
 }  // namespace
 
-const StageHook load_stage_images[STAGE_COUNT] = {load_images<0>, load_images<1>, load_images<2>, load_images<3>,
-                                                  load_images<4>};
-const StageHook start_stage[STAGE_COUNT] = {start<0>, start<1>, start<2>, start<3>, start<0>};
-const StageHook set_up_boss_arena[STAGE_COUNT] = {arena<0>, arena<1>, arena<2>, arena<3>, arena<4>};
-const StageHook stage_frame_hook[STAGE_COUNT] = {nothing, nothing, nothing, embers, nothing};
+const StageHook load_stage_images[] = {load_images<0>, load_images<1>, load_images<2>, load_images<3>,
+                                       load_images<4>};
+static_assert(std::size(load_stage_images) == STAGE_COUNT);
+const StageHook start_stage[] = {start<0>, start<1>, start<2>, start<3>, start<0>};
+static_assert(std::size(start_stage) == STAGE_COUNT);
+const StageHook set_up_boss_arena[] = {arena<0>, arena<1>, arena<2>, arena<3>, arena<4>};
+static_assert(std::size(set_up_boss_arena) == STAGE_COUNT);
+const StageHook stage_frame_hook[] = {nothing, nothing, nothing, embers, nothing};
+static_assert(std::size(stage_frame_hook) == STAGE_COUNT);
 
 // Stage play, after the switch step: a waiting switch turns on when the
 // anchor head or the heroine's action box touches it while the anchor is out.
 void stage_switch_test() {
     world::StageSwitch& s = world::stage_switch;
     if (s.state != 0 || player::anchor_active() <= 0) return;
-    world::Box target{s.box_x1, s.box_y1, s.box_x2, s.box_y2};
     bool touched =
-        world::boxes_overlap(player::anchor_head_box(), target) || world::boxes_overlap(action_box(), target);
+        core::boxes_overlap(player::anchor_head_box(), s.box) || core::boxes_overlap(player::heroine_action.box, s.box);
     if (!touched) return;
     core::request_sound_effect(core::SOUND_SWITCH);
     s.frame = 0;

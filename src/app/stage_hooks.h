@@ -9,13 +9,14 @@ constexpr int STAGE_COUNT = 5;
 using StageHook = void (*)();
 using DoneTest = int (*)();
 
-extern const StageHook load_stage_images[STAGE_COUNT];
-extern const StageHook start_stage[STAGE_COUNT];
-extern const StageHook set_up_boss_arena[STAGE_COUNT];
-extern const StageHook stage_frame_hook[STAGE_COUNT];
+// STAGE_COUNT rows each, checked where they are defined.
+extern const StageHook load_stage_images[];
+extern const StageHook start_stage[];
+extern const StageHook set_up_boss_arena[];
+extern const StageHook stage_frame_hook[];
 // The arena hooks and end tests live in boss_hooks.cpp.
-extern const StageHook boss_frame_hook[STAGE_COUNT];
-extern const DoneTest boss_done_test[STAGE_COUNT];
+extern const StageHook boss_frame_hook[];
+extern const DoneTest boss_done_test[];
 
 // Turns the switch on when the anchor head or the action box touches it.
 void stage_switch_test();

@@ -60,7 +60,7 @@ using MusicRow = bool (*)(int scene);
 bool wait_for_logo(int scene) {
     if (scene != core::SCENE_LOGO) return false;
     switch_music("ttl", 0);
-    core::music_state = 1;
+    core::music_state = core::MUSIC_TITLE_LOADED;
     return true;
 }
 
@@ -68,7 +68,7 @@ bool wait_for_logo(int scene) {
 bool wait_for_title(int scene) {
     if (scene != core::SCENE_TITLE) return false;
     start_music();
-    core::music_state = 2;
+    core::music_state = core::MUSIC_WAIT_FOR_STORY;
     return true;
 }
 
@@ -82,7 +82,7 @@ bool wait_for_story(int scene) {
     } else {
         switch_music("avg", 0);
     }
-    core::music_state = 3;
+    core::music_state = core::MUSIC_STORY_LOADED;
     return true;
 }
 
@@ -92,19 +92,19 @@ bool story_music_loaded(int scene) {
     if (scene == core::SCENE_STORY_BEFORE_STAGE || scene == core::SCENE_STORY_AFTER_BOSS) {
         start_music();
         if (stage == LAST_STAGE_WITH_STAGE_PART) {
-            core::music_state = 2;
+            core::music_state = core::MUSIC_WAIT_FOR_STORY;
             return false;
         }
-        core::music_state = 4;
+        core::music_state = core::MUSIC_STAGE_RESTART;
         return true;
     }
     if (scene != core::SCENE_STORY_BEFORE_BOSS) return false;
     if (stage != LAST_STAGE) {
         start_music();
-        core::music_state = 8;
+        core::music_state = core::MUSIC_BOSS_RESTART;
     } else if (core::Attack() != 0 || core::Anchor() != 0) {
         start_music();
-        core::music_state = 17;
+        core::music_state = core::MUSIC_LAST_BOSS_PLAYING;
     }
     return false;
 }
@@ -113,7 +113,7 @@ bool story_music_loaded(int scene) {
 bool wait_for_stage_start(int scene) {
     if (scene != core::SCENE_STAGE_START) return false;
     switch_music("stg", 0);
-    core::music_state = 5;
+    core::music_state = core::MUSIC_STAGE_LOADED;
     return true;
 }
 
@@ -121,7 +121,7 @@ bool wait_for_stage_start(int scene) {
 bool stage_music_loaded(int scene) {
     if (scene != core::SCENE_STAGE_PLAY || core::flow.scene_frame < STAGE_MUSIC_DELAY) return false;
     start_music();
-    core::music_state = 6;
+    core::music_state = core::MUSIC_STAGE_PLAYING;
     return true;
 }
 
@@ -129,12 +129,12 @@ bool stage_music_loaded(int scene) {
 bool stage_music_playing(int scene) {
     if (scene == core::SCENE_STAGE_PLAY && time_runs_low()) {
         switch_music("lmt", 0);
-        core::music_state = 7;
+        core::music_state = core::MUSIC_HURRY_LOADED;
         return true;
     }
     if (scene == core::SCENE_STORY_BEFORE_BOSS_LOAD) {
         switch_music("avg", 0);
-        core::music_state = 3;
+        core::music_state = core::MUSIC_STORY_LOADED;
     }
     return false;
 }
@@ -143,7 +143,7 @@ bool stage_music_playing(int scene) {
 bool hurry_music_loaded(int scene) {
     if (scene != core::SCENE_STAGE_PLAY || !time_runs_low()) return false;
     start_music();
-    core::music_state = 2;
+    core::music_state = core::MUSIC_WAIT_FOR_STORY;
     return false;
 }
 
@@ -151,7 +151,7 @@ bool hurry_music_loaded(int scene) {
 bool wait_for_boss_start(int scene) {
     if (scene != core::SCENE_BOSS_START) return false;
     switch_music("boss", core::flow.stage_index);
-    core::music_state = 9;
+    core::music_state = core::MUSIC_BOSS_LOADED;
     return true;
 }
 
@@ -159,7 +159,8 @@ bool wait_for_boss_start(int scene) {
 bool boss_music_loaded(int scene) {
     if (scene != core::SCENE_BOSS_PLAY) return false;
     start_music();
-    core::music_state = core::flow.stage_index == LAST_STAGE ? 17 : 2;
+    core::music_state =
+        core::flow.stage_index == LAST_STAGE ? core::MUSIC_LAST_BOSS_PLAYING : core::MUSIC_WAIT_FOR_STORY;
     return false;
 }
 
@@ -170,7 +171,7 @@ bool unused_state(int) { return false; }
 bool wait_for_ending(int scene) {
     if (scene != core::SCENE_ENDING_LOAD) return false;
     switch_music("end", 0);
-    core::music_state = 18;
+    core::music_state = core::MUSIC_ENDING_LOADED;
     return true;
 }
 
@@ -178,7 +179,7 @@ bool wait_for_ending(int scene) {
 bool ending_music_loaded(int scene) {
     if (scene != core::SCENE_ENDING_STORY) return false;
     start_music();
-    core::music_state = 0;
+    core::music_state = core::MUSIC_WAIT_FOR_LOGO;
     return false;
 }
 

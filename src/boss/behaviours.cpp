@@ -8,14 +8,17 @@
 #include "platform/platform.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace boss {
 
-const Waypoint BOSS0_WAYPOINTS[WAYPOINT_COUNT] = {{200, 90}, {615, 90}, {1060, 90}, {625, 350}};
-const Waypoint BOSS4_WAYPOINTS[WAYPOINT_COUNT] = {{572, 121}, {286, 558}, {200, 160}, {1000, 141}};
+const Waypoint BOSS0_WAYPOINTS[] = {{200, 90}, {615, 90}, {1060, 90}, {625, 350}};
+static_assert(std::size(BOSS0_WAYPOINTS) == WAYPOINT_COUNT);
+const Waypoint BOSS4_WAYPOINTS[] = {{572, 121}, {286, 558}, {200, 160}, {1000, 141}};
+static_assert(std::size(BOSS4_WAYPOINTS) == WAYPOINT_COUNT);
 
 // The course after the drop: from each frame on, the velocity is set.
-const CourseLeg BOSS2_COURSE[COURSE_LEGS] = {
+const CourseLeg BOSS2_COURSE[] = {
     {470, 9.23076923076923, 0.9230769230769231},     // onto the first rail
     {730, 12, 0.26666666666666666},                  // the long straight
     {1030, 8, 0.2857142857142857},                   // through the narrows
@@ -27,13 +30,13 @@ const CourseLeg BOSS2_COURSE[COURSE_LEGS] = {
     {2230, 8, 1.2},                                  // down to the goal
     {2430, 0, 0},                                    // arrived: the race is over
 };
+static_assert(std::size(BOSS2_COURSE) == COURSE_LEGS);
 
 
 namespace {
 
 using Behaviour = void (*)(const FightFrame& frame);
 
-constexpr int SOUND_CHARGE = 18;
 
 // Starts a move of `duration` frames unless one runs.
 void start_move(int id, int duration) {
@@ -83,7 +86,7 @@ void tarr(const FightFrame&) {
         if (f < BOSS0_TURN_UNTIL) r.facing = static_cast<uint8_t>(heroine_is_right_of_boss());
         if (f == BOSS0_CHARGE && r.state == BOSS_FIGHTING) {
             effects::start_charge_emitter(effect_targets());
-            core::request_sound_effect(SOUND_CHARGE);
+            core::request_sound_effect(core::SOUND_CHARGE);
         }
         if (f == BOSS0_FIRE) {
             effects::spawn_boss_beams(effect_targets());
@@ -114,7 +117,6 @@ constexpr double BOSS1_BRAKE = 0.15;      // added to vy each braking frame
 constexpr double BOSS1_TOP_BOB = 2, BOSS1_TOP_BOB_STEP = 0.052359877166666666;  // one bob per 120 frames
 constexpr double BOSS1_HOVER_BOB = 3, BOSS1_HOVER_BOB_STEP = 0.10471975433333333;  // one bob per 60 frames
 constexpr int BOSS1_SETTLE = 20;          // state timer below this: she sinks at 1 px a frame
-constexpr int SOUND_LEAP = 23;
 
 // Move A: zigzag leaps up the crane, left then right; once above the top
 // she bobs there and the race is lost for the heroine.
@@ -133,7 +135,7 @@ void jossa_climb(const FightFrame& frame) {
         const int half = f % BOSS1_HALF;
         const bool right = f >= BOSS1_HALF;
         if (half < BOSS1_LEAP) {
-            if (half == 0) core::request_sound_effect(SOUND_LEAP);
+            if (half == 0) core::request_sound_effect(core::SOUND_LEAP);
             r.pose = POSE_LEAP;
             r.vx = right ? BOSS1_LEAP_VX : -BOSS1_LEAP_VX;
             r.facing = right ? 1 : 0;
@@ -216,8 +218,6 @@ constexpr int BOSS3_RELEASE = 180;     // the swarm starts
 constexpr int BOSS3_CAST_UNTIL = 500;
 constexpr int SWARM_PATTERN = 4;
 constexpr int SWARM_PATTERN_LENGTH = 500;
-constexpr int SOUND_GATHER = 27;
-constexpr int SOUND_RELEASE = 29;
 
 // Charge and orbit: she gathers her orbs for 150 frames, then sends the
 // swarm out for 500; always hittable, never moving.
@@ -234,10 +234,10 @@ void quo(const FightFrame&) {
         r.pose = POSE_GATHER;
         if (f == BOSS3_CHARGE) {
             effects::start_charge_emitter(effect_targets());
-            core::request_sound_effect(SOUND_GATHER);
+            core::request_sound_effect(core::SOUND_GATHER);
         }
     } else if (f == BOSS3_RELEASE) {
-        core::request_sound_effect(SOUND_RELEASE);
+        core::request_sound_effect(core::SOUND_RELEASE);
         start_attack_pattern(SWARM_PATTERN, SWARM_PATTERN_LENGTH);
         r.pose = POSE_CAST;
     } else if (f < BOSS3_CAST_UNTIL) {
@@ -284,7 +284,7 @@ void storm_ruler(const FightFrame&) {
         r.vulnerable = 0;
     } else if (f == BOSS4_CHARGE) {
         effects::start_charge_emitter(effect_targets());
-        core::request_sound_effect(SOUND_CHARGE);
+        core::request_sound_effect(core::SOUND_CHARGE);
     } else if (f == BOSS4_RISE) {
         r.pose = POSE_MOVE;
         const Waypoint& w = BOSS4_WAYPOINTS[platform::random_int(WAYPOINT_COUNT - 1)];

@@ -23,8 +23,6 @@ MoveState move_state;
 
 namespace {
 
-constexpr int SOUND_BOSS_HIT = 14;
-constexpr int SOUND_BOSS_BURST = 16;
 
 constexpr int RECOVERY_FRAMES = 120;  // blinking and unhittable after a hit
 constexpr double GRAVITY = 0.5;
@@ -64,16 +62,15 @@ static_assert(sizeof SET_UPS / sizeof SET_UPS[0] == BOSS_STAGE_COUNT);
 world::CollisionCircle probe(double x, double y) { return world::CollisionCircle{x, y, PROBE_RADIUS, 0.0}; }
 
 // Strict overlap of a box with the hurt box.
-bool hurt_box_overlaps(const world::Box& b) {
-    const BossRecord& r = boss_record;
-    return world::boxes_overlap(world::Box{r.box_left, r.box_top, r.box_right, r.box_bottom}, b);
+bool hurt_box_overlaps(const core::Box& b) {
+    return core::boxes_overlap(boss_record.box, b);
 }
 
 // A hit of any kind: the flash, the sound, and BOSS_HIT from this frame.
 void register_hit() {
     BossRecord& r = boss_record;
     effects::spawn_boss_hit_flash(effect_targets());
-    core::request_sound_effect(SOUND_BOSS_HIT);
+    core::request_sound_effect(core::SOUND_ENEMY_HIT);
     r.state = BOSS_HIT;
     r.state_timer = 0;
 }
@@ -157,10 +154,7 @@ void update_boss_motion(const FightFrame& frame) {
 void update_boss_boxes() {
     BossRecord& r = boss_record;
     if (r.state <= 0) return;
-    r.box_left = r.x - r.width / 2;
-    r.box_top = r.y - BOX_ABOVE;
-    r.box_right = r.x + r.width / 2;
-    r.box_bottom = r.y + BOX_BELOW;
+    r.box = core::Box{r.x - r.width / 2, r.y - BOX_ABOVE, r.x + r.width / 2, r.y + BOX_BELOW};
     r.probe_left = probe(r.x - PROBE_SIDE, r.y + PROBE_BELOW);
     r.probe_right = probe(r.x + PROBE_SIDE, r.y + PROBE_BELOW);
 }
@@ -172,7 +166,7 @@ void apply_boss_damage() {
     BossRecord& r = boss_record;
     if (r.state != BOSS_FIGHTING || r.vulnerable != 1) return;
     const player::HeroineAction& a = player::heroine_action;
-    if (a.busy > 0 && hurt_box_overlaps(world::Box{a.box_x1, a.box_y1, a.box_x2, a.box_y2})) {
+    if (a.busy > 0 && hurt_box_overlaps(a.box)) {
         register_hit();
         r.hp -= 1;
         player::clear_attack_box();
@@ -184,7 +178,7 @@ void apply_boss_damage() {
         c.phase = player::ANCHOR_RETURNING;
     }
     for (player::HeroineParticle& p : player::sparks) {
-        if (p.active == 0 || !hurt_box_overlaps(world::Box{p.box_x1, p.box_y1, p.box_x2, p.box_y2})) continue;
+        if (p.active == 0 || !hurt_box_overlaps(p.box)) continue;
         register_hit();
         r.hp = static_cast<int>(std::trunc(r.hp - SPARK_HIT));
         p.active = 0;
@@ -212,7 +206,7 @@ void run_boss_defeat() {
         clear_boss_bullet_block();
     }
     if (t >= DEFEAT_SOUND_FROM && t < DEFEAT_SOUND_UNTIL && t % DEFEAT_SOUND_PERIOD == 0)
-        core::request_sound_effect(SOUND_BOSS_BURST);
+        core::request_sound_effect(core::SOUND_ENEMY_DEFEAT);
 }
 
 void update_boss(const FightFrame& frame) {

@@ -2,6 +2,7 @@
 // defeat sequence and the drawing of the boss by pose.
 #pragma once
 
+#include "core/box.h"
 #include "effects/effects.h"
 #include "world/collision.h"
 
@@ -34,7 +35,7 @@ struct BossRecord {
     int state;                                      // BossState
     double x, y;                                    // centre, world pixels
     double vx, vy;                                  // added at the end of every motion step
-    double box_left, box_top, box_right, box_bottom;  // hurt box, recomputed every frame
+    core::Box box;                                  // hurt box, recomputed every frame
     double width;                                   // width of the hurt box
     world::CollisionCircle probe_left, probe_right;  // foot probes for the map contact
     uint8_t facing;      // 1 facing right (pictures face left and are mirrored)

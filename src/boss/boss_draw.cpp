@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 
 #include <type_traits>
+#include <iterator>
 
 namespace boss {
 
@@ -51,7 +52,7 @@ struct StagePictures {
 };
 static_assert(std::is_trivially_copyable_v<StagePictures>);
 
-constexpr StagePictures STAGE_FILES[BOSS_STAGE_COUNT] = {
+constexpr StagePictures STAGE_FILES[] = {
     {{"dat/img/stage1/c00.dat", "dat/img/stage1/c03.dat", "dat/img/stage1/c04.dat", "dat/img/stage1/c06.dat",
       nullptr},
      false},
@@ -60,6 +61,7 @@ constexpr StagePictures STAGE_FILES[BOSS_STAGE_COUNT] = {
     {{nullptr, nullptr, nullptr, "dat/img/stage4/r01.dat", "dat/img/stage4/r00.dat"}, true},
     {{nullptr, "dat/img/stage5/e00.dat", nullptr, "dat/img/stage5/e01.dat", nullptr}, true},
 };
+static_assert(std::size(STAGE_FILES) == BOSS_STAGE_COUNT);
 
 const PoseRow* pose_row(int pose) {
     for (const PoseRow& row : POSES)

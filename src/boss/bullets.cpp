@@ -22,35 +22,32 @@ int bullet_frames[BULLET_FRAME_COUNT] = {-1, -1, -1, -1};
 
 namespace {
 
-constexpr int SOUND_STRIKE = 10;
 constexpr double OFF_MAP_MARGIN = 400.0;  // removed this far outside the map
 
 bool bullet_in_use(const BossBullet& b) { return b.active != BULLET_FREE; }
 
-world::Box bullet_box(const BossBullet& b) { return world::Box{b.box_left, b.box_top, b.box_right, b.box_bottom}; }
-
 void strike(BossBullet& b) {
     b.bullet_hp -= 1;
-    core::request_sound_effect(SOUND_STRIKE);
+    core::request_sound_effect(core::SOUND_HURT);
     b.active = BULLET_STRUCK;
 }
 
 // The attack box, the anchor head and every spark, one after the other.
 void break_one(BossBullet& b) {
-    const world::Box box = bullet_box(b);
+    const core::Box box = b.box;
     const player::HeroineAction& a = player::heroine_action;
-    if (a.busy > 0 && world::boxes_overlap(world::Box{a.box_x1, a.box_y1, a.box_x2, a.box_y2}, box)) {
+    if (a.busy > 0 && core::boxes_overlap(a.box, box)) {
         strike(b);
         player::clear_attack_box();
     }
     player::AnchorChain& c = player::anchor_chain;
-    if (c.active > 0 && world::boxes_overlap(player::anchor_head_box(), box)) {
+    if (c.active > 0 && core::boxes_overlap(player::anchor_head_box(), box)) {
         strike(b);
         c.phase = player::ANCHOR_RETURNING;
         player::clear_anchor_head_box();
     }
     for (player::HeroineParticle& p : player::sparks) {
-        if (p.active == 0 || !world::boxes_overlap(world::Box{p.box_x1, p.box_y1, p.box_x2, p.box_y2}, box)) continue;
+        if (p.active == 0 || !core::boxes_overlap(p.box, box)) continue;
         strike(b);
         p.active = 0;
     }
@@ -64,10 +61,7 @@ bool off_map(const BossBullet& b) {
 void step_one(BossBullet& b) {
     b.x += std::cos(b.angle) * b.speed + b.vx;
     b.y += std::sin(b.angle) * b.speed + b.vy;
-    b.box_left = b.x - b.width / 2;
-    b.box_top = b.y - b.height / 2;
-    b.box_right = b.x + b.width / 2;
-    b.box_bottom = b.y + b.height / 2;
+    b.box = core::box_around(b.x, b.y, b.width, b.height);
     if (off_map(b) && b.remove_off_map == 1) b.active = BULLET_FREE;
     if (b.age > b.life) b.active = BULLET_FREE;
     if (b.bullet_hp < 0) b.active = BULLET_BREAKING;
@@ -118,11 +112,11 @@ void draw_boss_bullets() {
 
 int active_boss_bullet_count() { return core::count_in_use(bullet_block.bullets, bullet_in_use); }
 
-bool read_live_bullet(int slot, world::Box* box, int* damage) {
+bool read_live_bullet(int slot, core::Box* box, int* damage) {
     if (slot < 0 || slot >= BOSS_BULLET_COUNT) return false;
     const BossBullet& b = bullet_block.bullets[slot];
     if (b.active <= 0) return false;
-    *box = bullet_box(b);
+    *box = b.box;
     *damage = b.damage;
     return true;
 }

@@ -2,7 +2,7 @@
 // state at its head, the per-frame steps and the drawing.
 #pragma once
 
-#include "world/collision.h"
+#include "core/box.h"
 
 #include <cstdint>
 #include <type_traits>
@@ -59,8 +59,8 @@ struct BossBullet {
     uint8_t remove_off_map;  // 1: removed when far outside the map
     double x, y;
     double vx, vy;  // extra velocity
-    double box_left, box_top, box_right, box_bottom;
-    double width, height;
+    core::Box box;          // hurts the heroine; rebuilt around the centre every step
+    double width, height;   // its size
 };
 static_assert(std::is_trivially_copyable_v<BossBullet>);
 
@@ -89,7 +89,7 @@ void draw_boss_bullets();
 int active_boss_bullet_count();
 // The heroine's damage test reads the bullets through this: true for a live
 // bullet (active above 0), with its box and damage.
-bool read_live_bullet(int slot, world::Box* box, int* damage);
+bool read_live_bullet(int slot, core::Box* box, int* damage);
 
 // Starts a pattern unless one runs (a running pattern is never replaced).
 void start_attack_pattern(int pattern, int duration);

@@ -93,8 +93,6 @@ constexpr int SWARM_LOOP_FRAMES = 30;
 constexpr double SWARM_SCATTER = 10;     // kick of up to 10 px a frame either way
 constexpr double SWARM_HOMING = 10;      // closes a tenth of the way each frame
 constexpr double SWARM_ARRIVED = 900;    // squared: within 30 px of the target it goes
-constexpr int SOUND_SCATTER = 19;
-constexpr int SOUND_ARRIVED = 28;
 
 // One orb of group n, arm i of its cross.
 void swarm_orb(int n, int i) {
@@ -143,7 +141,7 @@ void steer_orb(const PatternState& p, BossBullet& b) {
     } else if (a == SWARM_SCATTER_AGE) {
         b.vx = swarm_kick();
         b.vy = swarm_kick();
-        core::request_sound_effect(SOUND_SCATTER);
+        core::request_sound_effect(core::SOUND_SCATTER);
     } else {
         b.angle = g;
         b.vx = SWARM_LOOP_SPEED * std::cos(g) + (p.target_x - b.x) / SWARM_HOMING;
@@ -151,7 +149,7 @@ void steer_orb(const PatternState& p, BossBullet& b) {
         const double dx = p.target_x - b.x, dy = p.target_y - b.y;
         if (dy * dy + dx * dx < SWARM_ARRIVED) {
             b.active = BULLET_FREE;
-            core::request_sound_effect(SOUND_ARRIVED);
+            core::request_sound_effect(core::SOUND_ARRIVED);
         }
     }
 }
@@ -195,8 +193,6 @@ constexpr int STRIKE_CLOSE = 90;              // ... and closes by its life's en
 constexpr double STRIKE_WIDTH = 100, STRIKE_HEIGHT = 2000;
 constexpr double STRIKE_WIDTH_STEP = 3.3333333333333335;  // 100 px over 30 frames
 constexpr int STRIKE_SHAKE_STRENGTH = 3, STRIKE_SHAKE_FRAMES = 90;
-constexpr int SOUND_STRIKE_CALL = 33;
-constexpr int SOUND_THUNDER = 30, SOUND_CRACKLE = 34;
 
 // One lightning strike rooted at (x, 300). The slot may have held an earlier
 // strike: its age starts again at 0, or the new strike would outlive its
@@ -220,7 +216,7 @@ void lightning_strike(double x, int damage) {
     b.width = b.height = 0.0;
     b.scale = 1.0;
     effects::start_bolt_emitter(b.x, b.y);
-    core::request_sound_effect(SOUND_STRIKE_CALL);
+    core::request_sound_effect(core::SOUND_STRIKE_CALL);
 }
 
 // The column of a strike by its age: a single point until age 30, then 2000
@@ -230,8 +226,8 @@ void shape_strike(BossBullet& b) {
     if (a >= 1 && a < STRIKE_OPEN) b.width = 0.0;
     if (a == STRIKE_OPEN) {
         core::start_screen_shake(STRIKE_SHAKE_STRENGTH, STRIKE_SHAKE_FRAMES);
-        core::request_sound_effect(SOUND_THUNDER);
-        core::request_sound_effect(SOUND_CRACKLE);
+        core::request_sound_effect(core::SOUND_THUNDER);
+        core::request_sound_effect(core::SOUND_CRACKLE);
     }
     if (a >= STRIKE_OPEN && a < STRIKE_FULL) {
         b.width += STRIKE_WIDTH_STEP;

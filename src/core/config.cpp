@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace core {
 
@@ -63,7 +64,8 @@ static_assert(sizeof FIELDS / sizeof FIELDS[0] == FIELD_COUNT);
 
 // The shipped values in file order (content/config/config.cfg.in; a test
 // keeps the two equal).
-constexpr int SHIPPED_VALUES[FIELD_COUNT] = {0, 1, 2, 3, 6, 4, 5, 11, 7, 4, 4};
+constexpr int SHIPPED_VALUES[] = {0, 1, 2, 3, 6, 4, 5, 11, 7, 4, 4};
+static_assert(std::size(SHIPPED_VALUES) == FIELD_COUNT);
 
 void store_field(int i, int value) {
     const Field& f = FIELDS[i];

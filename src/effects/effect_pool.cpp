@@ -144,6 +144,7 @@ constexpr double ORB_TARGET_X = 910.0;  // screen point the orbs are pulled to
 constexpr double ORB_TARGET_Y = 280.0;
 constexpr double ORB_DIVISOR_STEP = 4.0;
 constexpr int ORB_LIGHT_FRAMES = 3;
+constexpr core::Box TIME_DISPLAY_REGION{820, 120, 963, 440};  // an orb whose box touches it arrives
 
 // Pulled ever harder toward the time display; adds time when its catch box
 // reaches the region around it. An orb whose divisor is no longer positive
@@ -157,11 +158,8 @@ bool time_orb(EffectSlot& e, int a) {
     e.blend_param = 100 + platform::random_int(155);
     e.homing_divisor = d - ORB_DIVISOR_STEP;
     e.scale = std::sin((a % 30) * 0.20943950866666666);
-    e.box_left += e.vx;
-    e.box_right += e.vx;
-    e.box_top += e.vy;
-    e.box_bottom += e.vy;
-    if (e.box_right > 820 && e.box_bottom > 120 && e.box_left < 963 && e.box_top < 440) {
+    core::move_box(e.box, e.vx, e.vy);
+    if (core::boxes_overlap(e.box, TIME_DISPLAY_REGION)) {
         time_orb_arrives(follow.chain_count);
         return true;
     }

@@ -2,6 +2,7 @@
 // moved and aged each frame by the row of its kind in the kind table.
 #pragma once
 
+#include "core/box.h"
 #include "core/effect_kinds.h"
 #include "effects/effects.h"
 
@@ -44,7 +45,7 @@ struct EffectSlot {
     double homing_divisor;  // time orb: divisor of the pull to the time display
     double x, y;            // centre (rotated styles), top-left (stretched), start (beam)
     double vx, vy;          // extra velocity on top of speed along angle
-    double box_left, box_top, box_right, box_bottom;  // time orb catch box, screen pixels
+    core::Box box;          // time orb catch box, screen pixels
     double extent_x, extent_y;  // beam length and thickness; rectangle width and height
 };
 static_assert(std::is_trivially_copyable_v<EffectSlot>);

@@ -164,7 +164,7 @@ bool aura_step(EmitterSlot& m, int a) {
 
 constexpr int ORBS_LAST_AGE = 300;
 constexpr double ORB_LAUNCH_SPEED = 10.0;
-constexpr double ORB_HALF_BOX = 16.0;
+constexpr double ORB_SIZE = 32.0;  // picture and catch box, screen pixels
 constexpr double ORB_FIRST_DIVISOR = 1000.0;
 
 void laser_sweep(int image, double x, double y) {
@@ -186,12 +186,9 @@ void time_orb(double sx, double sy) {
         e->vy = ORB_LAUNCH_SPEED * std::cos(e->angle);
         set_additive(*e, 255);
         e->scale = 1;
-        e->extent_x = 32;
-        e->extent_y = 32;
-        e->box_left = sx - ORB_HALF_BOX;
-        e->box_top = sy - ORB_HALF_BOX;
-        e->box_right = sx + ORB_HALF_BOX;
-        e->box_bottom = sy + ORB_HALF_BOX;
+        e->extent_x = ORB_SIZE;
+        e->extent_y = ORB_SIZE;
+        e->box = core::box_around(sx, sy, ORB_SIZE, ORB_SIZE);
         e->homing_divisor = ORB_FIRST_DIVISOR;
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 
 #include <cstdio>
+#include <iterator>
 
 namespace front {
 
@@ -36,13 +37,14 @@ struct EndingPictures {
     const char* small;  // shown beside the list while selected
     const char* large;  // opened from the list; also closes the ending itself
 };
-constexpr EndingPictures ENDING_PICTURES[core::ENDING_COUNT] = {
+constexpr EndingPictures ENDING_PICTURES[] = {
     {"dat/img/special/edtext/eds.dat", "dat/img/special/small/end_s_ga.dat", "dat/img/special/large/end_s.dat"},  // 0
     {"dat/img/special/edtext/eda.dat", "dat/img/special/small/end_a_ga.dat", "dat/img/special/large/end_a.dat"},  // 1
     {"dat/img/special/edtext/edb.dat", "dat/img/special/small/end_b_ga.dat", "dat/img/special/large/end_b.dat"},  // 2
     {"dat/img/special/edtext/edc.dat", "dat/img/special/small/end_c_ga.dat", "dat/img/special/large/end_c.dat"},  // 3
     {"dat/img/special/edtext/edd.dat", "dat/img/special/small/end_d_ga.dat", "dat/img/special/large/end_d.dat"},  // 4
 };
+static_assert(std::size(ENDING_PICTURES) == core::ENDING_COUNT);
 
 struct EndingImages {
     int background;

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 
 #include <cstdio>
+#include <iterator>
 
 namespace front {
 
@@ -22,7 +23,8 @@ int save_failed_frames = 0;
 namespace {
 
 constexpr int LABEL_X = 55;
-constexpr int LABEL_Y[OPTION_ITEM_COUNT] = {110, 180, 250, 400, 480, 560, 640};
+constexpr int LABEL_Y[] = {110, 180, 250, 400, 480, 560, 640};
+static_assert(std::size(LABEL_Y) == OPTION_ITEM_COUNT);
 constexpr int DIGIT_COUNT = 10;
 constexpr int LARGE_DIGIT_COUNT = 5;
 constexpr int TENS_X = 295;

@@ -58,7 +58,7 @@ void run_pause_menu(int* cursor, int return_scene) {
         core::flow.scene = return_scene;
     } else if (choice == 1) {
         boss::clear_boss_bullet_block();
-        core::music_state = 0;
+        core::music_state = core::MUSIC_WAIT_FOR_LOGO;
         core::flow.scene = core::SCENE_NEW_GAME;
     } else {
         core::flow.scene_frame = 0;

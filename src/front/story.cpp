@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 
 #include <cstdio>
+#include <iterator>
 
 namespace front {
 
@@ -31,7 +32,7 @@ struct PortraitFiles {
     const char* stem;
     int expressions;
 };
-constexpr PortraitFiles PORTRAIT_FILES[STORY_CHARACTERS] = {
+constexpr PortraitFiles PORTRAIT_FILES[] = {
     {"hesk", 5},   // 0 Hesk: calm, determined, surprised, hurt, smiling
     {"bolm", 1},   // 1 Bolm, the lighthouse keeper
     {"wisk", 1},   // 2 Wisk, the wind fairy
@@ -40,6 +41,7 @@ constexpr PortraitFiles PORTRAIT_FILES[STORY_CHARACTERS] = {
     {"mirt", 2},   // 5 Mirt: cool, smiling
     {"quo", 2},    // 6 Quo: masked, unmasked
 };
+static_assert(std::size(PORTRAIT_FILES) == STORY_CHARACTERS);
 
 const StoryRecord* record_at(int l) {
     if (l < 0 || l >= STORY_RECORDS) return nullptr;

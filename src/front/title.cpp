@@ -7,6 +7,8 @@
 #include "audio/audio.h"
 #include "platform/platform.h"
 
+#include <iterator>
+
 namespace front {
 
 TitleImages title_images = {-1, -1, -1, {-1, -1, -1, -1}};
@@ -14,7 +16,8 @@ int title_cursor = 0;
 
 namespace {
 
-constexpr int ITEM_Y[TITLE_ITEM_COUNT] = {400, 470, 540, 610};
+constexpr int ITEM_Y[] = {400, 470, 540, 610};
+static_assert(std::size(ITEM_Y) == TITLE_ITEM_COUNT);
 constexpr int SCREEN_CENTRE_X = 500;
 
 // Where each item leads.

@@ -115,14 +115,11 @@ void reset_chain_count() {
     anchor_chain.hook_row = 0;
 }
 
-world::Box anchor_head_box() {
-    const AnchorChain& a = anchor_chain;
-    return world::Box{a.box_x1, a.box_y1, a.box_x2, a.box_y2};
-}
+const core::Box& anchor_head_box() { return anchor_chain.box; }
 
 void clear_anchor_head_box() {
     AnchorChain& a = anchor_chain;
-    a.box_x1 = a.box_y1 = a.box_x2 = a.box_y2 = 0.0;
+    a.box = core::Box{};
     a.box_width = a.box_height = 0.0;
 }
 
@@ -149,8 +146,7 @@ void start_throw(int type) {
     a.busy = 1;
     a.counter = 0;
     a.type = type;
-    a.box_x1 = a.box_y1 = a.box_x2 = a.box_y2 = 0.0;
-    a.box_width = a.box_height = 0.0;
+    a.box = core::Box{};
     a.origin_x = heroine.x;
     a.origin_y = heroine.y;
     a.facing_right = heroine.facing_right;
@@ -178,10 +174,7 @@ void launch_anchor(int type) {
     a.attach_x = a.head_x = x;
     a.attach_y = a.head_y = y;
     a.box_width = a.box_height = ANCHOR_HEAD_BOX;
-    a.box_x1 = x - ANCHOR_HEAD_BOX / 2;
-    a.box_y1 = y - ANCHOR_HEAD_BOX / 2;
-    a.box_x2 = x + ANCHOR_HEAD_BOX / 2;
-    a.box_y2 = y + ANCHOR_HEAD_BOX / 2;
+    a.box = core::box_around(x, y, ANCHOR_HEAD_BOX, ANCHOR_HEAD_BOX);
     a.head_circle = {x, y, ANCHOR_HEAD_RADIUS, a.head_circle.spare};
 }
 
@@ -192,14 +185,13 @@ void launch_anchor(int type) {
 void hook_test() {
     AnchorChain& a = anchor_chain;
     if (a.active != ANCHOR_OUT) return;
-    const world::Box head = anchor_head_box();
     for (int row = 0; row <= world::map_last_row; ++row) {
         for (int column = 0; column < world::map_columns; ++column) {
             world::StageCell& cell = world::cell_at(column, row);
             if (cell.present == 0) continue;
             const int phase = hook_phase_for(cell.kind);
             if (phase < 0) continue;
-            if (!world::boxes_overlap(head, world::Box{cell.box_x1, cell.box_y1, cell.box_x2, cell.box_y2})) continue;
+            if (!core::boxes_overlap(a.box, cell.box)) continue;
             if (cell.kind >= world::KIND_PATH_POINT) world::start_cell_timer(column, row);
             hook_onto(column, row, phase);
             return;  // hooked: no other cell can take it

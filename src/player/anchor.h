@@ -2,6 +2,7 @@
 // onto hook-point cells, the swing, the reel, the rides and the drawing.
 #pragma once
 
+#include "core/box.h"
 #include "world/collision.h"
 
 #include <cstdint>
@@ -44,7 +45,7 @@ struct AnchorChain {
     double attach_x, attach_y;  // the chain's end at the heroine
     double head_x, head_y;
     world::CollisionCircle head_circle;     // the head for the map test while flying
-    double box_x1, box_y1, box_x2, box_y2;  // head box, rebuilt every frame
+    core::Box box;                          // head box, rebuilt every frame
     double box_width, box_height;           // 32 x 32 at launch; 0 after an enemy or bullet hit
     double angle;                           // from the attach point to the head
     double angular_velocity;                // swing speed, radians per frame
@@ -69,7 +70,7 @@ void release_anchor();
 // Floor contact: the chain count and the remembered hook cell go back to 0.
 void reset_chain_count();
 // The head box as the boss, bullets, enemies and the stage switch test it.
-world::Box anchor_head_box();
+const core::Box& anchor_head_box();
 // After the head hits an enemy or a bullet: the box shrinks to a point at
 // the head from the next frame on.
 void clear_anchor_head_box();

@@ -281,10 +281,7 @@ static_assert(sizeof PHASE_STEPS / sizeof PHASE_STEPS[0] == ANCHOR_PHASE_COUNT);
 void update_anchor() {
     AnchorChain& a = anchor_chain;
     const double dist = chain_distance();
-    a.box_x1 = a.head_x - a.box_width / 2;
-    a.box_y1 = a.head_y - a.box_height / 2;
-    a.box_x2 = a.head_x + a.box_width / 2;
-    a.box_y2 = a.head_y + a.box_height / 2;
+    a.box = core::box_around(a.head_x, a.head_y, a.box_width, a.box_height);
     if (a.active <= ANCHOR_AT_REST) return;
     if (a.phase < 0 || a.phase >= ANCHOR_PHASE_COUNT) return;
     PHASE_STEPS[a.phase](dist);

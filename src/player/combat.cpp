@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace player {
 
@@ -23,9 +24,7 @@ namespace {
 
 constexpr int LAST_CHAINED_STEP = 2;  // a follow-up starts only after attacks 1 and 2
 constexpr int MAX_COMBO_STEP = 4;
-constexpr double ATTACK_BOX_WIDTH = 64.0;
-constexpr double ATTACK_BOX_HEIGHT = 80.0;
-constexpr double ATTACK_REACH = 64.0;
+constexpr double ATTACK_REACH = 64.0;  // width of the attack box in front of her
 constexpr double ATTACK_BOTTOM = 40.0;
 
 // Per attack: how high the box starts facing right and left, how long the
@@ -35,11 +34,12 @@ struct AttackRow {
     int duration, cancel_frame;
 };
 constexpr int ATTACK_COUNT = 3;
-constexpr AttackRow ATTACK_ROWS[ATTACK_COUNT] = {
+constexpr AttackRow ATTACK_ROWS[] = {
     {-50, -50, 19, 18},  // 1
     {-50, -50, 19, 18},  // 2
     {-50, -40, 25, 24},  // 3: facing left its box starts 10 pixels lower
 };
+static_assert(std::size(ATTACK_ROWS) == ATTACK_COUNT);
 
 constexpr int RANDOM_RANGE = 10000;
 constexpr double SPARK_SPREAD = 6.0;  // random part of each velocity, -3..3
@@ -64,10 +64,7 @@ double spark_spread() {
 }
 
 int free_spark() {
-    for (int i = 0; i < SPARK_COUNT; ++i) {
-        if (sparks[i].active == 0) return i;
-    }
-    return -1;
+    return core::lowest_free_slot(sparks, [](const HeroineParticle& p) { return p.active != 0; });
 }
 
 // Thirty sparks fly forward and up from her centre; a full pool makes fewer.
@@ -86,11 +83,7 @@ void throw_sparks() {
         p.alpha = SPARK_START_ALPHA;
         p.scale = SPARK_START_SCALE;
         p.angle = 0.0;
-        p.box_width = p.box_height = SPARK_SIZE;
-        p.box_x1 = p.x - SPARK_SIZE / 2;
-        p.box_y1 = p.y - SPARK_SIZE / 2;
-        p.box_x2 = p.x + SPARK_SIZE / 2;
-        p.box_y2 = p.y + SPARK_SIZE / 2;
+        p.box = core::box_around(p.x, p.y, SPARK_SIZE, SPARK_SIZE);
     }
 }
 
@@ -131,30 +124,21 @@ void start_attack(int n) {
     a.counter = 0;
     a.type = ACTION_ATTACK_1 + (n - 1);
     a.damage = ATTACK_DAMAGE;
-    a.box_width = ATTACK_BOX_WIDTH;
-    a.box_height = ATTACK_BOX_HEIGHT;
     a.origin_x = h.x;
     a.origin_y = h.y;
     a.facing_right = h.facing_right;
     if (h.facing_right) {
-        a.box_x1 = h.x;
-        a.box_x2 = h.x + ATTACK_REACH;
-        a.box_y1 = h.y + row.top_right;
+        a.box = core::Box{h.x, h.y + row.top_right, h.x + ATTACK_REACH, h.y + ATTACK_BOTTOM};
     } else {
-        a.box_x1 = h.x - ATTACK_REACH;
-        a.box_x2 = h.x;
-        a.box_y1 = h.y + row.top_left;
+        a.box = core::Box{h.x - ATTACK_REACH, h.y + row.top_left, h.x, h.y + ATTACK_BOTTOM};
     }
-    a.box_y2 = h.y + ATTACK_BOTTOM;
     a.duration = row.duration;
     a.cancel_frame = row.cancel_frame;
     if (n == ATTACK_COUNT) throw_sparks();
 }
 
 void clear_attack_box() {
-    HeroineAction& a = heroine_action;
-    a.box_x1 = a.box_y1 = a.box_x2 = a.box_y2 = 0.0;
-    a.box_width = a.box_height = 0.0;
+    heroine_action.box = core::Box{};
 }
 
 // Step 10 of the main update: sparks fall, flicker, fade after 40 frames
@@ -164,10 +148,7 @@ void update_sparks() {
         if (p.active == 0) continue;
         p.x += p.vx;
         p.y += p.vy;
-        p.box_x1 += p.vx;
-        p.box_x2 += p.vx;
-        p.box_y1 += p.vy;
-        p.box_y2 += p.vy;
+        core::move_box(p.box, p.vx, p.vy);
         p.vy += SPARK_GRAVITY;
         p.alpha = SPARK_ALPHA_BASE + platform::random_int(SPARK_ALPHA_RANDOM);
         p.scale = SPARK_START_SCALE + platform::random_int(RANDOM_RANGE) * SPARK_SCALE_WOBBLE / RANDOM_RANGE -

@@ -1,6 +1,7 @@
 // Attacks, sparks, damage, hit reactions and death.
 #pragma once
 
+#include "core/box.h"
 #include "player/heroine.h"
 #include "world/enemies.h"
 
@@ -31,8 +32,7 @@ struct HeroineParticle {
     double angle;
     double scale;
     double x, y, vx, vy;
-    double box_x1, box_y1, box_x2, box_y2;  // position +- 8, moved with the spark
-    double box_width, box_height;
+    core::Box box;  // position +- 8, moved with the spark
 };
 static_assert(std::is_trivially_copyable_v<HeroineParticle>);
 

@@ -39,11 +39,6 @@ constexpr int DEATH_RESTART_AFTER = 300;
 constexpr int DEATH_FADE_FROM = 120;
 constexpr int DEATH_FADE_TO = 299;
 
-world::Box damage_box() {
-    const Heroine& h = heroine;
-    return world::Box{h.box_x1, h.box_y1, h.box_x2, h.box_y2};
-}
-
 // A hit: the points come off and the reaction of `kind` starts. Several
 // hits in one frame all count.
 void take_hit(int amount, int kind) {
@@ -56,31 +51,31 @@ void take_hit(int amount, int kind) {
 }
 
 // Every active enemy she touches; she turns to face each one.
-void enemy_contact(const world::Box& body) {
+void enemy_contact(const core::Box& body) {
     const DamageSources& d = damage_sources;
     for (int i = 0; i < d.enemy_slots; ++i) {
-        world::Box box{};
+        core::Box box{};
         double x = 0.0;
-        if (!d.active_enemy(i, &box, &x) || !world::boxes_overlap(body, box)) continue;
+        if (!d.active_enemy(i, &box, &x) || !core::boxes_overlap(body, box)) continue;
         take_hit(ENEMY_CONTACT_DAMAGE, REACTION_KNOCKBACK);
         heroine.facing_right = heroine.x <= x ? 1 : 0;
     }
 }
 
 // Every live boss bullet she touches, each with its own damage.
-void bullet_contact(const world::Box& body) {
+void bullet_contact(const core::Box& body) {
     const DamageSources& d = damage_sources;
     for (int i = 0; i < d.bullet_slots; ++i) {
-        world::Box box{};
+        core::Box box{};
         int damage = 0;
-        if (d.live_bullet(i, &box, &damage) && world::boxes_overlap(body, box)) take_hit(damage, REACTION_KNOCKBACK);
+        if (d.live_bullet(i, &box, &damage) && core::boxes_overlap(body, box)) take_hit(damage, REACTION_KNOCKBACK);
     }
 }
 
 // The first spike cell she touches in the columns near the screen (the
 // map's last row is not looked at). It drops the anchor and stands her on
 // the ground. True when a spike hit.
-bool spike_contact(const world::Box& body) {
+bool spike_contact(const core::Box& body) {
     const int first = std::max(0, static_cast<int>(std::trunc((core::camera_x - SPIKE_WINDOW_LEFT) / world::CELL_SIZE)));
     const int end =
         std::min(world::map_columns, static_cast<int>(std::trunc((core::camera_x + SPIKE_WINDOW_RIGHT) / world::CELL_SIZE)));
@@ -88,7 +83,7 @@ bool spike_contact(const world::Box& body) {
         for (int column = first; column < end; ++column) {
             const world::StageCell& cell = world::cell_at(column, row);
             if (cell.kind != world::KIND_SPIKES) continue;
-            if (!world::boxes_overlap(body, world::Box{cell.box_x1, cell.box_y1, cell.box_x2, cell.box_y2})) continue;
+            if (!core::boxes_overlap(body, cell.box)) continue;
             take_hit(SPIKE_DAMAGE, REACTION_SPIKES);
             anchor_chain.active = ANCHOR_AT_REST;
             anchor_chain.phase = ANCHOR_FLYING;
@@ -102,13 +97,13 @@ bool spike_contact(const world::Box& body) {
 }
 
 // Every item she touches heals 10 (up to her maximum) and scores 1.
-void item_pickup(const world::Box& body) {
+void item_pickup(const core::Box& body) {
     const DamageSources& d = damage_sources;
     Heroine& h = heroine;
     for (int i = 0; i < d.item_slots; ++i) {
-        world::Box box{};
+        core::Box box{};
         int kind = 0;
-        if (!d.live_item(i, &box, &kind) || !world::boxes_overlap(body, box)) continue;
+        if (!d.live_item(i, &box, &kind) || !core::boxes_overlap(body, box)) continue;
         if (h.state == HEROINE_NORMAL) {
             h.state = HEROINE_PICKUP;
             h.state_timer = 0;
@@ -129,7 +124,7 @@ void item_pickup(const world::Box& body) {
 // spikes hurt her in any case; nothing hurts her while hit or recovering.
 // A spike hit ends the test at once, before the item pickups.
 void damage_and_pickup_test() {
-    const world::Box body = damage_box();
+    const core::Box body = heroine.box;
     const int state = heroine.state;
     if (state == HEROINE_NORMAL || state == HEROINE_PICKUP) {
         if (heroine_action.busy == 0) enemy_contact(body);

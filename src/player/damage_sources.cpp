@@ -11,7 +11,7 @@ namespace player {
 
 namespace {
 
-bool no_bullet(int, world::Box*, int*) { return false; }
+bool no_bullet(int, core::Box*, int*) { return false; }
 
 }  // namespace
 

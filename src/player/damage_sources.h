@@ -16,15 +16,15 @@ struct DamageSources {
     // Enemy slots: true for a slot in its active state (3), with its hit box
     // and its centre's x (she turns to face it).
     int enemy_slots;
-    bool (*active_enemy)(int slot, world::Box* box, double* x);
+    bool (*active_enemy)(int slot, core::Box* box, double* x);
     // Boss bullets: true for a live bullet (active above 0), with its box and
     // the hit points it costs.
     int bullet_slots;
-    bool (*live_bullet)(int slot, world::Box* box, int* damage);
+    bool (*live_bullet)(int slot, core::Box* box, int* damage);
     // Items: true for an item that exists (active above 0), with its pickup
     // box and kind; take_item removes it after the pickup.
     int item_slots;
-    bool (*live_item)(int slot, world::Box* box, int* kind);
+    bool (*live_item)(int slot, core::Box* box, int* kind);
     void (*take_item)(int slot);
 };
 static_assert(std::is_trivially_copyable_v<DamageSources>);

@@ -7,6 +7,8 @@
 #include "player/heroine.h"
 #include "player/hud.h"
 
+#include <iterator>
+
 
 namespace player {
 
@@ -29,7 +31,7 @@ struct SetFile {
     const char* path;
     int cells, w, h;
 };
-constexpr SetFile SET_FILES[SET_COUNT] = {
+constexpr SetFile SET_FILES[] = {
     {"dat/img/char/m00.dat", 4, 80, 80},     {"dat/img/char/m01.dat", 8, 80, 80},
     {"dat/img/char/m03.dat", 4, 80, 80},     {"dat/img/char/m05-0.dat", 6, 120, 80},
     {"dat/img/char/m05-1.dat", 6, 120, 100}, {"dat/img/char/m05-2.dat", 6, 120, 100},
@@ -41,6 +43,7 @@ constexpr SetFile SET_FILES[SET_COUNT] = {
     {"dat/img/char/m11.dat", 4, 80, 80},     {"dat/img/char/m12-0.dat", 6, 140, 110},
     {"dat/img/char/m12-1.dat", 6, 140, 110}, {"dat/img/char/m12-2.dat", 6, 140, 110},
 };
+static_assert(std::size(SET_FILES) == SET_COUNT);
 
 int sets[SET_COUNT][MAX_CELLS];
 

@@ -12,9 +12,9 @@
 
 namespace player {
 
-using world::Box;
+using core::Box;
 using world::EnemySlot;
-using world::boxes_overlap;
+using core::boxes_overlap;
 using world::enemy_slots;
 using world::ENEMY_ACTIVE;
 using world::ENEMY_HIT;
@@ -24,23 +24,21 @@ namespace {
 
 constexpr int ANCHOR_HITTING_PHASES = 3;  // phases below 3: flying out or back
 
-Box box_of(const EnemySlot& e) { return Box{e.box_x1, e.box_y1, e.box_x2, e.box_y2}; }
-
 bool is_melee(int type) { return type >= player::ACTION_ATTACK_1 && type <= player::ACTION_ATTACK_3; }
 
 bool action_touches(const Box& enemy) {
     const player::HeroineAction& a = player::heroine_action;
-    return a.busy > 0 && boxes_overlap(Box{a.box_x1, a.box_y1, a.box_x2, a.box_y2}, enemy);
+    return a.busy > 0 && boxes_overlap(a.box, enemy);
 }
 
 bool anchor_touches(const Box& enemy) {
     const player::AnchorChain& a = player::anchor_chain;
     return a.active > 0 && a.phase < ANCHOR_HITTING_PHASES &&
-           boxes_overlap(Box{a.box_x1, a.box_y1, a.box_x2, a.box_y2}, enemy);
+           boxes_overlap(a.box, enemy);
 }
 
 bool spark_touches(const player::HeroineParticle& s, const Box& enemy) {
-    return s.active == 1 && boxes_overlap(Box{s.box_x1, s.box_y1, s.box_x2, s.box_y2}, enemy);
+    return s.active == 1 && boxes_overlap(s.box, enemy);
 }
 
 // A damaging hit: flash, hit points off, the hit reaction starts.
@@ -63,7 +61,7 @@ void glance_off(EnemySlot& e) {
 // Melee swing (consumed by the first enemy it hits), anchor head (hits
 // every enemy it passes), then each touching spark (used up).
 void hit_normal(EnemySlot& e) {
-    const Box box = box_of(e);
+    const Box& box = e.box;
     if (action_touches(box)) {
         e.last_hit = 0;
         if (is_melee(player::heroine_action.type)) {
@@ -81,7 +79,7 @@ void hit_normal(EnemySlot& e) {
 
 // Anchor first (its head box is used up), then the swing, then sparks.
 void hit_guarded(EnemySlot& e) {
-    const Box box = box_of(e);
+    const Box& box = e.box;
     if (anchor_touches(box)) {
         glance_off(e);
         player::clear_anchor_head_box();

@@ -97,10 +97,7 @@ void update_heroine_actions() {
             heroine.combo_step = 0;
         }
     }
-    a.box_x1 += heroine.vx;
-    a.box_x2 += heroine.vx;
-    a.box_y1 += heroine.vy;
-    a.box_y2 += heroine.vy;
+    core::move_box(a.box, heroine.vx, heroine.vy);
 }
 
 void reset_heroine_new_game() {

@@ -2,6 +2,7 @@
 // that move her.
 #pragma once
 
+#include "core/box.h"
 #include "world/collision.h"
 
 #include <cstdint>
@@ -49,8 +50,8 @@ struct Heroine {
     double respawn_x, respawn_y;
     double x, y;
     double vx, vy;
-    double box_x1, box_y1, box_x2, box_y2;  // damage box
-    double width, height;
+    core::Box box;         // damage box
+    double width, height;  // its size
     world::CollisionCircle foot_left, foot_right, head, body;
     uint8_t facing_right;
     uint8_t on_ground;
@@ -83,8 +84,7 @@ struct HeroineAction {
     int duration;
     int cancel_frame;
     uint8_t facing_right;
-    double box_x1, box_y1, box_x2, box_y2;
-    double box_width, box_height;
+    core::Box box;  // attack box; all zero for the throws and once it has hit
     double origin_x, origin_y;
 };
 static_assert(std::is_trivially_copyable_v<HeroineAction>);

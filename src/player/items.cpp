@@ -69,12 +69,7 @@ void place(ItemSlot& it, int kind, double x, double y, double angle, double spee
     it.alpha = FULL_ALPHA;
     it.angle = angle;
     it.speed = speed;
-    it.box_width = ITEM_SIZE;
-    it.box_height = ITEM_SIZE;
-    it.box_x1 = x - ITEM_SIZE / 2;
-    it.box_y1 = y - ITEM_SIZE / 2;
-    it.box_x2 = x + ITEM_SIZE / 2;
-    it.box_y2 = y + ITEM_SIZE / 2;
+    it.box = core::box_around(x, y, ITEM_SIZE, ITEM_SIZE);
 }
 
 // Out, rest, then chase the heroine; the glow flickers every frame.
@@ -133,10 +128,7 @@ void update_items() {
         const double dy = it.speed * std::sin(it.angle);
         it.x += dx;
         it.y += dy;
-        it.box_x1 += dx;
-        it.box_y1 += dy;
-        it.box_x2 += dx;
-        it.box_y2 += dy;
+        core::move_box(it.box, dx, dy);
         effects::spawn_item_glint(it.x, it.y, it.alpha);
         if (it.kind == ITEM_HOMING) update_homing(it);
         if (it.kind == ITEM_WANDERING) update_wandering(it);
@@ -157,10 +149,10 @@ void draw_items() {
     }
 }
 
-bool read_live_item(int slot, world::Box* box, int* kind) {
+bool read_live_item(int slot, core::Box* box, int* kind) {
     if (slot < 0 || slot >= ITEM_SLOT_COUNT || item_slots[slot].active <= 0) return false;
     const ItemSlot& it = item_slots[slot];
-    *box = world::Box{it.box_x1, it.box_y1, it.box_x2, it.box_y2};
+    *box = it.box;
     *kind = it.kind;
     return true;
 }

@@ -3,7 +3,7 @@
 // heroine's damage and pickup test picks them up.
 #pragma once
 
-#include "world/collision.h"
+#include "core/box.h"
 
 #include <type_traits>
 
@@ -16,8 +16,7 @@ enum ItemKind : int {
 
 struct ItemSlot {
     double x, y;                            // centre
-    double box_x1, box_y1, box_x2, box_y2;  // pickup box, moved with the item
-    double box_width, box_height;           // 32 x 32
+    core::Box box;  // pickup box, 32 x 32, moved with the item
     int active;  // above 0 while the item exists
     int kind;    // ItemKind; also selects the picture
     int alpha;   // additive blend strength
@@ -48,7 +47,7 @@ void draw_items();
 
 // The pickup test's readers: true for an existing item, with its box and
 // kind; take_item removes it.
-bool read_live_item(int slot, world::Box* box, int* kind);
+bool read_live_item(int slot, core::Box* box, int* kind);
 void take_item(int slot);
 // Items in the pool (for traces), and a way to empty it (tests and tools).
 int active_item_count();

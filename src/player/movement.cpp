@@ -165,10 +165,7 @@ void wall_test(double old_x, double old_y) {
 
 void update_heroine_geometry() {
     Heroine& h = heroine;
-    h.box_x1 = h.x - h.width / 2;
-    h.box_y1 = h.y - h.height / 2;
-    h.box_x2 = h.x + h.width / 2;
-    h.box_y2 = h.y + h.height / 2;
+    h.box = core::box_around(h.x, h.y, h.width, h.height);
     h.foot_left = {h.x - 20, h.y + 40, 15, h.foot_left.spare};
     h.foot_right = {h.x + 20, h.y + 40, 15, h.foot_right.spare};
     h.head = {h.x, h.y - 20, 15, h.head.spare};

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
+#include <iterator>
 
 namespace world {
 
@@ -31,6 +32,7 @@ constexpr Swing SWINGS[] = {
 template <int S>
 void swing(int column, int row) {
     StageCell& cell = cell_at(column, row);
+    static_assert(S >= 0 && S < std::ssize(SWINGS));
     const Swing& s = SWINGS[S];
     bool first_half = cell.timer % SWING_PERIOD < SWING_PERIOD / 2;
     cell.vx = first_half ? s.first_vx : s.second_vx;
@@ -76,7 +78,7 @@ enum PathId : int {
 };
 
 // Flight paths of the path anchor points (and the UFO 'i'), by map byte.
-constexpr PathRun PATHS[PATH_COUNT] = {
+constexpr PathRun PATHS[] = {
     {600, 6, {set(1, 159, 2, 0), set(160, 259, 6, 3), set(260, 309, 6, 0), set(310, 359, 6, 3.2),
               set(360, 399, 6, 0), fall(400, 599, 6, 0.2)}},                                   // '1'
     {500, 6, {set(1, 159, 2, 0), set(160, 209, 11.6, 5.5), set(210, 269, 5.3, 0), set(270, 329, 10.6, 5.3),
@@ -107,6 +109,7 @@ constexpr PathRun PATHS[PATH_COUNT] = {
               fall(150, 399, 12.8, 0.1)}},                                                     // 'w'
     {400, 3, {set(1, 34, 12, 6), set(35, 114, 12, 0), fall(115, 399, 12, 0.6)}},              // 'x'
 };
+static_assert(std::size(PATHS) == PATH_COUNT);
 
 // Every path covers each timer value from 1 to its end - 1 exactly once.
 constexpr bool paths_are_contiguous() {
@@ -174,6 +177,7 @@ double bob(int q) { return 2 * std::sin((q % BOB_PERIOD) * PI / 15); }
 template <int H>
 void hover(int column, int row) {
     StageCell& cell = cell_at(column, row);
+    static_assert(H >= 0 && H < std::ssize(HOVERS));
     const Hover& h = HOVERS[H];
     int p = cell.timer % HOVER_PERIOD;
     if (p < 60) {
@@ -216,6 +220,7 @@ constexpr Circling CIRCLES[] = {
 template <int C>
 void circle(int column, int row) {
     StageCell& cell = cell_at(column, row);
+    static_assert(C >= 0 && C < std::ssize(CIRCLES));
     const Circling& k = CIRCLES[C];
     double theta = (cell.timer % CIRCLE_PERIOD) * PI / 200;
     cell.vx = k.sign * CIRCLE_SPEED * std::cos(theta + k.phase);
@@ -232,7 +237,7 @@ void still(int column, int row) {
 
 }  // namespace
 
-const CellBehaviour cell_behaviours[CELL_BEHAVIOUR_COUNT] = {
+const CellBehaviour cell_behaviours[] = {
     still,             // 0: every cell that does not move
     swing<0>,          // 1: 's' swings right, then left
     swing<1>,          // 2: '$' swings down, then up
@@ -270,7 +275,7 @@ const CellBehaviour cell_behaviours[CELL_BEHAVIOUR_COUNT] = {
     path_run<PATH_W>,  // 34: 'w'
     path_run<PATH_X>,  // 35: 'x'
 };
-static_assert(sizeof cell_behaviours / sizeof cell_behaviours[0] == CELL_BEHAVIOUR_COUNT);
+static_assert(std::size(cell_behaviours) == CELL_BEHAVIOUR_COUNT);
 
 void return_cell_home(int column, int row) {
     StageCell& cell = cell_at(column, row);
@@ -282,10 +287,7 @@ void return_cell_home(int column, int row) {
     cell.y = row * CELL_SIZE;
     double cx = column * CELL_SIZE + CELL_SIZE / 2;
     double cy = row * CELL_SIZE + CELL_SIZE / 2;
-    cell.box_x1 = cx - cell.box_width / 2;
-    cell.box_y1 = cy - cell.box_height / 2;
-    cell.box_x2 = cx + cell.box_width / 2;
-    cell.box_y2 = cy + cell.box_height / 2;
+    cell.box = core::box_around(cx, cy, cell.box_width, cell.box_height);
 }
 
 namespace {
@@ -341,10 +343,7 @@ void update_stage_cells() {
             cell_behaviours[b >= 0 && b < CELL_BEHAVIOUR_COUNT ? b : core::BEHAVIOUR_STILL](c, r);
             cell.x += cell.vx;
             cell.y += cell.vy;
-            cell.box_x1 += cell.vx;
-            cell.box_x2 += cell.vx;
-            cell.box_y1 += cell.vy;
-            cell.box_y2 += cell.vy;
+            core::move_box(cell.box, cell.vx, cell.vy);
         }
         if (cell.running != 0) cell.timer += 1;
         if (gates_gone && cell.gate == 1) cell.present = 0;

@@ -10,7 +10,7 @@ using core::CELL_BEHAVIOUR_COUNT;
 
 // A behaviour sets the velocity of the cell at (column, row) from its timer.
 using CellBehaviour = void (*)(int column, int row);
-extern const CellBehaviour cell_behaviours[CELL_BEHAVIOUR_COUNT];
+extern const CellBehaviour cell_behaviours[];  // CELL_BEHAVIOUR_COUNT rows
 
 // Once per frame in stage play and boss fights: runs every cell's behaviour,
 // moves the cell and its hook box, advances running timers and removes the

@@ -71,12 +71,12 @@ struct CellRange {
     int first_row, last_row;
 };
 
-// Widens `box` (x0, y0, x1, y1) by the reach of one circle. A circle touches
+// Widens `box` by the reach of one circle. A circle touches
 // a surface only within its radius of it (plus a pixel and a relative slack
 // for the single-precision steps of the touch test); a radius of 0 or NaN
 // touches nothing. A circle with a non-finite value makes the whole window
 // searchable, as before.
-void widen_by_circle(const CollisionCircle& c, double box[4], bool& everywhere) {
+void widen_by_circle(const CollisionCircle& c, core::Box& box, bool& everywhere) {
     if (!(c.radius * c.radius > 0)) return;
     if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.radius)) {
         everywhere = true;
@@ -84,10 +84,10 @@ void widen_by_circle(const CollisionCircle& c, double box[4], bool& everywhere) 
     }
     const double r = std::fabs(c.radius);
     const double reach = r + 1.0 + 1e-6 * (std::fabs(c.x) + std::fabs(c.y) + r);
-    box[0] = std::min(box[0], c.x - reach);
-    box[1] = std::min(box[1], c.y - reach);
-    box[2] = std::max(box[2], c.x + reach);
-    box[3] = std::max(box[3], c.y + reach);
+    box.x1 = std::min(box.x1, c.x - reach);
+    box.y1 = std::min(box.y1, c.y - reach);
+    box.x2 = std::max(box.x2, c.x + reach);
+    box.y2 = std::max(box.y2, c.y + reach);
 }
 
 // The cell index range whose squares, grown by SURFACE_REACH, meet [lo, hi];
@@ -101,16 +101,16 @@ void cells_meeting(double lo, double hi, int cells, int& first, int& last) {
 
 CellRange reach_of(const CollisionCircle* feet, int count, const CollisionCircle& head,
                    const CollisionCircle& body) {
-    double box[4] = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    core::Box box{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
     bool everywhere = false;
     for (int i = 0; i < count; ++i) widen_by_circle(feet[i], box, everywhere);
     widen_by_circle(head, box, everywhere);
     widen_by_circle(body, box, everywhere);
     CellRange range{0, MAP_ROW_STRIDE, 0, MAP_MAX_ROWS};
     if (everywhere) return range;
-    if (box[0] > box[2]) return CellRange{0, -1, 0, -1};  // no circle can touch anything
-    cells_meeting(box[0], box[2], MAP_ROW_STRIDE, range.first_column, range.last_column);
-    cells_meeting(box[1], box[3], MAP_MAX_ROWS, range.first_row, range.last_row);
+    if (box.x1 > box.x2) return CellRange{0, -1, 0, -1};  // no circle can touch anything
+    cells_meeting(box.x1, box.x2, MAP_ROW_STRIDE, range.first_column, range.last_column);
+    cells_meeting(box.y1, box.y2, MAP_MAX_ROWS, range.first_row, range.last_row);
     return range;
 }
 

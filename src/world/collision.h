@@ -21,8 +21,6 @@ struct CollisionCircle {
 };
 static_assert(std::is_trivially_copyable_v<CollisionCircle>);
 
-using core::Box;
-using core::boxes_overlap;
 
 // The heroine's position as the world needs it: the end of her motion
 // segment for the map query and the centre of enemy activation.

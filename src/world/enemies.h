@@ -3,6 +3,7 @@
 // heroine comes near, the per-frame enemy steps and their drawing.
 #pragma once
 
+#include "core/box.h"
 #include "world/collision.h"
 
 #include <array>
@@ -41,8 +42,8 @@ struct EnemySlot {
     double home_x, home_y;  // spawn point; the despawn distance is measured from here
     double x, y;            // centre
     double vx, vy;
-    double box_x1, box_y1, box_x2, box_y2;  // hit box
-    double width, height;
+    core::Box box;          // hit box
+    double width, height;   // its size
     CollisionCircle foot_left, foot_right;  // radius 15 at the box's bottom corners
     CollisionCircle head;                   // never set: enemies meet no ceiling
     CollisionCircle body;                   // radius 40 at the centre
@@ -119,7 +120,7 @@ void draw_enemies();
 
 // The damage test's reader: true for a slot in the active state, with its
 // hit box and its centre's x.
-bool read_active_enemy(int slot, Box* box, double* x);
+bool read_active_enemy(int slot, core::Box* box, double* x);
 // Slots not free (for traces).
 int active_enemy_count();
 

@@ -227,10 +227,7 @@ const EnemyDefeats& move_enemies(FocusPoint heroine) {
 void move_enemy_shapes() {
     for (EnemySlot& e : enemy_slots) {
         if (e.state == ENEMY_FREE) continue;
-        e.box_x1 += e.vx;
-        e.box_y1 += e.vy;
-        e.box_x2 += e.vx;
-        e.box_y2 += e.vy;
+        core::move_box(e.box, e.vx, e.vy);
         for (CollisionCircle* c : {&e.foot_left, &e.foot_right, &e.body}) {
             c->x += e.vx;
             c->y += e.vy;

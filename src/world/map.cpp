@@ -35,9 +35,26 @@ struct Surface {
 
 enum BoxShape : uint8_t {
     BOX_NONE,
-    BOX_HOOK,    // centred 32 x 32 hook box
-    BOX_SPIKES,  // (0, 10)-(80, 80), size given as 80 x 80
+    BOX_HOOK,
+    BOX_SPIKES,
+    BOX_SHAPE_COUNT
 };
+
+// The box of each shape relative to the cell's corner, and the size kept
+// with it (the path points re-centre their box at home by it).
+struct BoxShapeRow {
+    core::Box box;
+    double width, height;
+};
+constexpr BoxShapeRow BOX_SHAPES[] = {
+    {{0, 0, 0, 0}, 0, 0},                            // BOX_NONE: no box, all zero
+    {HOOK_BOX, HOOK_BOX_SIZE, HOOK_BOX_SIZE},        // BOX_HOOK: centred hook box
+    {{0, 10, CELL_SIZE, CELL_SIZE}, CELL_SIZE, CELL_SIZE},  // BOX_SPIKES: below the floor line; size given as 80 x 80
+};
+static_assert(std::size(BOX_SHAPES) == BOX_SHAPE_COUNT);
+
+// The switch's box: its whole cell.
+constexpr core::Box SWITCH_BOX{0, 0, CELL_SIZE, CELL_SIZE};
 
 // What one byte of a map file becomes.
 struct ByteRow {
@@ -194,29 +211,18 @@ void fill_cell(int column, int row, int byte) {
     cell.running = r.running;
     cell.gate = r.gate;
     for (int i = 0; i < r.surface_count; ++i) cell.lines[i] = make_line(cell.x, cell.y, r.surfaces[i]);
-    if (r.box == BOX_HOOK) {
-        cell.box_x1 = cell.x + 24;
-        cell.box_y1 = cell.y + 24;
-        cell.box_x2 = cell.x + 56;
-        cell.box_y2 = cell.y + 56;
-        cell.box_width = cell.box_height = 32;
-    } else if (r.box == BOX_SPIKES) {
-        cell.box_x1 = cell.x;
-        cell.box_y1 = cell.y + 10;
-        cell.box_x2 = cell.x + 80;
-        cell.box_y2 = cell.y + 80;
-        cell.box_width = cell.box_height = 80;
+    if (r.box != BOX_NONE) {
+        const BoxShapeRow& shape = BOX_SHAPES[r.box];
+        cell.box = core::moved_box(shape.box, cell.x, cell.y);
+        cell.box_width = shape.width;
+        cell.box_height = shape.height;
     }
     if (r.switch_variant != NO_SWITCH) {
         stage_switch.x = cell.x;
         stage_switch.y = cell.y;
         stage_switch.state = 0;
         stage_switch.variant = r.switch_variant;
-        stage_switch.box_x1 = cell.x;
-        stage_switch.box_y1 = cell.y;
-        stage_switch.box_x2 = cell.x + CELL_SIZE;
-        stage_switch.box_y2 = cell.y + CELL_SIZE;
-        stage_switch.box_width = stage_switch.box_height = CELL_SIZE;
+        stage_switch.box = core::moved_box(SWITCH_BOX, cell.x, cell.y);
     }
 }
 

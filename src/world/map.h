@@ -2,6 +2,8 @@
 // (one byte per cell) every time a stage or a boss arena is loaded.
 #pragma once
 
+#include "core/box.h"
+
 #include <cstdint>
 #include <type_traits>
 
@@ -33,6 +35,10 @@ constexpr int TILE_IMAGE_SLOTS = 25;
 constexpr int UFO_ANIMATIONS = 3;
 constexpr int FIRST_UFO_IMAGE = TILE_IMAGE_SLOTS;
 
+// The hook box of a hook point relative to its cell's corner: 32 x 32, centred.
+constexpr double HOOK_BOX_SIZE = 32;
+constexpr core::Box HOOK_BOX{24, 24, 24 + HOOK_BOX_SIZE, 24 + HOOK_BOX_SIZE};
+
 // A collision surface. All zero means no surface.
 struct MapLine {
     double x1, y1, x2, y2;
@@ -43,8 +49,8 @@ struct MapLine {
 struct StageCell {
     double x, y;    // top-left corner; home is (column * 80, row * 80)
     double vx, vy;  // velocity set by the cell's behaviour
-    double box_x1, box_y1, box_x2, box_y2;  // hook box (spikes: the box that hurts)
-    double box_width, box_height;           // size of the hook box, to re-centre it at home
+    core::Box box;                  // hook box (spikes: the box that hurts)
+    double box_width, box_height;   // size of the hook box, to re-centre it at home
     MapLine lines[CELL_LINES];              // fixed at load; never moved
     uint8_t present;  // 1 while the cell collides, is drawn and can be hooked
     uint8_t running;  // while set, timer counts up every frame
@@ -61,8 +67,7 @@ struct StageSwitch {
     int32_t state;    // -1 none, 0 waiting, 1 turning, 2 done
     int32_t frame;    // animation counter
     int32_t variant;  // 0 for byte 'O', 1 for byte 'y'
-    double box_x1, box_y1, box_x2, box_y2;
-    double box_width, box_height;
+    core::Box box;    // the cell's square: the anchor or the action turns it on
 };
 
 static_assert(std::is_trivially_copyable_v<MapLine>);

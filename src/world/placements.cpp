@@ -131,10 +131,7 @@ void fill_slot(EnemySlot& e, const EnemyPlacement& p) {
     e.home_y = e.y = p.y;
     e.width = p.width;
     e.height = p.height;
-    e.box_x1 = e.x - e.width / 2;
-    e.box_y1 = e.y - e.height / 2;
-    e.box_x2 = e.x + e.width / 2;
-    e.box_y2 = e.y + e.height / 2;
+    e.box = core::box_around(e.x, e.y, e.width, e.height);
     const double foot_y = e.y + e.height / 2 - ENEMY_FOOT_RADIUS;
     e.foot_left = CollisionCircle{e.x - e.width / 2, foot_y, ENEMY_FOOT_RADIUS, 0.0};
     e.foot_right = CollisionCircle{e.x + e.width / 2, foot_y, ENEMY_FOOT_RADIUS, 0.0};
@@ -185,10 +182,10 @@ void activate_enemies(FocusPoint heroine) {
     }
 }
 
-bool read_active_enemy(int slot, Box* box, double* x) {
+bool read_active_enemy(int slot, core::Box* box, double* x) {
     if (slot < 0 || slot >= ENEMY_SLOT_COUNT || enemy_slots[slot].state != ENEMY_ACTIVE) return false;
     const EnemySlot& e = enemy_slots[slot];
-    *box = Box{e.box_x1, e.box_y1, e.box_x2, e.box_y2};
+    *box = e.box;
     *x = e.x;
     return true;
 }
