@@ -34,6 +34,26 @@ struct Rgba {
     int a, r, g, b;
 };
 
+// x * y / 255 for bytes x and y, as SDL's blitters compute it.
+struct Mul255 {
+    uint8_t v[256][256];
+};
+constexpr Mul255 make_mul255() {
+    Mul255 t{};
+    for (int x = 0; x < 256; ++x)
+        for (int y = 0; y < 256; ++y) t.v[x][y] = uint8_t(x * y / 255);
+    return t;
+}
+constexpr Mul255 MUL255 = make_mul255();
+
+// A draw's colour and strength as tables: channel value -> modulated value.
+struct Modulation {
+    const uint8_t *r, *g, *b, *a;
+};
+Modulation modulation(const SDL_Color& c) {
+    return Modulation{MUL255.v[c.r], MUL255.v[c.g], MUL255.v[c.b], MUL255.v[c.a]};
+}
+
 Rgba unpack(uint32_t p) { return Rgba{int(p >> 24), int(p >> 16 & 0xff), int(p >> 8 & 0xff), int(p & 0xff)}; }
 uint32_t pack(int a, int r, int g, int b) {
     return uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
@@ -48,19 +68,20 @@ uint32_t texel(const Texture& tex, const Image& img, int x, int y) {
 // The rotated draw's blend of one source pixel onto the destination pixel
 // by the draw's mods (the arithmetic of SDL's software copy blitters).
 template <BlendKind K>
-void put_copy(uint32_t& dst, Rgba s, const SDL_Color& mod) {
-    s.r = s.r * mod.r / 255;
-    s.g = s.g * mod.g / 255;
-    s.b = s.b * mod.b / 255;
-    s.a = s.a * mod.a / 255;
+void put_copy(uint32_t& dst, Rgba s, const Modulation& mod) {
+    s.a = mod.a[s.a];
+    if (K != KIND_NONE && s.a == 0) return;
+    s.r = mod.r[s.r];
+    s.g = mod.g[s.g];
+    s.b = mod.b[s.b];
     if constexpr (K == KIND_NONE) {
         dst = pack(255, s.r, s.g, s.b);
     } else {
-        if (s.a == 0) return;
         const Rgba d = unpack(dst);
         if constexpr (K == KIND_ADD) {
-            dst = pack(d.a, std::min(255, d.r + s.r * s.a / 255), std::min(255, d.g + s.g * s.a / 255),
-                       std::min(255, d.b + s.b * s.a / 255));
+            const uint8_t* by_alpha = MUL255.v[s.a];
+            dst = pack(d.a, std::min(255, d.r + by_alpha[s.r]), std::min(255, d.g + by_alpha[s.g]),
+                       std::min(255, d.b + by_alpha[s.b]));
         } else {
             dst = pack(s.a + (d.a * (255 - s.a)) / 255, d.r + ((s.r - d.r) * s.a) / 255,
                        d.g + ((s.g - d.g) * s.a) / 255, d.b + ((s.b - d.b) * s.a) / 255);
@@ -83,7 +104,7 @@ Rgba mix4(uint32_t q00, uint32_t q10, uint32_t q01, uint32_t q11, int wx, int wy
 // coordinates (u, v) = (pu, pv) at lo, stepping (du, dv) a pixel, all 16.16.
 template <bool Bilinear, BlendKind K>
 void rota_row(uint32_t* row, int lo, int hi, int64_t pu, int64_t pv, int64_t du, int64_t dv, const Texture& tex,
-              const Image& img, const SDL_Color& mod) {
+              const Image& img, const Modulation& mod) {
     const int64_t u_min = -FIX_ONE, v_min = -FIX_ONE;
     const int64_t u_max = int64_t{img.w + 1} << FIX_BITS, v_max = int64_t{img.h + 1} << FIX_BITS;
     const int64_t u_end = int64_t{img.w} << FIX_BITS, v_end = int64_t{img.h} << FIX_BITS;
@@ -116,7 +137,7 @@ void rota_row(uint32_t* row, int lo, int hi, int64_t pu, int64_t pv, int64_t du,
 }
 
 using RotaRow = void (*)(uint32_t*, int, int, int64_t, int64_t, int64_t, int64_t, const Texture&, const Image&,
-                         const SDL_Color&);
+                         const Modulation&);
 // By bilinear, then blend kind.
 constexpr RotaRow ROTA_ROWS[2][3] = {
     {rota_row<false, KIND_NONE>, rota_row<false, KIND_BLEND>, rota_row<false, KIND_ADD>},
@@ -178,7 +199,7 @@ bool draw_rota_affine(const Image* img, double cx, double cy, double scale, doub
         if (mirror) u = img->w - u;
         const double v = (-dx * s + dy * c) * inv + img->h * 0.5;
         row_fn(reinterpret_cast<uint32_t*>(pixels + size_t(y) * screen.surface->pitch), int(lo), int(hi),
-               to_fixed(u), to_fixed(v), to_fixed_step(du), to_fixed_step(dv), tex, *img, m.color);
+               to_fixed(u), to_fixed(v), to_fixed_step(du), to_fixed_step(dv), tex, *img, modulation(m.color));
     }
     return true;
 }
@@ -208,28 +229,26 @@ int64_t floor_div(int64_t n, int64_t d) {  // d > 0
 }
 
 template <BlendKind K>
-void put_general(uint32_t& dst, uint32_t src, const SDL_Color& mod) {
+void put_general(uint32_t& dst, uint32_t src, const Modulation& mod) {
     Rgba s = unpack(src);
-    s.r = s.r * mod.r / 255;
-    s.g = s.g * mod.g / 255;
-    s.b = s.b * mod.b / 255;
-    s.a = s.a * mod.a / 255;
+    s.a = mod.a[s.a];
+    if (K != KIND_NONE && s.a == 0) return;
+    s.r = mod.r[s.r];
+    s.g = mod.g[s.g];
+    s.b = mod.b[s.b];
     if constexpr (K == KIND_NONE) {
         dst = pack(s.a, s.r, s.g, s.b);
     } else {
-        if (s.a == 0) return;
-        if (s.a < 255) {
-            s.r = s.r * s.a / 255;
-            s.g = s.g * s.a / 255;
-            s.b = s.b * s.a / 255;
-        }
+        const uint8_t* by_alpha = MUL255.v[s.a];  // s.a 255: the identity
+        s.r = by_alpha[s.r];
+        s.g = by_alpha[s.g];
+        s.b = by_alpha[s.b];
         const Rgba d = unpack(dst);
         if constexpr (K == KIND_ADD) {
             dst = pack(d.a, std::min(255, s.r + d.r), std::min(255, s.g + d.g), std::min(255, s.b + d.b));
         } else {
-            const int keep = 255 - s.a;
-            dst = pack(s.a + keep * d.a / 255, s.r + keep * d.r / 255, s.g + keep * d.g / 255,
-                       s.b + keep * d.b / 255);
+            const uint8_t* by_keep = MUL255.v[255 - s.a];
+            dst = pack(s.a + by_keep[d.a], s.r + by_keep[d.r], s.g + by_keep[d.g], s.b + by_keep[d.b]);
         }
     }
 }
@@ -251,7 +270,7 @@ struct Stepper {
 
 // One triangle with corners p (doubled screen pixels) and texels s.
 template <BlendKind K>
-void blit_triangle(const Texture& tex, const Point p[3], const Point texels[3], const SDL_Color& mod) {
+void blit_triangle(const Texture& tex, const Point p[3], const Point texels[3], const Modulation& mod) {
     // The weights reach the far corners, so those corners' texels move
     // in by one: the last texel row and column are the picture's own.
     Point s[3] = {texels[0], texels[1], texels[2]};
@@ -360,7 +379,7 @@ bool as_rect_copy(const float x[4], const float y[4], const float u[4], const fl
 
 // The scaled copy: nearest texels stepped in 16.16 from half a step in.
 template <BlendKind K>
-void blit_rect(const Texture& tex, const RectCopy& r, const SDL_Color& mod) {
+void blit_rect(const Texture& tex, const RectCopy& r, const Modulation& mod) {
     if (r.sw <= 0 || r.sh <= 0 || r.dw <= 0 || r.dh <= 0) return;
     if (r.sx < 0 || r.sy < 0 || r.sx + r.sw > tex.w || r.sy + r.sh > tex.h) return;
     const uint32_t step_x = uint32_t((int64_t{r.sw} << FIX_BITS) / r.dw);
@@ -409,19 +428,20 @@ bool draw_quad_affine(const Image* img, const double xs[4], const double ys[4], 
     if (as_rect_copy(fx, fy, fu, fv, tex, &rect)) {
         constexpr decltype(&blit_rect<KIND_NONE>) RECTS[3] = {blit_rect<KIND_NONE>, blit_rect<KIND_BLEND>,
                                                               blit_rect<KIND_ADD>};
-        RECTS[kind](tex, rect, m.color);
+        RECTS[kind](tex, rect, modulation(m.color));
         return true;
     }
     Point corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = Point{int64_t(int(float(xs[i]))) * 2, int64_t(int(float(ys[i]))) * 2};
     constexpr int TRIANGLES[2][3] = {{0, 1, 2}, {0, 2, 3}};
-    using Blit = void (*)(const Texture&, const Point*, const Point*, const SDL_Color&);
+    using Blit = void (*)(const Texture&, const Point*, const Point*, const Modulation&);
     constexpr Blit BLITS[3] = {blit_triangle<KIND_NONE>, blit_triangle<KIND_BLEND>, blit_triangle<KIND_ADD>};
     const Blit blit = BLITS[kind];
+    const Modulation mod = modulation(m.color);
     for (const auto& t : TRIANGLES) {
         const Point p[3] = {corners[t[0]], corners[t[1]], corners[t[2]]};
         const Point s[3] = {texels[t[0]], texels[t[1]], texels[t[2]]};
-        blit(tex, p, s, m.color);
+        blit(tex, p, s, mod);
     }
     return true;
 }
@@ -448,7 +468,7 @@ void put_alpha_fast(uint32_t& dst, uint32_t src) {
 enum CopyKind { COPY_PLAIN, COPY_ALPHA_FAST, COPY_GENERAL_NONE, COPY_GENERAL_BLEND, COPY_GENERAL_ADD };
 
 template <CopyKind K>
-void copy_rows(const uint32_t* src, int src_pitch, uint32_t* dst, int dst_pitch, int w, int h, const SDL_Color& mod) {
+void copy_rows(const uint32_t* src, int src_pitch, uint32_t* dst, int dst_pitch, int w, int h, const Modulation& mod) {
     for (int y = 0; y < h; ++y, src += src_pitch, dst += dst_pitch) {
         if constexpr (K == COPY_PLAIN) {
             std::copy(src, src + w, dst);
@@ -488,13 +508,13 @@ bool draw_copy_own(const Image* img, int sx, int sy, int w, int h, int dx, int d
     } else if (plain_colour) {
         kind = COPY_ALPHA_FAST;
     }
-    using Copy = void (*)(const uint32_t*, int, uint32_t*, int, int, int, const SDL_Color&);
+    using Copy = void (*)(const uint32_t*, int, uint32_t*, int, int, int, const Modulation&);
     constexpr Copy COPIES[] = {copy_rows<COPY_PLAIN>, copy_rows<COPY_ALPHA_FAST>, copy_rows<COPY_GENERAL_NONE>,
                                copy_rows<COPY_GENERAL_BLEND>, copy_rows<COPY_GENERAL_ADD>};
     const uint32_t* src = tex.pixels + size_t(sy + (top - dy)) * tex.w + size_t(sx + (left - dx));
     auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen.surface->pixels) +
                                             size_t(top) * screen.surface->pitch) + left;
-    COPIES[kind](src, tex.w, dst, screen.surface->pitch / 4, int(right - left), int(bottom - top), m.color);
+    COPIES[kind](src, tex.w, dst, screen.surface->pitch / 4, int(right - left), int(bottom - top), modulation(m.color));
     return true;
 }
 
