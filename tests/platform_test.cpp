@@ -923,6 +923,7 @@ TEST_F(PlatformHeadless, OwnBlitterMatchesSdlDraws) {
         {"rota bilinear add", platform::BLEND_ADD, 200, true, true, TwinDraw::ROTA, {400, 620, 0.7, -1.1, 1}},
         {"rota bilinear alpha", platform::BLEND_ALPHA, 90, true, true, TwinDraw::ROTA, {850, 600, 2.0, 2.2, 0}},
         {"rota opaque", platform::BLEND_NONE, 255, true, false, TwinDraw::ROTA, {600, 300, 1.2, 0.3, 1}},
+        {"rota unturned", platform::BLEND_ALPHA, 200, true, true, TwinDraw::ROTA, {300, 400, 1.0, 0.0, 0}},
         {"image with alpha", platform::BLEND_NONE, 255, false, true, TwinDraw::IMAGE, {130, 40}},
         {"image opaque", platform::BLEND_NONE, 255, false, false, TwinDraw::IMAGE, {-20, 700}},
         {"image faded", platform::BLEND_ALPHA, 100, false, true, TwinDraw::IMAGE, {930, -30}},

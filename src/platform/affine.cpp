@@ -136,6 +136,23 @@ void rota_row(uint32_t* row, int lo, int hi, int64_t pu, int64_t pv, int64_t du,
     }
 }
 
+// A row of a draw that only moves the picture by whole texels (no turn, no
+// scale, or a bilinear sample landing on texel centres): each pixel takes
+// its texel as it is; texels outside the picture leave pixels alone.
+template <BlendKind K>
+void shifted_row(uint32_t* row, int lo, int hi, int tx, int ty, const Texture& tex, const Image& img,
+                 const Modulation& mod) {
+    if (ty < 0 || ty >= img.h) return;
+    // Texel tx + (x - lo) of the picture row lands on pixel x.
+    const int first = std::max(lo, lo - tx), last = std::min(hi, lo - tx + img.w - 1);
+    const uint32_t* src = tex.pixels + size_t(img.y + ty) * tex.w + img.x + (tx - lo);
+    for (int x = first; x <= last; ++x) {
+        const uint32_t q = src[x];
+        if (K != KIND_NONE && (q & ALPHA_MASK) == 0) continue;
+        put_copy<K>(row[x], unpack(q), mod);
+    }
+}
+
 using RotaRow = void (*)(uint32_t*, int, int, int64_t, int64_t, int64_t, int64_t, const Texture&, const Image&,
                          const Modulation&);
 // By bilinear, then blend kind.
@@ -169,7 +186,14 @@ bool draw_rota_affine(const Image* img, double cx, double cy, double scale, doub
     const int y0 = SDL_max(0, int(std::floor(cy - ey))), y1 = SDL_min(SCREEN_H - 1, int(std::ceil(cy + ey)));
     if (x1 < x0 || y1 < y0) return true;
     SDL_RenderFlush(screen.renderer);  // earlier queued draws land first
-    const RotaRow row_fn = ROTA_ROWS[m.scale != SDL_ScaleModeNearest][blend_kind(m.blend)];
+    const bool bilinear = m.scale != SDL_ScaleModeNearest;
+    const BlendKind kind = blend_kind(m.blend);
+    const RotaRow row_fn = ROTA_ROWS[bilinear][kind];
+    const Modulation mod = modulation(m.color);
+    // Unturned, unscaled and unmirrored: rows are shifted texel rows.
+    const bool shift_only = c == 1.0 && s == 0.0 && scale == 1.0 && !mirror;
+    using ShiftedRow = void (*)(uint32_t*, int, int, int, int, const Texture&, const Image&, const Modulation&);
+    constexpr ShiftedRow SHIFTED_ROWS[3] = {shifted_row<KIND_NONE>, shifted_row<KIND_BLEND>, shifted_row<KIND_ADD>};
     const double inv = 1.0 / scale;
     // Back from the screen to the picture: undo the clockwise turn.
     const double du = (mirror ? -c : c) * inv, dv = -s * inv;
@@ -198,8 +222,16 @@ bool draw_rota_affine(const Image* img, double cx, double cy, double scale, doub
         double u = (dx * c + dy * s) * inv + img->w * 0.5;
         if (mirror) u = img->w - u;
         const double v = (-dx * s + dy * c) * inv + img->h * 0.5;
-        row_fn(reinterpret_cast<uint32_t*>(pixels + size_t(y) * screen.surface->pitch), int(lo), int(hi),
-               to_fixed(u), to_fixed(v), to_fixed_step(du), to_fixed_step(dv), tex, *img, modulation(m.color));
+        auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * screen.surface->pitch);
+        const int64_t pu = to_fixed(u), pv = to_fixed(v);
+        // Bilinear samples on texel centres weigh their own texel only.
+        const int64_t centre = bilinear ? FIX_ONE / 2 : 0;
+        const int64_t fu = pu - centre, fv = pv - centre;
+        if (shift_only && (!bilinear || ((fu | fv) & (FIX_ONE - 1)) == 0)) {
+            SHIFTED_ROWS[kind](row, int(lo), int(hi), int(fu >> FIX_BITS), int(fv >> FIX_BITS), tex, *img, mod);
+            continue;
+        }
+        row_fn(row, int(lo), int(hi), pu, pv, to_fixed_step(du), to_fixed_step(dv), tex, *img, mod);
     }
     return true;
 }
