@@ -1,5 +1,6 @@
 // The effect pool at its worst: all 1028 slots active, updated and drawn in
-// both passes of a frame on the headless software renderer.
+// both passes of a frame on the headless software renderer, with the
+// game's effect pictures (needs the dat target built).
 #include "app/main_loop.h"
 #include "core/camera.h"
 #include "effects/effect_images.h"
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -22,26 +24,30 @@ constexpr int WORLD_PASS[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12
                               17, 18, 19, 20, 21, 22, 23, 27, 28, 29, 30, 31, 33, 35, 36, 37};
 constexpr int OVERLAY_PASS[] = {24, 15, 16, 17, 32, 34, 38};
 
-// One effect of each sort the game makes, spread over the screen.
+const std::string DAT = std::string(QM_BINARY_DIR) + "/dat";
+
+// One effect of each sort the game makes, spread over the screen, with the
+// game's own picture for it (light: a cell of the light strip).
 struct Sample {
     int kind;
     int style;
-    int size;  // picture width and height
+    const char* picture;
     double scale;
     double extent_x, extent_y;
 };
+constexpr const char* LIGHT = "light";
 constexpr Sample SAMPLES[] = {
-    {effects::EFFECT_BLAST, effects::STYLE_WORLD, 128, 1.0, 0, 0},
-    {effects::EFFECT_SHARD, effects::STYLE_WORLD, 64, 0.5, 0, 0},
-    {effects::EFFECT_PULSING_SPARK, effects::STYLE_WORLD, 64, 1.0, 0, 0},
-    {effects::EFFECT_HIT_FLASH, effects::STYLE_WORLD, 128, 0.5, 0, 0},
-    {effects::EFFECT_SPARKLE, effects::STYLE_WORLD, 64, 2.0, 0, 0},
-    {effects::EFFECT_AURA_SPARK, effects::STYLE_WORLD, 64, 1.0, 0, 0},
-    {effects::EFFECT_EMBER, effects::STYLE_WORLD, 32, 1.0, 0, 0},
-    {effects::EFFECT_BEAM, effects::STYLE_BEAM, 64, 1.0, 900, 100},
-    {effects::EFFECT_LASER_SWEEP, effects::STYLE_STRETCHED, 64, 1.0, 400, 10},
-    {effects::EFFECT_TIME_ORB, effects::STYLE_SCREEN, 64, 1.0, 32, 32},
-    {effects::EFFECT_CHAIN_DIGIT, effects::STYLE_SCREEN, 64, 1.0, 0, 0},
+    {effects::EFFECT_BLAST, effects::STYLE_WORLD, "dat/img/eff/baku_eff.dat", 0.5, 0, 0},
+    {effects::EFFECT_SHARD, effects::STYLE_WORLD, "dat/img/eff/b_death_eff.dat", 0.5, 0, 0},
+    {effects::EFFECT_PULSING_SPARK, effects::STYLE_WORLD, LIGHT, 1.0, 0, 0},
+    {effects::EFFECT_HIT_FLASH, effects::STYLE_WORLD, "dat/img/eff/dam_eff.dat", 0.5, 0, 0},
+    {effects::EFFECT_SPARKLE, effects::STYLE_WORLD, LIGHT, 2.0, 0, 0},
+    {effects::EFFECT_AURA_SPARK, effects::STYLE_WORLD, LIGHT, 1.0, 0, 0},
+    {effects::EFFECT_EMBER, effects::STYLE_WORLD, "dat/img/eff/hinoko_eff.dat", 1.0, 0, 0},
+    {effects::EFFECT_BEAM, effects::STYLE_BEAM, "dat/img/eff/fennit_lazer.dat", 1.0, 900, 100},
+    {effects::EFFECT_LASER_SWEEP, effects::STYLE_STRETCHED, "dat/img/eff/lazer_eff1.dat", 1.0, 400, 10},
+    {effects::EFFECT_TIME_ORB, effects::STYLE_SCREEN, "dat/img/eff/power_up.dat", 1.0, 32, 32},
+    {effects::EFFECT_CHAIN_DIGIT, effects::STYLE_SCREEN, "dat/img/eff/tame1.dat", 1.0, 0, 0},
 };
 constexpr int SAMPLE_COUNT = sizeof SAMPLES / sizeof SAMPLES[0];
 
@@ -53,9 +59,14 @@ void set_up() {
     if (ready) return;
     platform::Options o;
     o.headless = true;
+    o.dat_dir = DAT.c_str();
     platform::init(o);
-    for (int i = 0; i < SAMPLE_COUNT; ++i) sample_images[i] = platform::make_blank_image(SAMPLES[i].size, SAMPLES[i].size);
-    for (int& h : effects::effect_images.light) h = sample_images[4];
+    int light[effects::LIGHT_FRAMES];
+    platform::load_image_cells("dat/img/eff/light2.dat", effects::LIGHT_FRAMES, effects::LIGHT_FRAMES, 1,
+                               effects::LIGHT_FRAME_SIZE, effects::LIGHT_FRAME_SIZE, light);
+    for (int i = 0; i < SAMPLE_COUNT; ++i)
+        sample_images[i] = SAMPLES[i].picture == LIGHT ? light[0] : platform::load_image(SAMPLES[i].picture);
+    for (int& h : effects::effect_images.light) h = light[0];
     effects::clear_effects_and_emitters();
     for (int i = 0; i < effects::EFFECT_SLOT_COUNT; ++i) {
         const Sample& s = SAMPLES[i % SAMPLE_COUNT];

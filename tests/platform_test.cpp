@@ -885,3 +885,106 @@ TEST_F(PlatformSound, UnreadableSoundsAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// One draw of the comparison below, with the blend it is drawn in.
+struct TwinDraw {
+    const char* what;
+    platform::BlendMode blend;
+    int strength;
+    bool bilinear, trans;
+    enum { QUAD, ROTA, IMAGE, IMAGE_F, SUB } call;
+    double c[8];  // quad: x1 y1 .. x4 y4; rota: cx cy scale angle mirror; image: x y; sub: x y sx sy w h
+    bool untinted = false;  // full brightness: SDL's fast blitters
+};
+
+}  // namespace
+
+// Headless rotated draws and quads of a loaded picture go through the layer's
+// own blitter; the same pixels captured into a blank picture still go through
+// SDL. Copies and quads must come out exactly as SDL draws them (upright
+// quads are scaled copies there, others two triangles); rotated draws nearly so.
+TEST_F(PlatformHeadless, OwnBlitterMatchesSdlDraws) {
+    // The hit flash: soft alpha edges and a bright core.
+    const int loaded = platform::load_image(QM_BINARY_DIR "/dat/img/eff/dam_eff.dat");
+    ASSERT_GE(loaded, 0);
+    platform::draw_image(0, 0, loaded, false);  // alpha kept: the copy is exact
+    const int twin = platform::make_blank_image(128, 128);
+    ASSERT_EQ(platform::capture_screen(0, 0, 128, 128, twin), 0);
+    const TwinDraw draws[] = {
+        {"stretched quad", platform::BLEND_NONE, 255, false, true, TwinDraw::QUAD, {10.4, 20.7, 300.2, 20.7, 300.2, 31.9, 10.4, 31.9}},
+        {"gauge slice", platform::BLEND_NONE, 255, false, true, TwinDraw::QUAD, {40, 50.5, 90, 50.5, 90, 53.25, 40, 53.25}},
+        {"mirrored quad", platform::BLEND_ALPHA, 140, false, true, TwinDraw::QUAD, {500, 40, 380, 40, 380, 200, 500, 200}},
+        {"turned beam", platform::BLEND_ADD, 120, true, false, TwinDraw::QUAD, {120.3, 260.2, 720.8, 410.6, 700.1, 493.4, 99.6, 343}},
+        {"beam off the edge", platform::BLEND_ADD, 255, true, false, TwinDraw::QUAD, {-300, 600, 1300, 560, 1302, 640, -298, 680}},
+        {"opaque quad", platform::BLEND_NONE, 255, false, false, TwinDraw::QUAD, {800, 20, 990, 60, 950, 250, 760, 210}},
+        {"rota nearest", platform::BLEND_NONE, 255, false, true, TwinDraw::ROTA, {150, 150, 1.5, 0.6, 0}},
+        {"rota bilinear add", platform::BLEND_ADD, 200, true, true, TwinDraw::ROTA, {400, 620, 0.7, -1.1, 1}},
+        {"rota bilinear alpha", platform::BLEND_ALPHA, 90, true, true, TwinDraw::ROTA, {850, 600, 2.0, 2.2, 0}},
+        {"rota opaque", platform::BLEND_NONE, 255, true, false, TwinDraw::ROTA, {600, 300, 1.2, 0.3, 1}},
+        {"rota unturned", platform::BLEND_ALPHA, 200, true, true, TwinDraw::ROTA, {300, 400, 1.0, 0.0, 0}},
+        {"image with alpha", platform::BLEND_NONE, 255, false, true, TwinDraw::IMAGE, {130, 40}},
+        {"image opaque", platform::BLEND_NONE, 255, false, false, TwinDraw::IMAGE, {-20, 700}},
+        {"image faded", platform::BLEND_ALPHA, 100, false, true, TwinDraw::IMAGE, {930, -30}},
+        {"image added", platform::BLEND_ADD, 180, false, true, TwinDraw::IMAGE, {430, 300}},
+        {"image at a fraction", platform::BLEND_NONE, 255, false, true, TwinDraw::IMAGE_F, {-10.7, 200.6}},
+        {"part of the image", platform::BLEND_ALPHA, 255, false, true, TwinDraw::SUB, {300, 500, 20, 30, 90, 60}},
+        {"untinted with alpha", platform::BLEND_NONE, 255, false, true, TwinDraw::IMAGE, {640, 100}, true},
+        {"untinted opaque", platform::BLEND_NONE, 255, false, false, TwinDraw::IMAGE, {-40, -50}, true},
+        {"untinted added", platform::BLEND_ADD, 255, false, true, TwinDraw::IMAGE, {200, 600}, true},
+        {"untinted rota", platform::BLEND_NONE, 255, true, true, TwinDraw::ROTA, {500, 100, 0.9, 1.0, 0}, true},
+        {"untinted slice", platform::BLEND_NONE, 255, false, true, TwinDraw::QUAD, {40, 50.5, 90, 50.5, 90, 53.25, 40, 53.25}, true},
+    };
+    for (const TwinDraw& d : draws) {
+        Picture shots[2];
+        for (int k = 0; k < 2; ++k) {
+            platform::clear_screen();
+            // A background of colour bars, so that blends show.
+            for (int i = 0; i < 10; ++i)
+                platform::draw_box(i * 100, 0, i * 100 + 100, 750, platform::color(i * 25, 200 - i * 20, 60 + i * 15), true);
+            platform::set_blend(d.blend, d.strength);
+            if (!d.untinted) platform::set_brightness(255, 230, 200);
+            platform::set_bilinear(d.bilinear);
+            const int img = k == 0 ? twin : loaded;
+            switch (d.call) {
+            case TwinDraw::QUAD:
+                platform::draw_quad(d.c[0], d.c[1], d.c[2], d.c[3], d.c[4], d.c[5], d.c[6], d.c[7], img, d.trans);
+                break;
+            case TwinDraw::ROTA:
+                platform::draw_rota(d.c[0], d.c[1], d.c[2], d.c[3], img, d.trans, d.c[4] != 0);
+                break;
+            case TwinDraw::IMAGE:
+                platform::draw_image(int(d.c[0]), int(d.c[1]), img, d.trans);
+                break;
+            case TwinDraw::IMAGE_F:
+                platform::draw_image_f(d.c[0], d.c[1], img, d.trans);
+                break;
+            case TwinDraw::SUB:
+                platform::draw_sub(int(d.c[0]), int(d.c[1]), int(d.c[2]), int(d.c[3]), int(d.c[4]), int(d.c[5]), img,
+                                   d.trans);
+                break;
+            }
+            platform::set_blend(platform::BLEND_NONE, 0);
+            platform::set_brightness(255, 255, 255);
+            platform::set_bilinear(false);
+            shots[k] = grab();
+        }
+        long changed = 0;
+        double squared = 0;
+        for (size_t i = 0; i < shots[0].px.size(); ++i) {
+            changed += shots[0].px[i] != shots[1].px[i];
+            for (int sh : {0, 8, 16}) {
+                const int e = channel(shots[0].px[i], sh) - channel(shots[1].px[i], sh);
+                squared += e * e;
+            }
+        }
+        const double mse = squared / (3.0 * double(shots[0].px.size()));
+        if (d.call != TwinDraw::ROTA) {
+            EXPECT_EQ(changed, 0) << d.what;
+        } else {
+            // SDL's rotated copy rounds its edges differently.
+            EXPECT_GT(10 * std::log10(255.0 * 255.0 / std::max(mse, 1e-9)), 38.0) << d.what;
+        }
+    }
+}

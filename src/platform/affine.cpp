@@ -1,9 +1,12 @@
-// The headless renderer's own rotated, scaled and mirrored picture draw:
-// SDL's software rotated copy makes temporary surfaces on every call, this
-// walks the destination pixels and samples the picture's kept pixels, so a
-// draw allocates nothing.
+// The headless renderer's own rotated, scaled and mirrored picture draw and
+// its own textured quadrilateral: SDL's software rotated copy and geometry
+// make temporary surfaces and blit maps on every call; these walk the
+// destination rows, only over the span the picture can cover, step the
+// picture coordinates in integers and skip see-through pixels, so a draw
+// allocates nothing.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/internal.h"
 
@@ -11,11 +14,50 @@ namespace platform {
 
 namespace {
 
+// Picture coordinates of the rotated draw in 16.16 fixed point.
+constexpr int FIX_BITS = 16;
+constexpr int64_t FIX_ONE = int64_t{1} << FIX_BITS;
+// Bilinear weights are 8-bit fractions.
+constexpr int WEIGHT_ONE = 256;
+// Quad corners beyond this (pixels) are left to SDL: the integer edge
+// arithmetic below stays well inside 64 bits.
+constexpr double QUAD_COORD_LIMIT = 1 << 20;
+constexpr uint32_t ALPHA_MASK = 0xff000000u;
+
+enum BlendKind { KIND_NONE, KIND_BLEND, KIND_ADD };
+
+BlendKind blend_kind(SDL_BlendMode b) {
+    return b == SDL_BLENDMODE_NONE ? KIND_NONE : b == SDL_BLENDMODE_ADD ? KIND_ADD : KIND_BLEND;
+}
+
 struct Rgba {
     int a, r, g, b;
 };
 
+// x * y / 255 for bytes x and y, as SDL's blitters compute it.
+struct Mul255 {
+    uint8_t v[256][256];
+};
+constexpr Mul255 make_mul255() {
+    Mul255 t{};
+    for (int x = 0; x < 256; ++x)
+        for (int y = 0; y < 256; ++y) t.v[x][y] = uint8_t(x * y / 255);
+    return t;
+}
+constexpr Mul255 MUL255 = make_mul255();
+
+// A draw's colour and strength as tables: channel value -> modulated value.
+struct Modulation {
+    const uint8_t *r, *g, *b, *a;
+};
+Modulation modulation(const SDL_Color& c) {
+    return Modulation{MUL255.v[c.r], MUL255.v[c.g], MUL255.v[c.b], MUL255.v[c.a]};
+}
+
 Rgba unpack(uint32_t p) { return Rgba{int(p >> 24), int(p >> 16 & 0xff), int(p >> 8 & 0xff), int(p & 0xff)}; }
+uint32_t pack(int a, int r, int g, int b) {
+    return uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+}
 
 // The picture's pixel at (x, y) of its rectangle; outside it transparent.
 uint32_t texel(const Texture& tex, const Image& img, int x, int y) {
@@ -23,55 +65,111 @@ uint32_t texel(const Texture& tex, const Image& img, int x, int y) {
     return tex.pixels[size_t(img.y + y) * tex.w + (img.x + x)];
 }
 
-// Nearest or bilinear sample at picture coordinates (u, v) (pixel centres
-// at +0.5).
-Rgba sample(const Texture& tex, const Image& img, double u, double v, bool bilinear) {
-    if (!bilinear) return unpack(texel(tex, img, int(std::floor(u)), int(std::floor(v))));
-    const double fu = u - 0.5, fv = v - 0.5;
-    const int x0 = int(std::floor(fu)), y0 = int(std::floor(fv));
-    const int wx = int((fu - x0) * 256), wy = int((fv - y0) * 256);
-    uint32_t q00, q10, q01, q11;
-    if (x0 >= 0 && y0 >= 0 && x0 + 1 < img.w && y0 + 1 < img.h) {
-        const uint32_t* top = tex.pixels + size_t(img.y + y0) * tex.w + (img.x + x0);
-        q00 = top[0], q10 = top[1], q01 = top[tex.w], q11 = top[tex.w + 1];
+// The rotated draw's blend of one source pixel onto the destination pixel
+// by the draw's mods (the arithmetic of SDL's software copy blitters).
+template <BlendKind K>
+void put_copy(uint32_t& dst, Rgba s, const Modulation& mod) {
+    s.a = mod.a[s.a];
+    if (K != KIND_NONE && s.a == 0) return;
+    s.r = mod.r[s.r];
+    s.g = mod.g[s.g];
+    s.b = mod.b[s.b];
+    if constexpr (K == KIND_NONE) {
+        dst = pack(255, s.r, s.g, s.b);
     } else {
-        q00 = texel(tex, img, x0, y0), q10 = texel(tex, img, x0 + 1, y0);
-        q01 = texel(tex, img, x0, y0 + 1), q11 = texel(tex, img, x0 + 1, y0 + 1);
+        const Rgba d = unpack(dst);
+        if constexpr (K == KIND_ADD) {
+            const uint8_t* by_alpha = MUL255.v[s.a];
+            dst = pack(d.a, std::min(255, d.r + by_alpha[s.r]), std::min(255, d.g + by_alpha[s.g]),
+                       std::min(255, d.b + by_alpha[s.b]));
+        } else {
+            dst = pack(s.a + (d.a * (255 - s.a)) / 255, d.r + ((s.r - d.r) * s.a) / 255,
+                       d.g + ((s.g - d.g) * s.a) / 255, d.b + ((s.b - d.b) * s.a) / 255);
+        }
     }
+}
+
+// Bilinear mix of four texels with 8-bit weights wx, wy.
+Rgba mix4(uint32_t q00, uint32_t q10, uint32_t q01, uint32_t q11, int wx, int wy) {
     const Rgba p00 = unpack(q00), p10 = unpack(q10), p01 = unpack(q01), p11 = unpack(q11);
     auto mix = [&](int a00, int a10, int a01, int a11) {
-        const int top = a00 * (256 - wx) + a10 * wx, bottom = a01 * (256 - wx) + a11 * wx;
-        return (top * (256 - wy) + bottom * wy) >> 16;
+        const int top = a00 * (WEIGHT_ONE - wx) + a10 * wx, bottom = a01 * (WEIGHT_ONE - wx) + a11 * wx;
+        return (top * (WEIGHT_ONE - wy) + bottom * wy) >> 16;
     };
     return Rgba{mix(p00.a, p10.a, p01.a, p11.a), mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g),
                 mix(p00.b, p10.b, p01.b, p11.b)};
 }
 
-// One source pixel onto the destination pixel by the draw's mods (the
-// arithmetic of SDL's software blitters).
-void put(uint32_t& dst, Rgba s, const DrawMods& m) {
-    s.r = s.r * m.color.r / 255;
-    s.g = s.g * m.color.g / 255;
-    s.b = s.b * m.color.b / 255;
-    s.a = s.a * m.color.a / 255;
-    if (m.blend == SDL_BLENDMODE_NONE) {
-        dst = 0xff000000u | uint32_t(s.r) << 16 | uint32_t(s.g) << 8 | uint32_t(s.b);
-        return;
+// One destination row of the rotated draw: pixels x in [lo, hi], picture
+// coordinates (u, v) = (pu, pv) at lo, stepping (du, dv) a pixel, all 16.16.
+template <bool Bilinear, BlendKind K>
+void rota_row(uint32_t* row, int lo, int hi, int64_t pu, int64_t pv, int64_t du, int64_t dv, const Texture& tex,
+              const Image& img, const Modulation& mod) {
+    const int64_t u_min = -FIX_ONE, v_min = -FIX_ONE;
+    const int64_t u_max = int64_t{img.w + 1} << FIX_BITS, v_max = int64_t{img.h + 1} << FIX_BITS;
+    const int64_t u_end = int64_t{img.w} << FIX_BITS, v_end = int64_t{img.h} << FIX_BITS;
+    const uint32_t* base = tex.pixels + size_t(img.y) * tex.w + img.x;
+    for (int x = lo; x <= hi; ++x, pu += du, pv += dv) {
+        if (pu < u_min || pv < v_min || pu > u_max || pv > v_max) continue;
+        if constexpr (!Bilinear) {
+            // Nearest: a texel outside the picture leaves the pixel alone.
+            if (pu < 0 || pv < 0 || pu >= u_end || pv >= v_end) continue;
+            const uint32_t q = base[size_t(pv >> FIX_BITS) * tex.w + size_t(pu >> FIX_BITS)];
+            if (K != KIND_NONE && (q & ALPHA_MASK) == 0) continue;
+            put_copy<K>(row[x], unpack(q), mod);
+        } else {
+            if (K == KIND_NONE && (pu < 0 || pv < 0 || pu >= u_end || pv >= v_end)) continue;
+            const int64_t fu = pu - FIX_ONE / 2, fv = pv - FIX_ONE / 2;
+            const int x0 = int(fu >> FIX_BITS), y0 = int(fv >> FIX_BITS);
+            const int wx = int(fu >> (FIX_BITS - 8) & 0xff), wy = int(fv >> (FIX_BITS - 8) & 0xff);
+            uint32_t q00, q10, q01, q11;
+            if (x0 >= 0 && y0 >= 0 && x0 + 1 < img.w && y0 + 1 < img.h) {
+                const uint32_t* top = base + size_t(y0) * tex.w + x0;
+                q00 = top[0], q10 = top[1], q01 = top[tex.w], q11 = top[tex.w + 1];
+            } else {
+                q00 = texel(tex, img, x0, y0), q10 = texel(tex, img, x0 + 1, y0);
+                q01 = texel(tex, img, x0, y0 + 1), q11 = texel(tex, img, x0 + 1, y0 + 1);
+            }
+            if (K != KIND_NONE && ((q00 | q10 | q01 | q11) & ALPHA_MASK) == 0) continue;
+            put_copy<K>(row[x], mix4(q00, q10, q01, q11, wx, wy), mod);
+        }
     }
-    if (s.a == 0) return;
-    const Rgba d = unpack(dst);
-    int r, g, b, a = d.a;
-    if (m.blend == SDL_BLENDMODE_ADD) {
-        r = SDL_min(255, d.r + s.r * s.a / 255);
-        g = SDL_min(255, d.g + s.g * s.a / 255);
-        b = SDL_min(255, d.b + s.b * s.a / 255);
-    } else {
-        r = d.r + ((s.r - d.r) * s.a) / 255;
-        g = d.g + ((s.g - d.g) * s.a) / 255;
-        b = d.b + ((s.b - d.b) * s.a) / 255;
-        a = s.a + (d.a * (255 - s.a)) / 255;
+}
+
+// A row of a draw that only moves the picture by whole texels (no turn, no
+// scale, or a bilinear sample landing on texel centres): each pixel takes
+// its texel as it is; texels outside the picture leave pixels alone.
+template <BlendKind K>
+void shifted_row(uint32_t* row, int lo, int hi, int tx, int ty, const Texture& tex, const Image& img,
+                 const Modulation& mod) {
+    if (ty < 0 || ty >= img.h) return;
+    // Texel tx + (x - lo) of the picture row lands on pixel x.
+    const int first = std::max(lo, lo - tx), last = std::min(hi, lo - tx + img.w - 1);
+    const uint32_t* src = tex.pixels + size_t(img.y + ty) * tex.w + img.x + (tx - lo);
+    for (int x = first; x <= last; ++x) {
+        const uint32_t q = src[x];
+        if (K != KIND_NONE && (q & ALPHA_MASK) == 0) continue;
+        put_copy<K>(row[x], unpack(q), mod);
     }
-    dst = uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+}
+
+using RotaRow = void (*)(uint32_t*, int, int, int64_t, int64_t, int64_t, int64_t, const Texture&, const Image&,
+                         const Modulation&);
+// By bilinear, then blend kind.
+constexpr RotaRow ROTA_ROWS[2][3] = {
+    {rota_row<false, KIND_NONE>, rota_row<false, KIND_BLEND>, rota_row<false, KIND_ADD>},
+    {rota_row<true, KIND_NONE>, rota_row<true, KIND_BLEND>, rota_row<true, KIND_ADD>},
+};
+
+// A position: floored like the picture coordinate itself. A step: rounded,
+// so that a turn by a whole half circle (a sine of 1e-16) steps by zero.
+int64_t to_fixed(double v) { return int64_t(std::floor(v * double(FIX_ONE))); }
+int64_t to_fixed_step(double v) { return std::llround(v * double(FIX_ONE)); }
+
+// True when the draw may go straight onto the headless screen surface.
+bool can_blit(const Texture& tex) {
+    return screen.headless && tex.pixels != nullptr && screen.surface != nullptr &&
+           SDL_GetRenderTarget(screen.renderer) == nullptr;
 }
 
 }  // namespace
@@ -79,9 +177,7 @@ void put(uint32_t& dst, Rgba s, const DrawMods& m) {
 bool draw_rota_affine(const Image* img, double cx, double cy, double scale, double angle, bool mirror,
                       const DrawMods& m) {
     const Texture& tex = texture_of(img);
-    SDL_Surface* target = screen.surface;
-    if (!screen.headless || tex.pixels == nullptr || target == nullptr || SDL_GetRenderTarget(screen.renderer))
-        return false;
+    if (!can_blit(tex)) return false;
     if (!(scale > 0) || !std::isfinite(scale) || !std::isfinite(angle)) return false;
     const double c = std::cos(angle), s = std::sin(angle);
     const double hw = img->w * scale * 0.5, hh = img->h * scale * 0.5;
@@ -91,10 +187,18 @@ bool draw_rota_affine(const Image* img, double cx, double cy, double scale, doub
     if (x1 < x0 || y1 < y0) return true;
     SDL_RenderFlush(screen.renderer);  // earlier queued draws land first
     const bool bilinear = m.scale != SDL_ScaleModeNearest;
+    const BlendKind kind = blend_kind(m.blend);
+    const RotaRow row_fn = ROTA_ROWS[bilinear][kind];
+    const Modulation mod = modulation(m.color);
+    // Unturned, unscaled and unmirrored: rows are shifted texel rows.
+    const bool shift_only = c == 1.0 && s == 0.0 && scale == 1.0 && !mirror;
+    using ShiftedRow = void (*)(uint32_t*, int, int, int, int, const Texture&, const Image&, const Modulation&);
+    constexpr ShiftedRow SHIFTED_ROWS[3] = {shifted_row<KIND_NONE>, shifted_row<KIND_BLEND>, shifted_row<KIND_ADD>};
     const double inv = 1.0 / scale;
-    auto* pixels = static_cast<uint8_t*>(target->pixels);
+    // Back from the screen to the picture: undo the clockwise turn.
+    const double du = (mirror ? -c : c) * inv, dv = -s * inv;
+    auto* pixels = static_cast<uint8_t*>(screen.surface->pixels);
     for (int y = y0; y <= y1; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * target->pitch);
         const double dy = y + 0.5 - cy;
         // u and v are linear in x: keep the span where both can be inside
         // the picture (one pixel of slack; each pixel is still tested).
@@ -114,18 +218,335 @@ bool draw_rota_affine(const Image* img, double cx, double cy, double scale, doub
         narrow((dx0 * c + dy * s) * inv + img->w * 0.5, c * inv, img->w);
         narrow((-dx0 * s + dy * c) * inv + img->h * 0.5, -s * inv, img->h);
         if (hi < lo) continue;
-        for (int x = int(lo); x <= int(hi); ++x) {
-            const double dx = x + 0.5 - cx;
-            // Back from the screen to the picture: undo the clockwise turn.
-            double u = (dx * c + dy * s) * inv + img->w * 0.5;
-            const double v = (-dx * s + dy * c) * inv + img->h * 0.5;
-            if (u < -1 || v < -1 || u > img->w + 1 || v > img->h + 1) continue;
-            if (mirror) u = img->w - u;
-            const Rgba p = sample(tex, *img, u, v, bilinear);
-            if (m.blend == SDL_BLENDMODE_NONE && (u < 0 || v < 0 || u >= img->w || v >= img->h)) continue;
-            put(row[x], p, m);
+        const double dx = int(lo) + 0.5 - cx;
+        double u = (dx * c + dy * s) * inv + img->w * 0.5;
+        if (mirror) u = img->w - u;
+        const double v = (-dx * s + dy * c) * inv + img->h * 0.5;
+        auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * screen.surface->pitch);
+        const int64_t pu = to_fixed(u), pv = to_fixed(v);
+        // Bilinear samples on texel centres weigh their own texel only.
+        const int64_t centre = bilinear ? FIX_ONE / 2 : 0;
+        const int64_t fu = pu - centre, fv = pv - centre;
+        if (shift_only && (!bilinear || ((fu | fv) & (FIX_ONE - 1)) == 0)) {
+            SHIFTED_ROWS[kind](row, int(lo), int(hi), int(fu >> FIX_BITS), int(fv >> FIX_BITS), tex, *img, mod);
+            continue;
+        }
+        row_fn(row, int(lo), int(hi), pu, pv, to_fixed_step(du), to_fixed_step(dv), tex, *img, mod);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- quads
+
+namespace {
+
+// The quad's arithmetic follows SDL's software geometry: corners cut to
+// whole pixels, doubled so that pixel centres are odd, edge functions with
+// the top-left rule, nearest texels from the barycentric weights, and the
+// blend of SDL's general blitter (source premultiplied by its alpha).
+struct Point {
+    int64_t x, y;
+};
+
+int64_t cross(Point a, Point b, int64_t cx, int64_t cy) { return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x); }
+
+// Pixels on the edge a -> b belong to the triangle only on its top or left.
+bool top_left(Point a, Point b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+int64_t floor_div(int64_t n, int64_t d) {  // d > 0
+    return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+
+template <BlendKind K>
+void put_general(uint32_t& dst, uint32_t src, const Modulation& mod) {
+    Rgba s = unpack(src);
+    s.a = mod.a[s.a];
+    if (K != KIND_NONE && s.a == 0) return;
+    s.r = mod.r[s.r];
+    s.g = mod.g[s.g];
+    s.b = mod.b[s.b];
+    if constexpr (K == KIND_NONE) {
+        dst = pack(s.a, s.r, s.g, s.b);
+    } else {
+        const uint8_t* by_alpha = MUL255.v[s.a];  // s.a 255: the identity
+        s.r = by_alpha[s.r];
+        s.g = by_alpha[s.g];
+        s.b = by_alpha[s.b];
+        const Rgba d = unpack(dst);
+        if constexpr (K == KIND_ADD) {
+            dst = pack(d.a, std::min(255, s.r + d.r), std::min(255, s.g + d.g), std::min(255, s.b + d.b));
+        } else {
+            const uint8_t* by_keep = MUL255.v[255 - s.a];
+            dst = pack(s.a + by_keep[d.a], s.r + by_keep[d.r], s.g + by_keep[d.g], s.b + by_keep[d.b]);
         }
     }
+}
+
+// An exact running quotient: n / d for n stepping by `step` each pixel.
+struct Stepper {
+    int64_t q, r, dq, dr, d;
+    Stepper(int64_t n, int64_t step, int64_t div)
+        : q(floor_div(n, div)), r(n - q * div), dq(floor_div(step, div)), dr(step - dq * div), d(div) {}
+    void next() {
+        q += dq;
+        r += dr;
+        if (r >= d) {
+            r -= d;
+            ++q;
+        }
+    }
+};
+
+// One triangle with corners p (doubled screen pixels) and texels s.
+template <BlendKind K>
+void blit_triangle(const Texture& tex, const Point p[3], const Point texels[3], const Modulation& mod) {
+    // The weights reach the far corners, so those corners' texels move
+    // in by one: the last texel row and column are the picture's own.
+    Point s[3] = {texels[0], texels[1], texels[2]};
+    const int64_t s_max_x = std::max({s[0].x, s[1].x, s[2].x}), s_min_x = std::min({s[0].x, s[1].x, s[2].x});
+    const int64_t s_max_y = std::max({s[0].y, s[1].y, s[2].y}), s_min_y = std::min({s[0].y, s[1].y, s[2].y});
+    for (Point& t : s) {
+        if (s_max_x > s_min_x && t.x == s_max_x) --t.x;
+        if (s_max_y > s_min_y && t.y == s_max_y) --t.y;
+    }
+    int64_t area = cross(p[0], p[1], p[2].x, p[2].y);
+    if (area == 0) return;
+    const bool clockwise = area > 0;
+    const int64_t sign = clockwise ? 1 : -1;
+    area *= sign;
+    // Edge k is opposite corner k: its function weighs corner k.
+    const Point ea[3] = {p[1], p[2], p[0]}, eb[3] = {p[2], p[0], p[1]};
+    int64_t bias[3];
+    for (int k = 0; k < 3; ++k) bias[k] = top_left(ea[k], eb[k], clockwise) ? 0 : -1;
+    const int64_t min_y = std::min({p[0].y, p[1].y, p[2].y}) >> 1, max_y = std::max({p[0].y, p[1].y, p[2].y}) >> 1;
+    const int64_t min_x = std::min({p[0].x, p[1].x, p[2].x}) >> 1, max_x = std::max({p[0].x, p[1].x, p[2].x}) >> 1;
+    const int y_first = int(std::max<int64_t>(0, min_y)), y_end = int(std::min<int64_t>(SCREEN_H, max_y));
+    const int x_first = int(std::max<int64_t>(0, min_x)), x_end = int(std::min<int64_t>(SCREEN_W, max_x));
+    if (x_end <= x_first) return;
+    // Each edge function steps by step[k] per pixel to the right.
+    int64_t step[3];
+    for (int k = 0; k < 3; ++k) step[k] = -(eb[k].y - ea[k].y) * 2 * sign;
+    const int64_t su0 = s[0].x - s[2].x, su1 = s[1].x - s[2].x, sv0 = s[0].y - s[2].y, sv1 = s[1].y - s[2].y;
+    const int64_t u_step = step[0] * su0 + step[1] * su1, v_step = step[0] * sv0 + step[1] * sv1;
+    auto* pixels = static_cast<uint8_t*>(screen.surface->pixels);
+    for (int y = y_first; y < y_end; ++y) {
+        const int64_t py = 2 * int64_t{y} + 1, px = 2 * int64_t{x_first} + 1;
+        int64_t w[3];
+        int64_t lo = x_first, hi = x_end - 1;
+        for (int k = 0; k < 3; ++k) {
+            w[k] = cross(ea[k], eb[k], px, py) * sign;
+            // w[k] + step[k] * (x - x_first) + bias[k] >= 0
+            const int64_t need = -(w[k] + bias[k]);
+            if (step[k] == 0) {
+                if (need > 0) hi = lo - 1;
+            } else if (step[k] > 0) {
+                lo = std::max(lo, x_first + -floor_div(-need, step[k]));
+            } else {
+                hi = std::min(hi, x_first + floor_div(-need, -step[k]));
+            }
+        }
+        if (hi < lo) continue;
+        const int64_t n = lo - x_first;
+        const int64_t w0 = w[0] + step[0] * n, w1 = w[1] + step[1] * n;
+        Stepper u(w0 * su0 + w1 * su1 + s[2].x * area, u_step, area);
+        Stepper v(w0 * sv0 + w1 * sv1 + s[2].y * area, v_step, area);
+        auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * screen.surface->pitch);
+        for (int64_t x = lo; x <= hi; ++x, u.next(), v.next()) {
+            const int tx = int(std::clamp<int64_t>(u.q, 0, tex.w - 1));
+            const int ty = int(std::clamp<int64_t>(v.q, 0, tex.h - 1));
+            const uint32_t q = tex.pixels[size_t(ty) * tex.w + tx];
+            if (K != KIND_NONE && (q & ALPHA_MASK) == 0) continue;
+            put_general<K>(row[x], q, mod);
+        }
+    }
+}
+
+// SDL's software geometry draws a quad whose two triangles make an upright
+// rectangle as a scaled copy instead; its corner test, taken as it is.
+struct RectCopy {
+    int sx, sy, sw, sh;  // texels
+    int dx, dy, dw, dh;  // screen pixels
+    bool flip_x, flip_y;
+};
+
+bool as_rect_copy(const float x[4], const float y[4], const float u[4], const float v[4], const Texture& tex,
+                  RectCopy* out) {
+    constexpr int PREV[3] = {0, 1, 2};
+    const int k0 = 0, k1 = 2, k2 = 3;
+    int a, b;
+    if (x[k0] <= x[k1] && y[k0] <= y[k1]) {
+        a = (x[k0] <= x[k2] && y[k0] <= y[k2]) ? k0 : k2;
+    } else {
+        a = (x[k1] <= x[k2] && y[k1] <= y[k2]) ? k1 : k2;
+    }
+    if (x[k0] >= x[k1] && y[k0] >= y[k1]) {
+        b = (x[k0] >= x[k2] && y[k0] >= y[k2]) ? k0 : k2;
+    } else {
+        b = (x[k1] >= x[k2] && y[k1] >= y[k2]) ? k1 : k2;
+    }
+    const int c = (k0 != a && k0 != b) ? k0 : (k1 != a && k1 != b) ? k1 : k2;
+    const int c2 = (PREV[0] != a && PREV[0] != b) ? PREV[0] : (PREV[1] != a && PREV[1] != b) ? PREV[1] : PREV[2];
+    for (int k : {c, c2}) {
+        if (!((x[a] == x[k] && y[b] == y[k]) || (y[a] == y[k] && x[b] == x[k]))) return false;
+    }
+    RectCopy r;
+    r.sx = int(u[a] * float(tex.w));
+    r.sy = int(v[a] * float(tex.h));
+    r.sw = int(u[b] * float(tex.w) - float(r.sx));
+    r.sh = int(v[b] * float(tex.h) - float(r.sy));
+    r.flip_x = r.sw < 0;
+    r.flip_y = r.sh < 0;
+    if (r.flip_x) r.sx -= (r.sw = -r.sw);
+    if (r.flip_y) r.sy -= (r.sh = -r.sh);
+    r.dx = int(x[a]);
+    r.dy = int(y[a]);
+    r.dw = int(x[b] - x[a]);
+    r.dh = int(y[b] - y[a]);
+    *out = r;
+    return true;
+}
+
+// The scaled copy: nearest texels stepped in 16.16 from half a step in.
+template <BlendKind K>
+void blit_rect(const Texture& tex, const RectCopy& r, const Modulation& mod) {
+    if (r.sw <= 0 || r.sh <= 0 || r.dw <= 0 || r.dh <= 0) return;
+    if (r.sx < 0 || r.sy < 0 || r.sx + r.sw > tex.w || r.sy + r.sh > tex.h) return;
+    const uint32_t step_x = uint32_t((int64_t{r.sw} << FIX_BITS) / r.dw);
+    const uint32_t step_y = uint32_t((int64_t{r.sh} << FIX_BITS) / r.dh);
+    const int x_first = std::max(0, r.dx), x_end = int(std::min<int64_t>(SCREEN_W, int64_t{r.dx} + r.dw));
+    const int y_first = std::max(0, r.dy), y_end = int(std::min<int64_t>(SCREEN_H, int64_t{r.dy} + r.dh));
+    auto* pixels = static_cast<uint8_t*>(screen.surface->pixels);
+    for (int y = y_first; y < y_end; ++y) {
+        int ty = int((step_y / 2 + uint64_t(y - r.dy) * step_y) >> FIX_BITS);
+        if (r.flip_y) ty = r.sh - 1 - ty;
+        const uint32_t* src = tex.pixels + size_t(r.sy + ty) * tex.w + r.sx;
+        auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * screen.surface->pitch);
+        uint64_t pos = step_x / 2 + uint64_t(x_first - r.dx) * step_x;
+        for (int x = x_first; x < x_end; ++x, pos += step_x) {
+            int tx = int(pos >> FIX_BITS);
+            if (r.flip_x) tx = r.sw - 1 - tx;
+            const uint32_t q = src[tx];
+            if (K != KIND_NONE && (q & ALPHA_MASK) == 0) continue;
+            put_general<K>(row[x], q, mod);
+        }
+    }
+}
+
+}  // namespace
+
+bool draw_quad_affine(const Image* img, const double xs[4], const double ys[4], const DrawMods& m) {
+    const Texture& tex = texture_of(img);
+    if (!can_blit(tex)) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (!(std::fabs(xs[i]) < QUAD_COORD_LIMIT) || !(std::fabs(ys[i]) < QUAD_COORD_LIMIT)) return false;
+    }
+    SDL_RenderFlush(screen.renderer);  // earlier queued draws land first
+    // Texture coordinates as SDL's geometry gets them: float fractions of
+    // the texture, then whole texels.
+    const float u0 = float(img->x) / tex.w, u1 = float(img->x + img->w) / tex.w;
+    const float v0 = float(img->y) / tex.h, v1 = float(img->y + img->h) / tex.h;
+    const Point texels[4] = {{int(u0 * tex.w), int(v0 * tex.h)},
+                             {int(u1 * tex.w), int(v0 * tex.h)},
+                             {int(u1 * tex.w), int(v1 * tex.h)},
+                             {int(u0 * tex.w), int(v1 * tex.h)}};
+    const float fx[4] = {float(xs[0]), float(xs[1]), float(xs[2]), float(xs[3])};
+    const float fy[4] = {float(ys[0]), float(ys[1]), float(ys[2]), float(ys[3])};
+    const float fu[4] = {u0, u1, u1, u0}, fv[4] = {v0, v0, v1, v1};
+    const BlendKind kind = blend_kind(m.blend);
+    RectCopy rect;
+    if (as_rect_copy(fx, fy, fu, fv, tex, &rect)) {
+        constexpr decltype(&blit_rect<KIND_NONE>) RECTS[3] = {blit_rect<KIND_NONE>, blit_rect<KIND_BLEND>,
+                                                              blit_rect<KIND_ADD>};
+        RECTS[kind](tex, rect, modulation(m.color));
+        return true;
+    }
+    Point corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = Point{int64_t(int(float(xs[i]))) * 2, int64_t(int(float(ys[i]))) * 2};
+    constexpr int TRIANGLES[2][3] = {{0, 1, 2}, {0, 2, 3}};
+    using Blit = void (*)(const Texture&, const Point*, const Point*, const Modulation&);
+    constexpr Blit BLITS[3] = {blit_triangle<KIND_NONE>, blit_triangle<KIND_BLEND>, blit_triangle<KIND_ADD>};
+    const Blit blit = BLITS[kind];
+    const Modulation mod = modulation(m.color);
+    for (const auto& t : TRIANGLES) {
+        const Point p[3] = {corners[t[0]], corners[t[1]], corners[t[2]]};
+        const Point s[3] = {texels[t[0]], texels[t[1]], texels[t[2]]};
+        blit(tex, p, s, mod);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- copies
+
+namespace {
+
+// SDL's blend of a picture with its own alpha and no modulation (its
+// fast per-pixel-alpha blitter: 8-bit shifts instead of division).
+void put_alpha_fast(uint32_t& dst, uint32_t src) {
+    const uint32_t a = src >> 24;
+    if (a == 0) return;
+    if (a == 255) {
+        dst = src;
+        return;
+    }
+    const Rgba s = unpack(src), d = unpack(dst);
+    const int keep = int(255 - a);
+    dst = pack((s.a * 255 >> 8) + (d.a * keep >> 8), (s.r * int(a) >> 8) + (d.r * keep >> 8),
+               (s.g * int(a) >> 8) + (d.g * keep >> 8), (s.b * int(a) >> 8) + (d.b * keep >> 8));
+}
+
+enum CopyKind { COPY_PLAIN, COPY_ALPHA_FAST, COPY_GENERAL_NONE, COPY_GENERAL_BLEND, COPY_GENERAL_ADD };
+
+template <CopyKind K>
+void copy_rows(const uint32_t* src, int src_pitch, uint32_t* dst, int dst_pitch, int w, int h, const Modulation& mod) {
+    for (int y = 0; y < h; ++y, src += src_pitch, dst += dst_pitch) {
+        if constexpr (K == COPY_PLAIN) {
+            std::copy(src, src + w, dst);
+            continue;
+        }
+        for (int x = 0; x < w; ++x) {
+            const uint32_t q = src[x];
+            if constexpr (K == COPY_ALPHA_FAST) {
+                put_alpha_fast(dst[x], q);
+            } else if constexpr (K == COPY_GENERAL_NONE) {
+                put_general<KIND_NONE>(dst[x], q, mod);
+            } else {
+                if ((q & ALPHA_MASK) == 0) continue;
+                put_general<K == COPY_GENERAL_ADD ? KIND_ADD : KIND_BLEND>(dst[x], q, mod);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool draw_copy_own(const Image* img, int sx, int sy, int w, int h, int dx, int dy, const DrawMods& m) {
+    const Texture& tex = texture_of(img);
+    if (!can_blit(tex)) return false;
+    if (sx < 0 || sy < 0 || w <= 0 || h <= 0 || sx + w > tex.w || sy + h > tex.h) return false;
+    // Clip to the screen; what is cut off moves the source with it.
+    const int64_t left = std::max<int64_t>(dx, 0), top = std::max<int64_t>(dy, 0);
+    const int64_t right = std::min<int64_t>(int64_t{dx} + w, SCREEN_W), bottom = std::min<int64_t>(int64_t{dy} + h, SCREEN_H);
+    if (right <= left || bottom <= top) return true;
+    SDL_RenderFlush(screen.renderer);  // earlier queued draws land first
+    const bool plain_colour = m.color.r == 255 && m.color.g == 255 && m.color.b == 255 && m.color.a == 255;
+    CopyKind kind = COPY_GENERAL_BLEND;
+    if (m.blend == SDL_BLENDMODE_NONE) {
+        kind = plain_colour ? COPY_PLAIN : COPY_GENERAL_NONE;
+    } else if (m.blend == SDL_BLENDMODE_ADD) {
+        kind = COPY_GENERAL_ADD;
+    } else if (plain_colour) {
+        kind = COPY_ALPHA_FAST;
+    }
+    using Copy = void (*)(const uint32_t*, int, uint32_t*, int, int, int, const Modulation&);
+    constexpr Copy COPIES[] = {copy_rows<COPY_PLAIN>, copy_rows<COPY_ALPHA_FAST>, copy_rows<COPY_GENERAL_NONE>,
+                               copy_rows<COPY_GENERAL_BLEND>, copy_rows<COPY_GENERAL_ADD>};
+    const uint32_t* src = tex.pixels + size_t(sy + (top - dy)) * tex.w + size_t(sx + (left - dx));
+    auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen.surface->pixels) +
+                                            size_t(top) * screen.surface->pitch) + left;
+    COPIES[kind](src, tex.w, dst, screen.surface->pitch / 4, int(right - left), int(bottom - top), modulation(m.color));
     return true;
 }
 

@@ -98,6 +98,11 @@ bool run_png(PngJob* job, Decoded* out) {
     png_set_user_limits(png, MAX_PICTURE_SIDE, MAX_PICTURE_SIDE);
     png_set_chunk_cache_max(png, PNG_CHUNK_CACHE);
     png_set_chunk_malloc_max(png, PNG_CHUNK_LIMIT);
+#ifdef PNG_IGNORE_ADLER32
+    // Each chunk's CRC still guards the data; the stream's own sum is a
+    // second pass over every byte.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, IGNORED_CHUNKS, IGNORED_CHUNK_COUNT);
     png_init_io(png, job->fp);

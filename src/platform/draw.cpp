@@ -240,6 +240,7 @@ void draw_image(int x, int y, int handle, bool trans) {
     DrawMods m = image_mods(trans);
     if (invisible(m)) return;
     if (draw_visible_blocks(img, x, y, m)) return;
+    if (draw_copy_own(img, img->x, img->y, img->w, img->h, x, y, m)) return;
     SDL_Rect src = source_rect(img);
     SDL_Rect dst = {x, y, img->w, img->h};
     SDL_RenderCopy(screen.renderer, prepare(img, m), &src, &dst);
@@ -250,6 +251,8 @@ void draw_image_f(double x, double y, int handle, bool trans) {
     if (img == nullptr || !can_draw() || !on_screen(x, y, x + img->w, y + img->h)) return;
     DrawMods m = image_mods(trans);
     if (invisible(m)) return;
+    // SDL's software renderer cuts the position to whole pixels.
+    if (draw_copy_own(img, img->x, img->y, img->w, img->h, int(float(x)), int(float(y)), m)) return;
     SDL_Rect src = source_rect(img);
     SDL_FRect dst = {float(x), float(y), float(img->w), float(img->h)};
     SDL_RenderCopyF(screen.renderer, prepare(img, m), &src, &dst);
@@ -288,6 +291,8 @@ void draw_quad(double x1, double y1, double x2, double y2, double x3, double y3,
     if (!on_screen(left, top, right, bottom)) return;
     DrawMods m = image_mods(trans);
     if (invisible(m)) return;
+    const double xs[4] = {x1, x2, x3, x4}, ys[4] = {y1, y2, y3, y4};
+    if (draw_quad_affine(img, xs, ys, m)) return;
     SDL_Color vertex_color = m.color;
     m.color = SDL_Color{255, 255, 255, 255};
     Texture& tex = texture_of(img);
@@ -338,6 +343,7 @@ void draw_sub(int x, int y, int sx, int sy, int w, int h, int handle, bool trans
     if (invisible(m)) return;
     SDL_Rect src = {img->x + int(x0), img->y + int(y0), int(x1 - x0), int(y1 - y0)};
     SDL_Rect dst = {int(dx), int(dy), src.w, src.h};
+    if (draw_copy_own(img, src.x, src.y, src.w, src.h, dst.x, dst.y, m)) return;
     SDL_RenderCopy(screen.renderer, prepare(img, m), &src, &dst);
 }
 

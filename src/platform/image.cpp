@@ -16,7 +16,8 @@ ClearMap clear_maps[CLEAR_MAP_COUNT];
 namespace {
 
 int clear_maps_used = 0;
-constexpr int64_t KEPT_PIXELS_MAX = 512 * 512;
+// Up to a screenful: title cards, banners and flashes are drawn turned too.
+constexpr int64_t KEPT_PIXELS_MAX = int64_t{SCREEN_W} * SCREEN_H;
 
 // Maps the visible blocks of a large picture with some see-through part
 // (loading only; maps are never freed, there are few large pictures).

@@ -2,6 +2,8 @@
 // vsync where the display has it, and screenshots.
 #include <cstdio>
 
+#include <malloc.h>
+
 #include "platform/internal.h"
 
 namespace platform {
@@ -80,8 +82,20 @@ void set_caption(const char* utf8) {
     if (screen.window != nullptr) SDL_SetWindowTitle(screen.window, caption);
 }
 
+namespace {
+
+// Picture buffers (a screenful is 3 MB) stay in the heap when freed instead
+// of going back to the system, so the next picture decoded reuses pages
+// already mapped rather than faulting in fresh ones.
+constexpr int HEAP_MMAP_THRESHOLD = 64 << 20;
+constexpr int HEAP_TRIM_THRESHOLD = 256 << 20;
+
+}  // namespace
+
 int init(const Options& options) {
     if (screen.renderer != nullptr) shutdown();
+    mallopt(M_MMAP_THRESHOLD, HEAP_MMAP_THRESHOLD);
+    mallopt(M_TRIM_THRESHOLD, HEAP_TRIM_THRESHOLD);
     install_memory_counters();
     seed_random(options.seed);
     set_dat_dir(options.dat_dir);

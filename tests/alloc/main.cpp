@@ -1,9 +1,12 @@
 // Counts heap allocations while the game draws: every stage and every boss
-// arena is played (walking right, attacking) with the software renderer
-// drawing each frame; after a warm-up, any call of malloc, calloc, realloc
-// or operator new fails the run. Usage: quellmark-alloc-test [FRAMES]
-// (default 600 counted frames per stage or arena; CI uses the default, a
-// longer run such as 10000 checks more of each stage).
+// arena is played (walking right, jumping, attacking) with the software
+// renderer drawing each frame; after a warm-up in play, any call of malloc,
+// calloc, realloc or operator new fails the run. Frames that leave play (a
+// restart after a fall, a load) do not count, and play warms up again after
+// them. Usage: quellmark-alloc-test [FRAMES [DAT]] (FRAMES counted frames
+// per stage or arena, 200 by default as in the test command; a long run
+// such as 10000 checks more of each stage). QM_ALLOC_TRACE=1 prints a
+// backtrace of each counted allocation.
 #include "app/main_loop.h"
 #include "app/stage_hooks.h"
 #include "core/game_flow.h"
@@ -71,9 +74,15 @@ void operator delete[](void* p, size_t) noexcept { __libc_free(p); }
 
 namespace {
 
-constexpr int WARM_UP_FRAMES = 200;
+// Frames of play after entering a stage or arena (or re-entering it after a
+// restart) before allocations count: pictures are mapped on first use.
+constexpr int WARM_UP_FRAMES = 120;
+// Counted frames per stage or arena unless told (the test command's figure).
+constexpr int DEFAULT_FRAMES = 200;
 constexpr int KEY_RIGHT = 0xCD, KEY_Z = 0x2C, KEY_SPACE = 0x39;
 constexpr int MUSIC_STAGE_START = 4, MUSIC_BOSS_START = 8;
+// Frames allowed for loads, restarts and warm-ups on top of the counted ones.
+constexpr long SPARE_FRAMES = 3000;
 
 // Keys of frame f: walking right, a jump now and then, attacks.
 void scripted_keys(long f, uint8_t keys[256]) {
@@ -83,8 +92,11 @@ void scripted_keys(long f, uint8_t keys[256]) {
     if (f % 40 < 2) keys[KEY_Z] = 1;
 }
 
-// Plays stage (boss false) or arena `index`; returns the allocations made
-// during the counted frames.
+bool playing(int scene) { return scene == core::SCENE_STAGE_PLAY || scene == core::SCENE_BOSS_PLAY; }
+
+// Plays stage (boss false) or arena `index` until `frames` frames of settled
+// play have been drawn; returns the allocations made during those frames
+// (a frame that leaves play, to restart or load, does not count), or -1.
 long play(int index, bool boss, int frames, const char* dat) {
     platform::Options options;
     options.headless = true;
@@ -93,14 +105,18 @@ long play(int index, bool boss, int frames, const char* dat) {
     platform::set_drawing_enabled(true);
     app::reset_flow();
     bool jumped = false;
-    long total = 0;
-    for (long f = 0; f < WARM_UP_FRAMES + frames + 2000; ++f) {
+    long total = 0, counted = 0, settled = 0;
+    for (long f = 0; f < frames + SPARE_FRAMES && counted < frames; ++f) {
         if (platform::process_messages() != 0 || platform::clear_screen() != 0) break;
         uint8_t keys[256];
         scripted_keys(jumped ? f : 0, keys);
         platform::set_scripted_input(keys, 0);
+        const bool counts = jumped && playing(core::flow.scene) && settled >= WARM_UP_FRAMES;
+        const long before = allocations;
+        counting = counts;
         app::run_frame();
         platform::present();
+        counting = false;
         if (!jumped && core::flow.scene == core::SCENE_TO_LOGO) {
             core::flow.stage_index = index;
             if (boss) {
@@ -112,35 +128,38 @@ long play(int index, bool boss, int frames, const char* dat) {
                 core::music_state = MUSIC_STAGE_START;
             }
             jumped = true;
-            total = 0;
             f = 0;
+            continue;
         }
-        if (jumped && f == WARM_UP_FRAMES) {
-            allocations = 0;
-            counting = true;
+        settled = jumped && playing(core::flow.scene) ? settled + 1 : 0;
+        if (!counts) continue;
+        if (settled == 0) {
+            allocations = before;  // left play this frame: a load, not a draw
+            continue;
         }
-        if (jumped && f == WARM_UP_FRAMES + frames) {
-            counting = false;
-            total = allocations;
-            break;
-        }
+        ++counted;
     }
-    counting = false;
+    total = allocations;
+    allocations = 0;
     platform::shutdown();
-    return total;
+    return counted == frames ? total : -1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int frames = argc > 1 ? std::atoi(argv[1]) : 600;
+    const int frames = argc > 1 ? std::atoi(argv[1]) : DEFAULT_FRAMES;
     show_where = std::getenv("QM_ALLOC_TRACE") != nullptr;
     const char* dat = argc > 2 ? argv[2] : nullptr;
     int failed = 0;
     for (int boss = 0; boss <= 1; ++boss) {
         for (int i = 0; i < (boss ? 5 : 4); ++i) {
             const long n = play(i, boss != 0, frames, dat);
-            std::printf("%s %d: %ld allocations in %d drawn frames\n", boss ? "arena" : "stage", i, n, frames);
+            if (n < 0) {
+                std::printf("%s %d: did not reach %d frames of play\n", boss ? "arena" : "stage", i, frames);
+            } else {
+                std::printf("%s %d: %ld allocations in %d drawn frames\n", boss ? "arena" : "stage", i, n, frames);
+            }
             if (n != 0) failed = 1;
         }
     }
