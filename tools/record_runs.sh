@@ -3,6 +3,10 @@
 # to the ending N, in the headless runner with its default seed.
 #
 #   tools/record_runs.sh BUILD [N...]     (all five endings when none is named)
+#   tools/record_runs.sh BUILD --from RUN FRAME N
+#                                         (ending N, starting with RUN's keys up
+#                                         to FRAME, the first trace frame of a
+#                                         scene: for runs that share a start)
 #
 # A run is composed, scene by scene, from the proven segment replays and glue:
 # Attack on the logo and on the title's first item, every story page skipped
@@ -117,8 +121,8 @@ fight_won() {
 # run; after each hit, while the boss recovers, three Attack presses (a
 # combo on the spot, whose sparks draw random numbers) at a chosen moment
 # make it choose as it did there. The moment is searched hit by hit: the
-# first frame where the boss is not where it was in the replay's own run
-# names the hit to change. Leaves the input with the fight in run.input and
+# first frame where the boss or the heroine is not where they were in the
+# replay's own run names the hit to change. Leaves the input with the fight in run.input and
 # sets end; returns 1 when the fight differs before the first hit (the
 # random numbers at the fight's start must change: the caller's business).
 steer() {
@@ -140,9 +144,9 @@ steer() {
     probe $((c + 9000))
     fight_won "$c"
     [ -n "$why" ] || return 0
-    m=$(awk -v c="$c" 'NR == FNR { if ($1 >= 2) { x[$1 + c - 1] = $13; y[$1 + c - 1] = $14 } next }
-      ($1 in x) && ($13 != x[$1] || $14 != y[$1]) { print $1 - c + 1; exit }' "$work/ref.txt" "$work/s.txt")
-    [ -n "$m" ] || fail "boss $s: $why, though the boss moved as in its replay's own run" "$end"
+    m=$(awk -v c="$c" 'NR == FNR { if ($1 >= 2) { f = $1 + c - 1; p[f] = $10 " " $11 " " $13 " " $14 } next }
+      ($1 in p) && $10 " " $11 " " $13 " " $14 != p[$1] { print $1 - c + 1; exit }' "$work/ref.txt" "$work/s.txt")
+    [ -n "$m" ] || return 1
     k=0
     while [ "$k" -lt ${#hits[@]} ] && [ "${hits[k]}" -lt "$m" ]; do k=$((k + 1)); done
     [ "$k" -gt 0 ] || return 1
@@ -160,6 +164,16 @@ record() {
   local perturb=0 snap_cursor=-1 snap_fight=0 min_delay=0 delay=0 why=""
   local stage_cursor=0 stage_fight=0
   : >"$work/run.input"
+  if [ -n "$from_run" ]; then
+    # another run's start: its comments and keys up to from_frame
+    awk -v lim="$from_frame" '/^# (A whole run|Made by|power-on|Length)/ { next }
+      /^#/ { if (!past) print; next }
+      NF { n = split($1, r, "-"); a = r[1]; b = (n > 1 ? r[2] : r[1])
+        if (a > lim) { past = 1; next } if (b > lim) b = lim; $1 = (a == b ? a : a "-" b); print }' \
+      "$from_run" >"$work/run.input"
+    cursor=$from_frame
+    fight=$(grep -c '^# boss' "$work/run.input" || true)
+  fi
   : >"$work/s.txt"
   while :; do
     # The last probe's trace holds the cursor's frame unless a piece ended
@@ -205,12 +219,16 @@ record() {
         echo "ending $ending: stage $stage cleared on frame $end"
         segment "$file" $((cursor - 1 + delay)) $((end + 1)) "$trim" >>"$work/run.input"
         cursor=$end ;;
-      23) # a fight won: Attack pressed now and then while the result shows
-        # changes nothing in the fight but moves the random numbers on, which
-        # is how a later fight that the win replay does not beat is tried again
+      23) # a fight won: a combo on the spot while the result shows changes
+        # nothing in the fight, but its sparks draw random numbers until the
+        # scene ends (a later start, fewer); this is how a later fight that
+        # the win replay does not beat is tried again
         cp "$work/run.input" "$work/snap.input"
         snap_cursor=$cursor snap_fight=$fight
-        for ((i = 0; i < perturb; i++)); do add "$((cursor + 2 + 12 * i)) z"; done
+        if [ "$perturb" -gt 0 ]; then
+          local at=$((cursor + 290 + perturb))
+          add "$at z" "$((at + 12)) z" "$((at + 24)) z"
+        fi
         probe $((cursor + 600))
         cursor=$(next_scene "$cursor") ;;
       19) # a boss fight (frame 1 of a --boss run is the boss start)
@@ -228,13 +246,13 @@ record() {
             if [ "$snap_cursor" -ge 0 ]; then
               [ "$perturb" -lt 28 ] || fail "boss $stage: no start found" "$cursor"
               perturb=$((perturb + 1))
-              echo "ending $ending: boss $stage: the boss goes elsewhere first; again with $perturb presses after the last fight"
+              echo "ending $ending: boss $stage: the fight goes otherwise from its start; again with a combo $perturb frames later after the last fight"
               cp "$work/snap.input" "$work/run.input"
               cursor=$snap_cursor fight=$snap_fight
             else
               [ "$min_delay" -lt 40 ] || fail "boss $stage: no start found" "$cursor"
               min_delay=$((delay + 1))
-              echo "ending $ending: boss $stage: the boss goes elsewhere first; its stage again, its replay $min_delay frames late"
+              echo "ending $ending: boss $stage: the fight goes otherwise from its start; its stage again, its replay $min_delay frames late"
               cp "$work/stage.input" "$work/run.input"
               cursor=$stage_cursor fight=$stage_fight
             fi
@@ -280,6 +298,11 @@ record() {
   echo "ending $ending: $((end + 1)) frames -> $out"
 }
 
+from_run="" from_frame=0
+if [ "${1:-}" = --from ]; then
+  from_run=$(realpath "$2") from_frame=$3
+  shift 3
+fi
 if [ $# -eq 0 ]; then set -- 0 1 2 3 4; fi
 for n in "$@"; do
   case $n in [0-4]) record "$n" ;; *) echo "no ending $n" >&2; exit 2 ;; esac
