@@ -143,7 +143,11 @@ steer() {
     done
     probe $((c + 9000))
     fight_won "$c"
-    [ -n "$why" ] || return 0
+    if [ -z "$why" ]; then
+      combos=""
+      for k in "${!hits[@]}"; do [ "${q[k]}" -eq 0 ] || combos+=", a combo $((40 + q[k])) frames after hit $((k + 1))"; done
+      return 0
+    fi
     m=$(awk -v c="$c" 'NR == FNR { if ($1 >= 2) { f = $1 + c - 1; p[f] = $10 " " $11 " " $13 " " $14 } next }
       ($1 in p) && $10 " " $11 " " $13 " " $14 != p[$1] { print $1 - c + 1; exit }' "$work/ref.txt" "$work/s.txt")
     [ -n "$m" ] || return 1
@@ -162,7 +166,7 @@ record() {
   ending=$1
   local plan=${plans[$ending]} fight=0 cursor=0 scene stage end file
   local perturb=0 snap_cursor=-1 snap_fight=0 min_delay=0 delay=0 why=""
-  local stage_cursor=0 stage_fight=0
+  local stage_cursor=0 stage_fight=0 combos=""
   : >"$work/run.input"
   if [ -n "$from_run" ]; then
     # another run's start: its comments and keys up to from_frame
@@ -215,7 +219,9 @@ record() {
         done
         [ -z "$why" ] || fail "stage $stage: $why" "$end"
         cp "$work/base.input" "$work/run.input"
-        add "# stage $stage: $(basename "$file") $delay frames late, the first keys $trim frames shorter, goal on frame $end"
+        local how="$delay frames late"
+        [ "$trim" = 0 ] || how+=", its first keys $trim frame shorter"
+        add "# stage $stage: $(basename "$file") $how, goal on frame $end"
         echo "ending $ending: stage $stage cleared on frame $end"
         segment "$file" $((cursor - 1 + delay)) $((end + 1)) "$trim" >>"$work/run.input"
         cursor=$end ;;
@@ -227,7 +233,8 @@ record() {
         snap_cursor=$cursor snap_fight=$fight
         if [ "$perturb" -gt 0 ]; then
           local at=$((cursor + 290 + perturb))
-          add "$at z" "$((at + 12)) z" "$((at + 24)) z"
+          add "# a combo on the spot while the result shows: it moves the random numbers on" \
+            "$at z" "$((at + 12)) z" "$((at + 24)) z"
         fi
         probe $((cursor + 600))
         cursor=$(next_scene "$cursor") ;;
@@ -263,7 +270,7 @@ record() {
           tail -n +$(($(wc -l <"$work/base.input") + 1)) "$work/run.input" >"$work/fight.input"
           segment "$work/fight.input" 0 $((end + 1)) >"$work/fight.part"
           cp "$work/base.input" "$work/run.input"
-          add "# boss $stage: $(basename "$file") with combos while it recovers, won on frame $end"
+          add "# boss $stage: $(basename "$file")$combos, won on frame $end"
           echo "ending $ending: boss $stage beaten on frame $end"
           cat "$work/fight.part" >>"$work/run.input"
         else
