@@ -29,6 +29,16 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelW
   -DQM_FUZZ=ON -DQM_DATA=OFF -DQM_TESTS=OFF -DQM_BENCH=OFF >/dev/null
 cmake --build "$out" -j"$(nproc)" --target "${targets[@]/#/fuzz-}"
 
+# A built data folder that has the given subfolder: $QM_FUZZ_DAT, else that
+# of build or build-asan. Fails when there is none.
+built_dat() {
+  local dat
+  for dat in ${QM_FUZZ_DAT:-} "$root/build/dat" "$root/build-asan/dat"; do
+    if [ -d "$dat/$1" ]; then echo "$dat"; return 0; fi
+  done
+  return 1
+}
+
 # Fills the corpus folder of a target with its seeds.
 seed() {
   local corpus=$1 target=$2
@@ -36,10 +46,16 @@ seed() {
     map) cp "$root"/content/maps/*.map "$corpus/" ;;
     placement) cp "$root"/content/placements/*.pat "$corpus/" ;;
     image)
-      local testdata=$root/../shared/testdata
+      local testdata=${QM_TESTDATA:-$root/../shared/testdata} dat f
       if [ -d "$testdata" ]; then
         find "$testdata/png" "$testdata/jpeg" -type f \( -name '*.png' -o -name '*.jpg' \) -size -64k \
           -exec cp {} "$corpus/" \;
+      fi
+      # The game's own pictures under 64 KB: its JPEGs and a PNG of each folder.
+      if dat=$(built_dat img); then
+        for f in $(find "$dat/img" -type f -size -64k \( -name '*.jpg' -o -name '*00.dat' -o -name '*01.dat' \)); do
+          cp "$f" "$corpus/$(tr / _ <<< "${f#"$dat"/img/}")"
+        done
       fi
       ;;
     config)
@@ -53,11 +69,8 @@ seed() {
       sox -n -r 11025 -c 1 -e ima-adpcm "$corpus/adpcm.wav" synth 0.02 sine 600
       ;;
     story)
-      # The converted scripts of a built data folder ($QM_FUZZ_DAT, else build or build-asan), when there is one.
       local dat
-      for dat in ${QM_FUZZ_DAT:-} "$root/build/dat" "$root/build-asan/dat"; do
-        if [ -d "$dat/adv" ]; then cp "$dat"/adv/*.str "$corpus/"; break; fi
-      done
+      if dat=$(built_dat adv); then cp "$dat"/adv/*.str "$corpus/"; fi
       local nobody=0,0,0,0,0,0,0,0,0,0,0,0
       printf '/ comment\nx.txt:3,1,0,1,1,0,230,310,3,1,0,1,770,310,\x82\xa0\x82\xa2C\n' > "$corpus/page.str"
       printf 'a,0,%s,\x82\xa0\nb,1,%s,\x82' "$nobody" "$nobody" > "$corpus/cut.str"
