@@ -1,7 +1,7 @@
 // Fuzzes the record file of the endings: the player's copy is read as the
 // game reads it at start-up, then the special screen runs with the cursor
-// walked over every row and each ending opened and closed. Its state and
-// the pictures it asks for stay in range.
+// walked over every row and each ending opened and closed. Its state stays
+// in range.
 #include "library_leaks.h"
 #include "core/config.h"
 #include "core/game_flow.h"
@@ -21,7 +21,9 @@ namespace {
 
 constexpr int ATTACK_KEY = 0x2C;  // Z
 constexpr int DOWN_KEY = 0xD0;    // Down arrow
-constexpr int FRAMES_PER_ROW = 4;  // Down, release, Attack, release
+// Per row: Attack (opens the ending when it was reached), release, Attack
+// (closes it), release, Down, release.
+constexpr int FRAMES_PER_ROW = 6;
 
 const std::string folder = scratch_path("records");
 
@@ -65,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     front::load_records();
     core::flow.scene = core::SCENE_SPECIAL;
     for (int row = 0; row <= front::SPECIAL_BACK_ROW; ++row) {
-        for (int step = 0; step < FRAMES_PER_ROW; ++step) frame(step == 2, step == 0);
+        for (int step = 0; step < FRAMES_PER_ROW; ++step) frame(step == 0 || step == 2, step == 4);
     }
     return 0;
 }
