@@ -7,7 +7,7 @@ endif()
 if(NOT TARGET PkgConfig::FONTCONFIG)
   pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 endif()
-add_executable(qm-storyconv ${CMAKE_SOURCE_DIR}/tools/storyconv/main.cpp)
+add_executable(qm-storyconv ${CMAKE_SOURCE_DIR}/tools/storyconv/main.cpp ${CMAKE_SOURCE_DIR}/tools/storyconv/convert.cpp)
 set_target_properties(qm-storyconv PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 target_link_libraries(qm-storyconv PRIVATE PkgConfig::FREETYPE PkgConfig::FONTCONFIG)
 # Like the other generators that run during the build: free of the

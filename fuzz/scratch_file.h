@@ -1,4 +1,6 @@
-// A scratch file per fuzz process, for the readers that take a file name.
+// Scratch files per fuzz process, for the readers that take a file name.
+// They live in memory (/dev/shm) where the system has it: a file written to
+// disk for every input would cost more than reading it.
 #pragma once
 
 #include <cstddef>
@@ -6,15 +8,27 @@
 #include <cstdio>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
-// Writes the input to "/tmp/qm-<kind>-fuzz-<pid>"; its path, or null when
-// it cannot be written.
-inline const char* write_scratch_file(const char* kind, const uint8_t* data, size_t size) {
-    static const std::string path = std::string("/tmp/qm-") + kind + "-fuzz-" + std::to_string(::getpid());
+// "<scratch folder>/qm-<kind>-fuzz-<pid>".
+inline std::string scratch_path(const char* kind) {
+    struct stat st;
+    const char* folder = ::stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) ? "/dev/shm" : "/tmp";
+    return std::string(folder) + "/qm-" + kind + "-fuzz-" + std::to_string(::getpid());
+}
+
+// Replaces the file at path with the input. False when it cannot be written.
+inline bool write_input(const std::string& path, const uint8_t* data, size_t size) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return nullptr;
+    if (!f) return false;
     std::fwrite(data, 1, size, f);
-    std::fclose(f);
-    return path.c_str();
+    return std::fclose(f) == 0;
+}
+
+// Writes the input to the scratch file of `kind`; its path, or null when it
+// cannot be written.
+inline const char* write_scratch_file(const char* kind, const uint8_t* data, size_t size) {
+    static const std::string path = scratch_path(kind);
+    return write_input(path, data, size) ? path.c_str() : nullptr;
 }

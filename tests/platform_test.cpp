@@ -17,6 +17,8 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 
+#include <zlib.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -150,6 +152,58 @@ TEST(PlatformJpeg, DecodesEightBitRefusesTwelveBitAndTruncated) {
             EXPECT_EQ(pic.w, 227) << c.file;
             EXPECT_EQ(pic.h, 149) << c.file;
         }
+    }
+}
+
+// A black 1-bit grey PNG of w x h (a few kilobytes however large it claims to be).
+std::string black_png(uint32_t w, uint32_t h) {
+    auto be32 = [](std::string& s, uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) s += char((v >> shift) & 0xff);
+    };
+    auto chunk = [&](std::string& out, const char* type, const std::string& data) {
+        be32(out, uint32_t(data.size()));
+        const std::string body = type + data;
+        out += body;
+        be32(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
+    };
+    std::string header;
+    be32(header, w);
+    be32(header, h);
+    header += std::string("\x01\x00\x00\x00\x00", 5);  // 1 bit, grey, no interlace
+    const std::string raw(size_t(h) * (1 + (w + 7) / 8), '\0');  // filter byte 0 and black pixels per row
+    uLongf packed_size = compressBound(uLong(raw.size()));
+    std::string packed(packed_size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_size, reinterpret_cast<const Bytef*>(raw.data()),
+              uLong(raw.size()), Z_BEST_COMPRESSION);
+    packed.resize(packed_size);
+    std::string png = "\x89PNG\r\n\x1a\n";
+    chunk(png, "IHDR", header);
+    chunk(png, "IDAT", packed);
+    chunk(png, "IEND", "");
+    return png;
+}
+
+// Pictures the game cannot hold are refused from their header: more than
+// 4096 x 4096 pixels, even within the 8192-pixel side. A JPEG whose data
+// ends at a marker before the picture is complete is refused like a
+// truncated file.
+TEST_F(PlatformFiles, OversizedAndCutPicturesAreRefused) {
+    std::ifstream in(fs::path(QM_BINARY_DIR) / "dat/img/option/ob00.jpg", std::ios::binary);
+    const std::string jpeg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(jpeg.size(), 1000u);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool decodes;
+    } cases[] = {
+        {"large.png", black_png(8192, 2049), false},  // one row past 16 777 216 pixels
+        {"whole.jpg", jpeg, true},
+        {"cut.jpg", jpeg.substr(0, jpeg.size() / 2) + "\xff\xd9", false},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(dir / c.name, std::ios::binary) << c.bytes;
+        Picture pic = decode(dir / c.name);
+        EXPECT_EQ(pic.rc == 0, c.decodes) << c.name;
     }
 }
 

@@ -25,6 +25,10 @@ static_assert(std::endian::native == std::endian::little,
 namespace {
 
 constexpr int MAX_PICTURE_SIDE = 8192;
+// At most 64 MB of pixels (the game's largest picture has 1.1 million): a
+// larger one is refused from its header, before anything is allocated or
+// decoded for it.
+constexpr uint64_t MAX_PICTURE_PIXELS = 4096u * 4096u;
 constexpr size_t PNG_CHUNK_LIMIT = 8u << 20;        // largest single ancillary chunk kept
 constexpr size_t PNG_DECODER_MEMORY = 64u << 20;    // libpng's own allocations
 constexpr long JPEG_DECODER_MEMORY = 256L << 20;    // libjpeg's work memory
@@ -32,6 +36,12 @@ constexpr int JPEG_MAX_SCANS = 1000;                // progressive files with mo
 constexpr int PNG_CHUNK_CACHE = 128;
 
 enum class Format { UNKNOWN, PNG, JPEG };
+
+// A picture the game can hold: neither side 0 or past the limit, and no
+// more pixels than the limit.
+bool picture_size_allowed(uint64_t w, uint64_t h) {
+    return w > 0 && h > 0 && w <= MAX_PICTURE_SIDE && h <= MAX_PICTURE_SIDE && w * h <= MAX_PICTURE_PIXELS;
+}
 
 Format sniff(FILE* fp) {
     unsigned char head[8] = {};
@@ -120,8 +130,7 @@ bool run_png(PngJob* job, Decoded* out) {
     }
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    if (w == 0 || h == 0 || w > MAX_PICTURE_SIDE || h > MAX_PICTURE_SIDE ||
-        png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) {
+    if (!picture_size_allowed(w, h) || png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) {
         png_error(png, "unsupported layout");
     }
 
@@ -169,12 +178,15 @@ struct JpegJob {
 
 [[noreturn]] void jpeg_fail(j_common_ptr cinfo) { longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1); }
 
-// Warnings are ignored except a premature end of data: a truncated file is
-// refused rather than shown with a grey lower part.
+// Warnings are ignored except a premature end of data, at the end of the
+// file or at a marker before the picture is complete: a truncated file is
+// refused rather than shown with a grey lower part (and decoding the rest
+// of a large picture from nothing takes no time).
 void jpeg_warn(j_common_ptr cinfo, int level) {
     if (level < 0) {
         cinfo->err->num_warnings++;
-        if (cinfo->err->msg_code == JWRN_JPEG_EOF) jpeg_fail(cinfo);
+        const int code = cinfo->err->msg_code;
+        if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER) jpeg_fail(cinfo);
     }
 }
 
@@ -211,8 +223,7 @@ bool run_jpeg(JpegJob* job, FILE* fp, Decoded* out) {
     cinfo->progress = &job->progress;
     jpeg_stdio_src(cinfo, fp);
     jpeg_read_header(cinfo, TRUE);
-    if (cinfo->image_width == 0 || cinfo->image_height == 0 || cinfo->image_width > MAX_PICTURE_SIDE ||
-        cinfo->image_height > MAX_PICTURE_SIDE) {
+    if (!picture_size_allowed(cinfo->image_width, cinfo->image_height)) {
         jpeg_fail(reinterpret_cast<j_common_ptr>(cinfo));
     }
     bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;

@@ -43,5 +43,6 @@ no_code|bolm:\n가|6|no Shift-JIS code
 no_glyph|bolm:\n\xee\x80\x80|6|no glyph
 half_width|bolm:\nＡＢC１|6|half-width
 no_speaker|あ|5|speaker line
+white_space|\v\r\r\nあ|6|speaker line
 CASES
 echo ok

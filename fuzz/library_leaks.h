@@ -1,0 +1,6 @@
+// Targets that start fontconfig (the platform's text, the story converter)
+// include this once: fontconfig keeps its configuration until the process
+// ends, which LeakSanitizer would report when the fuzzer exits.
+#pragma once
+
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
