@@ -15,7 +15,7 @@ if [ "${2:-}" != --inside ]; then
   for tool in xvfb-run xdotool; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool not installed"; exit 0; }
   done
-  exec timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build" --inside
+  exec timeout 600 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build" --inside
 fi
 
 work=$(mktemp -d)
@@ -29,13 +29,19 @@ exec 4<"$work/out"
 wid=$(timeout 60 xdotool search --sync --name '^Quellmark$' | head -1)
 [ -n "$wid" ] || fail "no window titled Quellmark"
 xdotool windowfocus --sync "$wid"
+# One F12 and its answer. A key event the X server drops (seen once on a
+# loaded machine) would leave the game with nothing to answer, so a press
+# unanswered for 30 s is made again, up to four presses in all.
 shoot() {
-  xdotool key F12
   shot=""
-  while IFS= read -r -t 60 line <&4; do
-    case $line in "screenshot "*) shot=${line#screenshot }; break ;; esac
+  for press in 1 2 3 4; do
+    xdotool key F12
+    while IFS= read -r -t 30 line <&4; do
+      case $line in "screenshot "*) shot=${line#screenshot }; break ;; esac
+    done
+    [ -n "$shot" ] && return
   done
-  [ -n "$shot" ] || fail "the game reported no screenshot: $(cat "$work/err")"
+  fail "the game reported no screenshot: $(cat "$work/err")"
 }
 shoot; shoot; shoot
 xdotool keydown z keydown Right
@@ -59,7 +65,8 @@ if command -v convert >/dev/null; then
 fi
 [ -n "${QM_KEEP_SHOT:-}" ] && cp "$shot" "$QM_KEEP_SHOT"
 
-[ "$(ls "$XDG_PICTURES_DIR"/quellmark | wc -l)" -eq 6 ] || fail "six shots, six files expected"
+# A repeated press may have been only late: six shots or more, one file each.
+[ "$(ls "$XDG_PICTURES_DIR"/quellmark | wc -l)" -ge 6 ] || fail "six shots, six files expected"
 grep -Eq '^[0-9]+(-[0-9]+)? right z$' "$work/rec.input" || fail "Right and Z are not in the recording: $(cat "$work/rec.input")"
 "$build/quellmark-sim" --dat "$build/dat" --no-draw --frames 10 --input "$work/rec.input" \
   || fail "the runner refuses the recording"
