@@ -76,6 +76,16 @@ fail() {
   exit 1
 }
 
+# kept_to CURSOR OFFSET: after a probe, the last frame of the heroine's way
+# through the stage from CURSOR on that follows the way in the stage
+# replay's own run ($work/ref.txt, its frame 1 at OFFSET + 1) once the two
+# have met (0 when they never meet).
+kept_to() {
+  awk -v c="$1" -v off="$2" 'NR == FNR { p[$1 + off] = $10 " " $11; next }
+    $1 > c && ($1 in p) { if ($10 " " $11 == p[$1]) { met = 1; last = $1 } else if (met) exit }
+    END { print last + 0 }' "$work/ref.txt" "$work/s.txt"
+}
+
 # segment FILE OFFSET LIMIT [TRIM]: the file's key lines moved by OFFSET
 # frames, keeping only frames before LIMIT (-1: all), the first line TRIM
 # frames shorter at its start.
@@ -166,7 +176,7 @@ record() {
   ending=$1
   local plan=${plans[$ending]} fight=0 cursor=0 scene stage end file
   local perturb=0 snap_cursor=-1 snap_fight=0 min_delay=0 delay=0 why=""
-  local stage_cursor=0 stage_fight=0 combos=""
+  local stage_cursor=0 stage_fight=0 combos="" best_delay=0 best_trim=0
   : >"$work/run.input"
   if [ -n "$from_run" ]; then
     # another run's start: its comments and keys up to from_frame
@@ -202,10 +212,17 @@ record() {
         file=$(stage_replay "$stage")
         cp "$work/run.input" "$work/base.input"
         cp "$work/run.input" "$work/stage.input"
+        "$sim" --stage "$stage" --no-draw --frames 9000 --input "$file" --trace "$work/ref.jsonl"
+        columns "$work/ref.jsonl" >"$work/ref.txt"
         stage_cursor=$cursor stage_fight=$fight
-        local trim tries
-        for ((tries = 0; tries < 26; tries++)); do
-          delay=$((min_delay + tries % 13)) trim=$((tries / 13))
+        local trim tries ntries=26 far=-1
+        # With the random numbers moved on after the last fight (below),
+        # only the start that came furthest without them is tried again.
+        [ "$perturb" -eq 0 ] || ntries=1
+        for ((tries = 0; tries < ntries; tries++)); do
+          if [ "$perturb" -eq 0 ]; then delay=$((min_delay + tries % 13)) trim=$((tries / 13))
+          else delay=$best_delay trim=$best_trim
+          fi
           cp "$work/base.input" "$work/run.input"
           segment "$file" $((cursor - 1 + delay)) -1 "$trim" >>"$work/run.input"
           probe $((cursor + 9000))
@@ -213,11 +230,27 @@ record() {
           why=""
           if [ "$end" -lt 0 ]; then why="its replay does not reach the goal here"; end=$(tail -1 "$work/s.txt" | cut -d' ' -f1)
           elif [ "$(first_after $((cursor + 2)) "\$1 < $end && \$2 == 15")" != -1 ]; then why="the heroine died on the way"
-          else break
+          else best_delay=$delay best_trim=$trim; break
           fi
-          echo "ending $ending: stage $stage, replay $delay frames late, trim $trim: $why"
+          echo "ending $ending: stage $stage, replay $delay frames late, trim $trim: $why on frame $end"
+          if [ "$perturb" -eq 0 ]; then
+            local kept
+            kept=$(kept_to "$cursor" $((cursor - 1 + delay)))
+            if [ "$kept" -gt "$far" ]; then far=$kept best_delay=$delay best_trim=$trim; fi
+          fi
         done
-        [ -z "$why" ] || fail "stage $stage: $why" "$end"
+        if [ -n "$why" ]; then
+          # The heroine's sparks since the last fight spent the random
+          # numbers otherwise than in the stage replay's own run: move them
+          # on with a combo while that fight's result shows, and come back.
+          [ "$snap_cursor" -ge 0 ] && [ "$snap_fight" -eq "$fight" ] && [ "$perturb" -lt 28 ] ||
+            fail "stage $stage: $why" "$end"
+          perturb=$((perturb + 1))
+          echo "ending $ending: stage $stage: again with a combo $perturb frames later after the last fight, the replay $best_delay frames late, trim $best_trim"
+          cp "$work/snap.input" "$work/run.input"
+          cursor=$snap_cursor fight=$snap_fight
+          continue
+        fi
         cp "$work/base.input" "$work/run.input"
         local how="$delay frames late"
         [ "$trim" = 0 ] || how+=", its first keys $trim frame shorter"
