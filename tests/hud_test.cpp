@@ -18,9 +18,7 @@ namespace {
 
 class HudTest : public ::testing::Test {
 protected:
-    std::string shot = "/tmp/qm-hud-" + std::to_string(::getpid()) + ".png";
-    std::vector<uint32_t> pixels;
-    int w = 0, h = 0;
+    ScreenCapture screen;
     void SetUp() override {
         platform::Options o;
         o.headless = true;
@@ -30,15 +28,9 @@ protected:
         hud.hp_frame = hud.plate_normal = hud.plate_hurt = hud.plate_item = hud.name_plate = -1;
         hud.score_label = -1;
     }
-    void TearDown() override {
-        platform::shutdown();
-        ::unlink(shot.c_str());
-    }
-    void capture() {
-        ASSERT_EQ(platform::save_screenshot(shot.c_str()), 0);
-        ASSERT_EQ(platform::decode_image_file(shot.c_str(), &pixels, &w, &h), 0);
-    }
-    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * w + x] & 0xFFFFFFu; }
+    void TearDown() override { platform::shutdown(); }
+    void capture() { screen.take(); }
+    uint32_t at(int x, int y) const { return screen.at(x, y); }
 };
 
 TEST_F(HudTest, BarUnitsGrowLeftFrom771TwoPixelsPerHitPoint) {

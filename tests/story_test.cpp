@@ -34,9 +34,7 @@ const std::string NOBODY = "0,0,0,0,0,0,0,0,0,0,0,0,";
 class StoryTest : public ::testing::Test {
 protected:
     fs::path dir = fs::temp_directory_path() / ("qm-story-" + std::to_string(::getpid()));
-    std::string shot = (dir / "shot.png").string();
-    std::vector<uint32_t> pixels;
-    int w = 0, h = 0;
+    ScreenCapture screen;
 
     void SetUp() override {
         fs::create_directories(dir / "adv");
@@ -76,11 +74,8 @@ protected:
         front::run_story(core::SCENE_STAGE_LOAD);
     }
     std::string row(int r) const { return front::story_runner.rows[r]; }
-    void capture() {
-        ASSERT_EQ(platform::save_screenshot(shot.c_str()), 0);
-        ASSERT_EQ(platform::decode_image_file(shot.c_str(), &pixels, &w, &h), 0);
-    }
-    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * w + x] & 0xFFFFFFu; }
+    void capture() { screen.take(); }
+    uint32_t at(int x, int y) const { return screen.at(x, y); }
 };
 
 TEST_F(StoryTest, LoaderReadsFieldsSkipsCommentLinesAndEndsWithMarker) {

@@ -31,9 +31,7 @@ struct CameraCase {
 
 class WorldDrawTest : public ::testing::TestWithParam<CameraCase> {
 protected:
-    std::string shot = "/tmp/qm-world-draw-" + std::to_string(::getpid()) + ".png";
-    std::vector<uint32_t> pixels;
-    int w = 0, h = 0;
+    ScreenCapture screen;
     void SetUp() override {
         platform::Options o;
         o.headless = true;
@@ -50,11 +48,7 @@ protected:
         world::map_pixel_height = BACK_H;
         core::shake_x = core::shake_y = 0;
     }
-    void TearDown() override {
-        platform::shutdown();
-        ::unlink(shot.c_str());
-    }
-    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * w + x] & 0xFFFFFFu; }
+    void TearDown() override { platform::shutdown(); }
 };
 
 TEST_P(WorldDrawTest, BackgroundCoversEveryCorner) {
@@ -62,10 +56,10 @@ TEST_P(WorldDrawTest, BackgroundCoversEveryCorner) {
     core::camera_y = GetParam().y;
     platform::clear_screen();
     world::draw_stage();
-    ASSERT_EQ(platform::save_screenshot(shot.c_str()), 0);
-    ASSERT_EQ(platform::decode_image_file(shot.c_str(), &pixels, &w, &h), 0);
+    screen.take();
+    const int w = screen.w, h = screen.h;
     const int corners[4][2] = {{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}};
-    for (const auto& c : corners) EXPECT_EQ(at(c[0], c[1]), BACK_COLOUR) << c[0] << "," << c[1];
+    for (const auto& c : corners) EXPECT_EQ(screen.at(c[0], c[1]), BACK_COLOUR) << c[0] << "," << c[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Cameras, WorldDrawTest,
