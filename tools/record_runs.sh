@@ -128,19 +128,25 @@ fight_won() {
 
 # steer STAGE CURSOR: the boss's win replay in place. The boss chooses where
 # to go next by the random numbers, which differ here from the replay's own
-# run; after each hit, while the boss recovers, three Attack presses (a
-# combo on the spot, whose sparks draw random numbers) at a chosen moment
-# make it choose as it did there. The moment is searched hit by hit: the
-# first frame where the boss or the heroine is not where they were in the
-# replay's own run names the hit to change. Leaves the input with the fight in run.input and
-# sets end; returns 1 when the fight differs before the first hit (the
-# random numbers at the fight's start must change: the caller's business).
+# run; at the fight's start and after each hit, while the boss recovers,
+# three Attack presses (a combo on the spot, whose sparks draw random
+# numbers) at a chosen moment make it choose as it did there. The moment is
+# searched hit by hit: the first frame where the boss or the heroine is not
+# where they were in the replay's own run names the hit to change (the start
+# before the first hit). Leaves the input with the fight in run.input and
+# sets end; returns 1 when no moment at the start helps (the random numbers
+# before the fight must change: the caller's business).
 steer() {
   local s=$1 c=$2 file=$root/tests/replays/boss$1_win.input
   "$sim" --boss "$s" --no-draw --frames 9000 --input "$file" --trace "$work/ref.jsonl"
   columns "$work/ref.jsonl" >"$work/ref.txt"
-  local hits=($(awk 'NR > 2 && $15 < hp { print $1 } { hp = $15 }' "$work/ref.txt"))
-  local q=() k m h
+  # The frames of the hits in the replay's own run, after a first entry
+  # that puts the start's combo on the fight's second frame.
+  local hits=(-38 $(awk 'NR > 2 && $15 < hp { print $1 } { hp = $15 }' "$work/ref.txt"))
+  local q=() k m h first start_moments
+  # The start's combo must be over before the replay's first key.
+  first=$(awk '{ sub(/#.*/, "") } NF { split($1, r, "-"); print r[1]; exit }' "$file")
+  start_moments=$((first - 42 < 40 ? first - 42 : 40))
   for k in "${!hits[@]}"; do q[k]=0; done
   cp "$work/run.input" "$work/fight.input"
   while :; do
@@ -155,7 +161,12 @@ steer() {
     fight_won "$c"
     if [ -z "$why" ]; then
       combos=""
-      for k in "${!hits[@]}"; do [ "${q[k]}" -eq 0 ] || combos+=", a combo $((40 + q[k])) frames after hit $((k + 1))"; done
+      for k in "${!hits[@]}"; do
+        if [ "${q[k]}" -eq 0 ]; then continue
+        elif [ "$k" -eq 0 ]; then combos+=", a combo $((1 + q[k])) frames after the start"
+        else combos+=", a combo $((40 + q[k])) frames after hit $k"
+        fi
+      done
       return 0
     fi
     m=$(awk -v c="$c" 'NR == FNR { if ($1 >= 2) { f = $1 + c - 1; p[f] = $10 " " $11 " " $13 " " $14 } next }
@@ -163,12 +174,16 @@ steer() {
     [ -n "$m" ] || return 1
     k=0
     while [ "$k" -lt ${#hits[@]} ] && [ "${hits[k]}" -lt "$m" ]; do k=$((k + 1)); done
-    [ "$k" -gt 0 ] || return 1
     k=$((k - 1))
     q[k]=$((q[k] + 1))
-    [ "${q[k]}" -le 40 ] || fail "boss $s: no moment after hit $((k + 1)) makes the boss go where it went" "$end"
+    if [ "$k" -eq 0 ] && [ "${q[k]}" -gt "$start_moments" ]; then return 1
+    elif [ "${q[k]}" -gt 40 ]; then
+      fail "boss $s: no moment after hit $k makes the boss go where it went" "$end"
+    fi
     for ((h = k + 1; h < ${#hits[@]}; h++)); do q[h]=0; done
-    echo "ending $ending: boss $s: after hit $((k + 1)) the boss goes elsewhere; combo moment ${q[k]}"
+    if [ "$k" -eq 0 ]; then echo "ending $ending: boss $s: from the start the boss goes elsewhere; combo moment ${q[k]}"
+    else echo "ending $ending: boss $s: after hit $k the boss goes elsewhere; combo moment ${q[k]}"
+    fi
   done
 }
 
@@ -217,11 +232,13 @@ record() {
         stage_cursor=$cursor stage_fight=$fight
         local trim tries ntries=26 far=-1
         # With the random numbers moved on after the last fight (below),
-        # only the start that came furthest without them is tried again.
-        [ "$perturb" -eq 0 ] || ntries=1
+        # only the start that came furthest without them is tried again,
+        # and the first two without a trim.
+        [ "$perturb" -eq 0 ] || ntries=3
         for ((tries = 0; tries < ntries; tries++)); do
           if [ "$perturb" -eq 0 ]; then delay=$((min_delay + tries % 13)) trim=$((tries / 13))
-          else delay=$best_delay trim=$best_trim
+          elif [ "$tries" -eq 0 ]; then delay=$best_delay trim=$best_trim
+          else delay=$((min_delay + tries - 1)) trim=0
           fi
           cp "$work/base.input" "$work/run.input"
           segment "$file" $((cursor - 1 + delay)) -1 "$trim" >>"$work/run.input"
@@ -260,12 +277,14 @@ record() {
         cursor=$end ;;
       23) # a fight won: a combo on the spot while the result shows changes
         # nothing in the fight, but its sparks draw random numbers until the
-        # scene ends (a later start, fewer); this is how a later fight that
-        # the win replay does not beat is tried again
+        # scene ends (a later start, fewer); this is how a later stage or
+        # fight that its replay does not beat is tried again. The first try
+        # presses at once, the next ones late in the scene.
         cp "$work/run.input" "$work/snap.input"
         snap_cursor=$cursor snap_fight=$fight
         if [ "$perturb" -gt 0 ]; then
-          local at=$((cursor + 290 + perturb))
+          local at=$((cursor + 288 + perturb))
+          [ "$perturb" -gt 1 ] || at=$((cursor + 2))
           add "# a combo on the spot while the result shows: it moves the random numbers on" \
             "$at z" "$((at + 12)) z" "$((at + 24)) z"
         fi

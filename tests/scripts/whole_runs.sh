@@ -60,6 +60,6 @@ check() {
   echo "ending $n: $length frames, fights $plan, ending picture from frame $(($(grep -m1 -n '"scene":32,' "$t" | cut -d: -f1) - 1))"
 }
 
-if [ $# -eq 0 ]; then set -- 1 3 4; fi
+if [ $# -eq 0 ]; then set -- 0 1 2 3 4; fi
 for n in "$@"; do check "$n"; done
 echo "ok"
