@@ -34,28 +34,20 @@ struct Rgba {
     int a, r, g, b;
 };
 
-// x * y / 255 for bytes x and y, as SDL's blitters compute it.
-struct Mul255 {
-    uint8_t v[256][256];
-};
-constexpr Mul255 make_mul255() {
-    Mul255 t{};
-    for (int x = 0; x < 256; ++x)
-        for (int y = 0; y < 256; ++y) t.v[x][y] = uint8_t(x * y / 255);
-    return t;
-}
-constexpr Mul255 MUL255 = make_mul255();
+// x * y / 255 for bytes x and y, as SDL's blitters compute it (rounded
+// down): exact for every pair of bytes, with no division and no table.
+[[gnu::always_inline]] inline int mul255(int x, int y) { return int((uint32_t(x * y) * 0x8081u) >> 23); }
 
-// A draw's colour and strength as tables: channel value -> modulated value.
+// A draw's colour and strength, each channel's value multiplied in.
 struct Modulation {
-    const uint8_t *r, *g, *b, *a;
+    int r, g, b, a;
 };
-Modulation modulation(const SDL_Color& c) {
-    return Modulation{MUL255.v[c.r], MUL255.v[c.g], MUL255.v[c.b], MUL255.v[c.a]};
-}
+Modulation modulation(const SDL_Color& c) { return Modulation{c.r, c.g, c.b, c.a}; }
 
-Rgba unpack(uint32_t p) { return Rgba{int(p >> 24), int(p >> 16 & 0xff), int(p >> 8 & 0xff), int(p & 0xff)}; }
-uint32_t pack(int a, int r, int g, int b) {
+[[gnu::always_inline]] inline Rgba unpack(uint32_t p) {
+    return Rgba{int(p >> 24), int(p >> 16 & 0xff), int(p >> 8 & 0xff), int(p & 0xff)};
+}
+[[gnu::always_inline]] inline uint32_t pack(int a, int r, int g, int b) {
     return uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
 }
 
@@ -68,20 +60,19 @@ uint32_t texel(const Texture& tex, const Image& img, int x, int y) {
 // The rotated draw's blend of one source pixel onto the destination pixel
 // by the draw's mods (the arithmetic of SDL's software copy blitters).
 template <BlendKind K>
-void put_copy(uint32_t& dst, Rgba s, const Modulation& mod) {
-    s.a = mod.a[s.a];
+[[gnu::always_inline]] inline void put_copy(uint32_t& dst, Rgba s, const Modulation& mod) {
+    s.a = mul255(s.a, mod.a);
     if (K != KIND_NONE && s.a == 0) return;
-    s.r = mod.r[s.r];
-    s.g = mod.g[s.g];
-    s.b = mod.b[s.b];
+    s.r = mul255(s.r, mod.r);
+    s.g = mul255(s.g, mod.g);
+    s.b = mul255(s.b, mod.b);
     if constexpr (K == KIND_NONE) {
         dst = pack(255, s.r, s.g, s.b);
     } else {
         const Rgba d = unpack(dst);
         if constexpr (K == KIND_ADD) {
-            const uint8_t* by_alpha = MUL255.v[s.a];
-            dst = pack(d.a, std::min(255, d.r + by_alpha[s.r]), std::min(255, d.g + by_alpha[s.g]),
-                       std::min(255, d.b + by_alpha[s.b]));
+            dst = pack(d.a, std::min(255, d.r + mul255(s.r, s.a)), std::min(255, d.g + mul255(s.g, s.a)),
+                       std::min(255, d.b + mul255(s.b, s.a)));
         } else {
             dst = pack(s.a + (d.a * (255 - s.a)) / 255, d.r + ((s.r - d.r) * s.a) / 255,
                        d.g + ((s.g - d.g) * s.a) / 255, d.b + ((s.b - d.b) * s.a) / 255);
@@ -90,7 +81,7 @@ void put_copy(uint32_t& dst, Rgba s, const Modulation& mod) {
 }
 
 // Bilinear mix of four texels with 8-bit weights wx, wy.
-Rgba mix4(uint32_t q00, uint32_t q10, uint32_t q01, uint32_t q11, int wx, int wy) {
+[[gnu::always_inline]] inline Rgba mix4(uint32_t q00, uint32_t q10, uint32_t q01, uint32_t q11, int wx, int wy) {
     const Rgba p00 = unpack(q00), p10 = unpack(q10), p01 = unpack(q01), p11 = unpack(q11);
     auto mix = [&](int a00, int a10, int a01, int a11) {
         const int top = a00 * (WEIGHT_ONE - wx) + a10 * wx, bottom = a01 * (WEIGHT_ONE - wx) + a11 * wx;
@@ -98,6 +89,77 @@ Rgba mix4(uint32_t q00, uint32_t q10, uint32_t q01, uint32_t q11, int wx, int wy
     };
     return Rgba{mix(p00.a, p10.a, p01.a, p11.a), mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g),
                 mix(p00.b, p10.b, p01.b, p11.b)};
+}
+
+// Additive spans are done in two passes: a scalar pass gathers the texels
+// of a row into these buffers (zero where a pixel is left alone), then a
+// loop with no branches and no tables, which the compiler turns into vector
+// code, blends them. A zero texel adds nothing, as the per-pixel skip did.
+struct SpanBuffers {
+    uint32_t q00[SCREEN_W], q10[SCREEN_W], q01[SCREEN_W], q11[SCREEN_W];
+    uint32_t wx[SCREEN_W], wy[SCREEN_W];
+};
+SpanBuffers span;
+
+// x * y / 255 (rounded down) for bytes, in the form vector code takes.
+[[gnu::always_inline]] inline uint32_t mul255_lanes(uint32_t x, uint32_t y) {
+    const uint32_t t = x * y;
+    return (t + 1 + (t >> 8)) >> 8;
+}
+
+// The additive copy of texel q onto d (put_copy's or put_general's sum:
+// the same value whether the alpha scales the colour before or after).
+[[gnu::always_inline]] inline uint32_t add_lanes(uint32_t d, uint32_t q, const Modulation& mod) {
+    const uint32_t a = mul255_lanes(q >> 24, uint32_t(mod.a));
+    const uint32_t r = mul255_lanes(mul255_lanes(q >> 16 & 0xff, uint32_t(mod.r)), a);
+    const uint32_t g = mul255_lanes(mul255_lanes(q >> 8 & 0xff, uint32_t(mod.g)), a);
+    const uint32_t b = mul255_lanes(mul255_lanes(q & 0xff, uint32_t(mod.b)), a);
+    return (d & ALPHA_MASK) | std::min(0xffu, (d >> 16 & 0xff) + r) << 16 | std::min(0xffu, (d >> 8 & 0xff) + g) << 8 |
+           std::min(0xffu, (d & 0xff) + b);
+}
+
+// Adds n gathered texels span.q00 onto dst.
+[[gnu::target_clones("avx2", "default")]] void add_span(uint32_t* dst, int n, const Modulation& mod) {
+    const Modulation m = mod;
+    for (int i = 0; i < n; ++i) dst[i] = add_lanes(dst[i], span.q00[i], m);
+}
+
+// Mixes n gathered bilinear samples (four texels and two weights each,
+// as mix4) and adds them onto dst.
+[[gnu::target_clones("avx2", "default")]] void add_bilinear_span(uint32_t* dst, int n, const Modulation& mod) {
+    const Modulation m = mod;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t wx = span.wx[i], wy = span.wy[i];
+        const uint32_t q00 = span.q00[i], q10 = span.q10[i], q01 = span.q01[i], q11 = span.q11[i];
+        auto mix = [&](int shift) {
+            const uint32_t top = (q00 >> shift & 0xff) * (WEIGHT_ONE - wx) + (q10 >> shift & 0xff) * wx;
+            const uint32_t bottom = (q01 >> shift & 0xff) * (WEIGHT_ONE - wx) + (q11 >> shift & 0xff) * wx;
+            return (top * (WEIGHT_ONE - wy) + bottom * wy) >> 16;
+        };
+        dst[i] = add_lanes(dst[i], mix(24) << 24 | mix(16) << 16 | mix(8) << 8 | mix(0), m);
+    }
+}
+
+// The bilinear sample at 16.16 picture coordinate (pu, pv): its four
+// texels (transparent outside the picture) and 8-bit weights.
+struct Taps {
+    uint32_t q00, q10, q01, q11;
+    int wx, wy;
+};
+[[gnu::always_inline]] inline Taps bilinear_taps(const Texture& tex, const Image& img, const uint32_t* base, int64_t pu,
+                                                 int64_t pv) {
+    const int64_t fu = pu - FIX_ONE / 2, fv = pv - FIX_ONE / 2;
+    const int x0 = int(fu >> FIX_BITS), y0 = int(fv >> FIX_BITS);
+    Taps t;
+    t.wx = int(fu >> (FIX_BITS - 8) & 0xff), t.wy = int(fv >> (FIX_BITS - 8) & 0xff);
+    if (x0 >= 0 && y0 >= 0 && x0 + 1 < img.w && y0 + 1 < img.h) {
+        const uint32_t* top = base + size_t(y0) * tex.w + x0;
+        t.q00 = top[0], t.q10 = top[1], t.q01 = top[tex.w], t.q11 = top[tex.w + 1];
+    } else {
+        t.q00 = texel(tex, img, x0, y0), t.q10 = texel(tex, img, x0 + 1, y0);
+        t.q01 = texel(tex, img, x0, y0 + 1), t.q11 = texel(tex, img, x0 + 1, y0 + 1);
+    }
+    return t;
 }
 
 // One destination row of the rotated draw: pixels x in [lo, hi], picture
@@ -109,6 +171,30 @@ void rota_row(uint32_t* row, int lo, int hi, int64_t pu, int64_t pv, int64_t du,
     const int64_t u_max = int64_t{img.w + 1} << FIX_BITS, v_max = int64_t{img.h + 1} << FIX_BITS;
     const int64_t u_end = int64_t{img.w} << FIX_BITS, v_end = int64_t{img.h} << FIX_BITS;
     const uint32_t* base = tex.pixels + size_t(img.y) * tex.w + img.x;
+    if constexpr (K == KIND_ADD) {
+        if (hi < lo) return;
+        for (int i = 0; i <= hi - lo; ++i, pu += du, pv += dv) {
+            Taps t{};
+            if (pu < u_min || pv < v_min || pu > u_max || pv > v_max) {
+            } else if constexpr (!Bilinear) {
+                if (pu >= 0 && pv >= 0 && pu < u_end && pv < v_end)
+                    t.q00 = base[size_t(pv >> FIX_BITS) * tex.w + size_t(pu >> FIX_BITS)];
+            } else {
+                t = bilinear_taps(tex, img, base, pu, pv);
+            }
+            span.q00[i] = t.q00;
+            if constexpr (Bilinear) {
+                span.q10[i] = t.q10, span.q01[i] = t.q01, span.q11[i] = t.q11;
+                span.wx[i] = uint32_t(t.wx), span.wy[i] = uint32_t(t.wy);
+            }
+        }
+        if constexpr (Bilinear) {
+            add_bilinear_span(row + lo, hi - lo + 1, mod);
+        } else {
+            add_span(row + lo, hi - lo + 1, mod);
+        }
+        return;
+    }
     for (int x = lo; x <= hi; ++x, pu += du, pv += dv) {
         if (pu < u_min || pv < v_min || pu > u_max || pv > v_max) continue;
         if constexpr (!Bilinear) {
@@ -119,19 +205,9 @@ void rota_row(uint32_t* row, int lo, int hi, int64_t pu, int64_t pv, int64_t du,
             put_copy<K>(row[x], unpack(q), mod);
         } else {
             if (K == KIND_NONE && (pu < 0 || pv < 0 || pu >= u_end || pv >= v_end)) continue;
-            const int64_t fu = pu - FIX_ONE / 2, fv = pv - FIX_ONE / 2;
-            const int x0 = int(fu >> FIX_BITS), y0 = int(fv >> FIX_BITS);
-            const int wx = int(fu >> (FIX_BITS - 8) & 0xff), wy = int(fv >> (FIX_BITS - 8) & 0xff);
-            uint32_t q00, q10, q01, q11;
-            if (x0 >= 0 && y0 >= 0 && x0 + 1 < img.w && y0 + 1 < img.h) {
-                const uint32_t* top = base + size_t(y0) * tex.w + x0;
-                q00 = top[0], q10 = top[1], q01 = top[tex.w], q11 = top[tex.w + 1];
-            } else {
-                q00 = texel(tex, img, x0, y0), q10 = texel(tex, img, x0 + 1, y0);
-                q01 = texel(tex, img, x0, y0 + 1), q11 = texel(tex, img, x0 + 1, y0 + 1);
-            }
-            if (K != KIND_NONE && ((q00 | q10 | q01 | q11) & ALPHA_MASK) == 0) continue;
-            put_copy<K>(row[x], mix4(q00, q10, q01, q11, wx, wy), mod);
+            const Taps t = bilinear_taps(tex, img, base, pu, pv);
+            if (K != KIND_NONE && ((t.q00 | t.q10 | t.q01 | t.q11) & ALPHA_MASK) == 0) continue;
+            put_copy<K>(row[x], mix4(t.q00, t.q10, t.q01, t.q11, t.wx, t.wy), mod);
         }
     }
 }
@@ -261,26 +337,26 @@ int64_t floor_div(int64_t n, int64_t d) {  // d > 0
 }
 
 template <BlendKind K>
-void put_general(uint32_t& dst, uint32_t src, const Modulation& mod) {
+[[gnu::always_inline]] inline void put_general(uint32_t& dst, uint32_t src, const Modulation& mod) {
     Rgba s = unpack(src);
-    s.a = mod.a[s.a];
+    s.a = mul255(s.a, mod.a);
     if (K != KIND_NONE && s.a == 0) return;
-    s.r = mod.r[s.r];
-    s.g = mod.g[s.g];
-    s.b = mod.b[s.b];
+    s.r = mul255(s.r, mod.r);
+    s.g = mul255(s.g, mod.g);
+    s.b = mul255(s.b, mod.b);
     if constexpr (K == KIND_NONE) {
         dst = pack(s.a, s.r, s.g, s.b);
     } else {
-        const uint8_t* by_alpha = MUL255.v[s.a];  // s.a 255: the identity
-        s.r = by_alpha[s.r];
-        s.g = by_alpha[s.g];
-        s.b = by_alpha[s.b];
+        s.r = mul255(s.r, s.a);  // s.a 255: the identity
+        s.g = mul255(s.g, s.a);
+        s.b = mul255(s.b, s.a);
         const Rgba d = unpack(dst);
         if constexpr (K == KIND_ADD) {
             dst = pack(d.a, std::min(255, s.r + d.r), std::min(255, s.g + d.g), std::min(255, s.b + d.b));
         } else {
-            const uint8_t* by_keep = MUL255.v[255 - s.a];
-            dst = pack(s.a + by_keep[d.a], s.r + by_keep[d.r], s.g + by_keep[d.g], s.b + by_keep[d.b]);
+            const int keep = 255 - s.a;
+            dst = pack(s.a + mul255(d.a, keep), s.r + mul255(d.r, keep), s.g + mul255(d.g, keep),
+                       s.b + mul255(d.b, keep));
         }
     }
 }
@@ -290,13 +366,12 @@ struct Stepper {
     int64_t q, r, dq, dr, d;
     Stepper(int64_t n, int64_t step, int64_t div)
         : q(floor_div(n, div)), r(n - q * div), dq(floor_div(step, div)), dr(step - dq * div), d(div) {}
+    // Branch-free: the carry follows the texels, not a pattern.
     void next() {
-        q += dq;
         r += dr;
-        if (r >= d) {
-            r -= d;
-            ++q;
-        }
+        const int64_t carry = r >= d;
+        q += dq + carry;
+        r -= d & -carry;
     }
 };
 
@@ -354,6 +429,15 @@ void blit_triangle(const Texture& tex, const Point p[3], const Point texels[3], 
         Stepper u(w0 * su0 + w1 * su1 + s[2].x * area, u_step, area);
         Stepper v(w0 * sv0 + w1 * sv1 + s[2].y * area, v_step, area);
         auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * screen.surface->pitch);
+        if constexpr (K == KIND_ADD) {
+            for (int64_t i = 0; i <= hi - lo; ++i, u.next(), v.next()) {
+                const int tx = int(std::clamp<int64_t>(u.q, 0, tex.w - 1));
+                const int ty = int(std::clamp<int64_t>(v.q, 0, tex.h - 1));
+                span.q00[i] = tex.pixels[size_t(ty) * tex.w + tx];
+            }
+            add_span(row + lo, int(hi - lo + 1), mod);
+            continue;
+        }
         for (int64_t x = lo; x <= hi; ++x, u.next(), v.next()) {
             const int tx = int(std::clamp<int64_t>(u.q, 0, tex.w - 1));
             const int ty = int(std::clamp<int64_t>(v.q, 0, tex.h - 1));
