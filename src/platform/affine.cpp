@@ -10,6 +10,11 @@
 
 #include "platform/internal.h"
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#define QM_AFFINE_AVX2 1
+#include <immintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -95,6 +100,8 @@ template <BlendKind K>
 // of a row into these buffers (zero where a pixel is left alone), then a
 // loop with no branches and no tables, which the compiler turns into vector
 // code, blends them. A zero texel adds nothing, as the per-pixel skip did.
+bool row_blends = true;  // off: the per-pixel loops only (tests compare both)
+
 struct SpanBuffers {
     uint32_t q00[SCREEN_W], q10[SCREEN_W], q01[SCREEN_W], q11[SCREEN_W];
     uint32_t wx[SCREEN_W], wy[SCREEN_W];
@@ -162,6 +169,111 @@ struct Taps {
     return t;
 }
 
+#ifdef QM_AFFINE_AVX2
+// The additive bilinear row eight pixels at a time with AVX2: the same
+// arithmetic as bilinear_taps, mix4 and add_lanes, texels fetched by masked
+// gathers (a texel outside the picture is zero). Returns the pixels done, a
+// multiple of 8; 0 when the CPU lacks AVX2 or the coordinates leave 32 bits.
+[[gnu::target("avx2")]] inline __m256i mul255_x8(__m256i x, __m256i y) {
+    const __m256i t = _mm256_mullo_epi32(x, y);
+    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(t, _mm256_set1_epi32(1)), _mm256_srli_epi32(t, 8)), 8);
+}
+
+template <int Shift>
+[[gnu::target("avx2")]] inline __m256i channel_x8(__m256i q) {
+    return _mm256_and_si256(_mm256_srli_epi32(q, Shift), _mm256_set1_epi32(0xff));
+}
+
+// One channel of the bilinear mix of taps q00..q11 by weights wx, wy.
+template <int Shift>
+[[gnu::target("avx2")]] inline __m256i mix_x8(__m256i q00, __m256i q10, __m256i q01, __m256i q11, __m256i wx,
+                                              __m256i wx_rest, __m256i wy, __m256i wy_rest) {
+    const __m256i top = _mm256_add_epi32(_mm256_mullo_epi32(channel_x8<Shift>(q00), wx_rest),
+                                         _mm256_mullo_epi32(channel_x8<Shift>(q10), wx));
+    const __m256i bottom = _mm256_add_epi32(_mm256_mullo_epi32(channel_x8<Shift>(q01), wx_rest),
+                                            _mm256_mullo_epi32(channel_x8<Shift>(q11), wx));
+    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(top, wy_rest), _mm256_mullo_epi32(bottom, wy)), 16);
+}
+
+// Destination channel plus the source channel, saturated, in place.
+template <int Shift>
+[[gnu::target("avx2")]] inline __m256i add_channel_x8(__m256i d, __m256i s) {
+    return _mm256_slli_epi32(_mm256_min_epu32(_mm256_add_epi32(channel_x8<Shift>(d), s), _mm256_set1_epi32(0xff)), Shift);
+}
+
+[[gnu::target("avx2")]] int add_bilinear_x8(uint32_t* dst, int n, int64_t pu, int64_t pv, int64_t du, int64_t dv,
+                                            const Texture& tex, const Image& img, const Modulation& mod) {
+    static const bool has_avx2 = __builtin_cpu_supports("avx2");
+    constexpr int64_t LIMIT = int64_t{1} << 29;
+    const int chunks = n / 8;
+    if (!has_avx2 || chunks == 0 || std::abs(du) > LIMIT / 8 || std::abs(dv) > LIMIT / 8) return 0;
+    const int64_t last = int64_t{chunks} * 8 - 1;
+    for (int64_t e : {pu, pv, pu + last * du, pv + last * dv}) {
+        if (e < -LIMIT || e > LIMIT) return 0;
+    }
+    const uint32_t* base = tex.pixels + size_t(img.y) * tex.w + img.x;
+    const auto* gather_base = reinterpret_cast<const int*>(base);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i vu = _mm256_add_epi32(_mm256_set1_epi32(int32_t(pu)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(int32_t(du))));
+    __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(int32_t(pv)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(int32_t(dv))));
+    const __m256i step_u = _mm256_set1_epi32(int32_t(du * 8)), step_v = _mm256_set1_epi32(int32_t(dv * 8));
+    // Inside [-1, w + 1] x [-1, h + 1] texels, as the scalar row tests.
+    const __m256i u_below = _mm256_set1_epi32(int32_t(-FIX_ONE - 1)), v_below = u_below;
+    const __m256i u_above = _mm256_set1_epi32(int32_t((int64_t{img.w + 1} << FIX_BITS) + 1));
+    const __m256i v_above = _mm256_set1_epi32(int32_t((int64_t{img.h + 1} << FIX_BITS) + 1));
+    const __m256i half = _mm256_set1_epi32(int32_t(FIX_ONE / 2)), byte = _mm256_set1_epi32(0xff);
+    const __m256i one = _mm256_set1_epi32(1), minus_one = _mm256_set1_epi32(-1), minus_two = _mm256_set1_epi32(-2);
+    const __m256i width = _mm256_set1_epi32(img.w), height = _mm256_set1_epi32(img.h);
+    const __m256i width_less = _mm256_set1_epi32(img.w - 1), height_less = _mm256_set1_epi32(img.h - 1);
+    const __m256i pitch = _mm256_set1_epi32(tex.w), weight_one = _mm256_set1_epi32(WEIGHT_ONE);
+    const __m256i alpha = _mm256_set1_epi32(int32_t(ALPHA_MASK)), zero = _mm256_setzero_si256();
+    const __m256i mod_r = _mm256_set1_epi32(mod.r), mod_g = _mm256_set1_epi32(mod.g);
+    const __m256i mod_b = _mm256_set1_epi32(mod.b), mod_a = _mm256_set1_epi32(mod.a);
+    for (int c = 0; c < chunks; ++c, vu = _mm256_add_epi32(vu, step_u), vv = _mm256_add_epi32(vv, step_v)) {
+        const __m256i inside = _mm256_and_si256(
+            _mm256_and_si256(_mm256_cmpgt_epi32(vu, u_below), _mm256_cmpgt_epi32(u_above, vu)),
+            _mm256_and_si256(_mm256_cmpgt_epi32(vv, v_below), _mm256_cmpgt_epi32(v_above, vv)));
+        if (_mm256_testz_si256(inside, inside)) continue;
+        const __m256i fu = _mm256_sub_epi32(vu, half), fv = _mm256_sub_epi32(vv, half);
+        const __m256i x0 = _mm256_srai_epi32(fu, FIX_BITS), y0 = _mm256_srai_epi32(fv, FIX_BITS);
+        const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(fu, FIX_BITS - 8), byte);
+        const __m256i wy = _mm256_and_si256(_mm256_srli_epi32(fv, FIX_BITS - 8), byte);
+        const __m256i x_ok0 = _mm256_and_si256(_mm256_cmpgt_epi32(x0, minus_one), _mm256_cmpgt_epi32(width, x0));
+        const __m256i x_ok1 = _mm256_and_si256(_mm256_cmpgt_epi32(x0, minus_two), _mm256_cmpgt_epi32(width_less, x0));
+        const __m256i y_ok0 =
+            _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(y0, minus_one), _mm256_cmpgt_epi32(height, y0)), inside);
+        const __m256i y_ok1 = _mm256_and_si256(
+            _mm256_and_si256(_mm256_cmpgt_epi32(y0, minus_two), _mm256_cmpgt_epi32(height_less, y0)), inside);
+        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(y0, pitch), x0);
+        const __m256i below = _mm256_add_epi32(at, pitch);
+        const __m256i q00 = _mm256_mask_i32gather_epi32(zero, gather_base, at, _mm256_and_si256(x_ok0, y_ok0), 4);
+        const __m256i q10 = _mm256_mask_i32gather_epi32(zero, gather_base, _mm256_add_epi32(at, one),
+                                                        _mm256_and_si256(x_ok1, y_ok0), 4);
+        const __m256i q01 = _mm256_mask_i32gather_epi32(zero, gather_base, below, _mm256_and_si256(x_ok0, y_ok1), 4);
+        const __m256i q11 = _mm256_mask_i32gather_epi32(zero, gather_base, _mm256_add_epi32(below, one),
+                                                        _mm256_and_si256(x_ok1, y_ok1), 4);
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(q00, q10), _mm256_or_si256(q01, q11));
+        if (_mm256_testz_si256(any, alpha)) continue;  // all see-through: adds nothing
+        const __m256i wx_rest = _mm256_sub_epi32(weight_one, wx), wy_rest = _mm256_sub_epi32(weight_one, wy);
+        const __m256i a = mul255_x8(mix_x8<24>(q00, q10, q01, q11, wx, wx_rest, wy, wy_rest), mod_a);
+        const __m256i r = mul255_x8(mul255_x8(mix_x8<16>(q00, q10, q01, q11, wx, wx_rest, wy, wy_rest), mod_r), a);
+        const __m256i g = mul255_x8(mul255_x8(mix_x8<8>(q00, q10, q01, q11, wx, wx_rest, wy, wy_rest), mod_g), a);
+        const __m256i b = mul255_x8(mul255_x8(mix_x8<0>(q00, q10, q01, q11, wx, wx_rest, wy, wy_rest), mod_b), a);
+        auto* out = reinterpret_cast<__m256i*>(dst + 8 * c);
+        const __m256i d = _mm256_loadu_si256(out);
+        const __m256i sum = _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(d, alpha), add_channel_x8<16>(d, r)),
+                                            _mm256_or_si256(add_channel_x8<8>(d, g), add_channel_x8<0>(d, b)));
+        _mm256_storeu_si256(out, sum);
+    }
+    return chunks * 8;
+}
+#else
+int add_bilinear_x8(uint32_t*, int, int64_t, int64_t, int64_t, int64_t, const Texture&, const Image&,
+                    const Modulation&) {
+    return 0;
+}
+#endif
+
 // One destination row of the rotated draw: pixels x in [lo, hi], picture
 // coordinates (u, v) = (pu, pv) at lo, stepping (du, dv) a pixel, all 16.16.
 template <bool Bilinear, BlendKind K>
@@ -171,8 +283,15 @@ void rota_row(uint32_t* row, int lo, int hi, int64_t pu, int64_t pv, int64_t du,
     const int64_t u_max = int64_t{img.w + 1} << FIX_BITS, v_max = int64_t{img.h + 1} << FIX_BITS;
     const int64_t u_end = int64_t{img.w} << FIX_BITS, v_end = int64_t{img.h} << FIX_BITS;
     const uint32_t* base = tex.pixels + size_t(img.y) * tex.w + img.x;
-    if constexpr (K == KIND_ADD) {
+    if (K == KIND_ADD && row_blends) {
         if (hi < lo) return;
+        if constexpr (Bilinear) {
+            const int done = add_bilinear_x8(row + lo, hi - lo + 1, pu, pv, du, dv, tex, img, mod);
+            lo += done;
+            pu += du * done;
+            pv += dv * done;
+            if (hi < lo) return;
+        }
         for (int i = 0; i <= hi - lo; ++i, pu += du, pv += dv) {
             Taps t{};
             if (pu < u_min || pv < v_min || pu > u_max || pv > v_max) {
@@ -249,6 +368,8 @@ bool can_blit(const Texture& tex) {
 }
 
 }  // namespace
+
+void set_row_blends(bool on) { row_blends = on; }
 
 bool draw_rota_affine(const Image* img, double cx, double cy, double scale, double angle, bool mirror,
                       const DrawMods& m) {
@@ -429,7 +550,7 @@ void blit_triangle(const Texture& tex, const Point p[3], const Point texels[3], 
         Stepper u(w0 * su0 + w1 * su1 + s[2].x * area, u_step, area);
         Stepper v(w0 * sv0 + w1 * sv1 + s[2].y * area, v_step, area);
         auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * screen.surface->pitch);
-        if constexpr (K == KIND_ADD) {
+        if (K == KIND_ADD && row_blends) {
             for (int64_t i = 0; i <= hi - lo; ++i, u.next(), v.next()) {
                 const int tx = int(std::clamp<int64_t>(u.q, 0, tex.w - 1));
                 const int ty = int(std::clamp<int64_t>(v.q, 0, tex.h - 1));
