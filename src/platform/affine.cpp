@@ -13,6 +13,10 @@
 #if defined(__GNUC__) && defined(__x86_64__)
 #define QM_AFFINE_AVX2 1
 #include <immintrin.h>
+// A copy of the function for AVX2 CPUs beside the plain one, picked at load.
+#define QM_AVX2_CLONE [[gnu::target_clones("avx2", "default")]]
+#else
+#define QM_AVX2_CLONE
 #endif
 
 namespace platform {
@@ -126,14 +130,14 @@ SpanBuffers span;
 }
 
 // Adds n gathered texels span.q00 onto dst.
-[[gnu::target_clones("avx2", "default")]] void add_span(uint32_t* dst, int n, const Modulation& mod) {
+QM_AVX2_CLONE void add_span(uint32_t* dst, int n, const Modulation& mod) {
     const Modulation m = mod;
     for (int i = 0; i < n; ++i) dst[i] = add_lanes(dst[i], span.q00[i], m);
 }
 
 // Mixes n gathered bilinear samples (four texels and two weights each,
 // as mix4) and adds them onto dst.
-[[gnu::target_clones("avx2", "default")]] void add_bilinear_span(uint32_t* dst, int n, const Modulation& mod) {
+QM_AVX2_CLONE void add_bilinear_span(uint32_t* dst, int n, const Modulation& mod) {
     const Modulation m = mod;
     for (int i = 0; i < n; ++i) {
         const uint32_t wx = span.wx[i], wy = span.wy[i];
@@ -170,10 +174,12 @@ struct Taps {
 }
 
 #ifdef QM_AFFINE_AVX2
-// The additive bilinear row eight pixels at a time with AVX2: the same
-// arithmetic as bilinear_taps, mix4 and add_lanes, texels fetched by masked
-// gathers (a texel outside the picture is zero). Returns the pixels done, a
-// multiple of 8; 0 when the CPU lacks AVX2 or the coordinates leave 32 bits.
+// True when the CPU runs AVX2 code.
+bool cpu_has_avx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
 [[gnu::target("avx2")]] inline __m256i mul255_x8(__m256i x, __m256i y) {
     const __m256i t = _mm256_mullo_epi32(x, y);
     return _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(t, _mm256_set1_epi32(1)), _mm256_srli_epi32(t, 8)), 8);
@@ -201,12 +207,17 @@ template <int Shift>
     return _mm256_slli_epi32(_mm256_min_epu32(_mm256_add_epi32(channel_x8<Shift>(d), s), _mm256_set1_epi32(0xff)), Shift);
 }
 
+// The additive bilinear row eight pixels at a time with AVX2: the same
+// arithmetic as bilinear_taps, mix4 and add_lanes, texels fetched by masked
+// gathers (a texel outside the picture is zero). Returns the pixels done, a
+// multiple of 8; 0 when the coordinates leave 32 bits. Only for CPUs with
+// AVX2 (cpu_has_avx2, asked by the caller: this function's own code may use
+// AVX2 before any test in it).
 [[gnu::target("avx2")]] int add_bilinear_x8(uint32_t* dst, int n, int64_t pu, int64_t pv, int64_t du, int64_t dv,
                                             const Texture& tex, const Image& img, const Modulation& mod) {
-    static const bool has_avx2 = __builtin_cpu_supports("avx2");
     constexpr int64_t LIMIT = int64_t{1} << 29;
     const int chunks = n / 8;
-    if (!has_avx2 || chunks == 0 || std::abs(du) > LIMIT / 8 || std::abs(dv) > LIMIT / 8) return 0;
+    if (chunks == 0 || std::abs(du) > LIMIT / 8 || std::abs(dv) > LIMIT / 8) return 0;
     const int64_t last = int64_t{chunks} * 8 - 1;
     for (int64_t e : {pu, pv, pu + last * du, pv + last * dv}) {
         if (e < -LIMIT || e > LIMIT) return 0;
@@ -268,6 +279,7 @@ template <int Shift>
     return chunks * 8;
 }
 #else
+bool cpu_has_avx2() { return false; }
 int add_bilinear_x8(uint32_t*, int, int64_t, int64_t, int64_t, int64_t, const Texture&, const Image&,
                     const Modulation&) {
     return 0;
@@ -286,7 +298,7 @@ void rota_row(uint32_t* row, int lo, int hi, int64_t pu, int64_t pv, int64_t du,
     if (K == KIND_ADD && row_blends) {
         if (hi < lo) return;
         if constexpr (Bilinear) {
-            const int done = add_bilinear_x8(row + lo, hi - lo + 1, pu, pv, du, dv, tex, img, mod);
+            const int done = cpu_has_avx2() ? add_bilinear_x8(row + lo, hi - lo + 1, pu, pv, du, dv, tex, img, mod) : 0;
             lo += done;
             pu += du * done;
             pv += dv * done;
