@@ -921,6 +921,49 @@ TEST_F(PlatformSound, OggLoopPlaysTheFileAgainFromTheStart) {
     platform::release_sound(ogg);
 }
 
+// A sound opened ahead is what the next load of that file returns, and it
+// plays as a plain load does; it is taken once; a WAV is not kept waiting.
+TEST_F(PlatformSound, PreparedOggIsTheNextLoadOfThatFile) {
+    const char* tone = QM_SOURCE_DIR "/tests/data/platform_tone_8k.ogg";
+    const auto first_frames = [](int handle) {
+        platform::play_sound(handle, false);
+        std::vector<int16_t> played, out;
+        for (int i = 0; i < 5; i++) {
+            mix_frame(&out);
+            played.insert(played.end(), out.begin(), out.end());
+        }
+        platform::stop_sound(handle);
+        return played;
+    };
+    const int plain = platform::load_sound(tone, 2);
+    ASSERT_GE(plain, 0);
+    const std::vector<int16_t> expected = first_frames(plain);
+    platform::release_sound(plain);
+
+    platform::prepare_sound(tone, 2);
+    platform::prepare_sound(tone, 2);  // already waiting: nothing more
+    const int other_buffers = platform::load_sound(tone, 1);  // not the one waiting
+    const int taken = platform::load_sound(tone, 2);
+    const int again = platform::load_sound(tone, 2);
+    ASSERT_GE(other_buffers, 0);
+    ASSERT_GE(taken, 0);
+    ASSERT_GE(again, 0);
+    EXPECT_LT(taken, other_buffers);  // opened before the other load
+    EXPECT_NE(again, taken);
+    EXPECT_EQ(first_frames(taken), expected);
+    for (int h : {other_buffers, taken, again}) platform::release_sound(h);
+
+    const fs::path wav = fs::path(::testing::TempDir()) / "prepared_click.wav";
+    write_wav(wav, platform::AUDIO_RATE, 1, std::vector<int16_t>(100, 1000));
+    const int probe = platform::load_sound(wav.c_str(), 1);  // the lowest free slot
+    ASSERT_GE(probe, 0);
+    platform::release_sound(probe);
+    platform::prepare_sound(wav.c_str(), 1);
+    const int loaded = platform::load_sound(wav.c_str(), 1);
+    EXPECT_EQ(loaded, probe);  // the WAV opened ahead gave its slot back
+    platform::release_sound(loaded);
+}
+
 TEST_F(PlatformSound, UnreadableSoundsAreRefused) {
     write("noise.wav", "RIFF1234WAVEjunkjunkjunk");
     write("text.ogg", "not ogg at all");
