@@ -2,6 +2,7 @@
 // heroine's four circles, the cell update and the map drawing.
 #include "core/camera.h"
 #include "platform/platform.h"
+#include "player/anchor.h"
 #include "player/camera.h"
 #include "player/heroine.h"
 #include "world/cells.h"
@@ -95,6 +96,26 @@ void BM_UpdateCellsFullMovingMap(benchmark::State& state) {
     for (auto _ : state) world::update_stage_cells();
 }
 BENCHMARK(BM_UpdateCellsFullMovingMap)->Unit(benchmark::kMicrosecond);
+
+// The anchor's hook test while the anchor flies over empty air, on the
+// full grid of block tops, on the full grid of moving hook points and on
+// the tallest stage (the head at a cell corner mid-map: nothing hooks).
+void hook_test_over(benchmark::State& state, const std::string& map) {
+    load(map);
+    player::AnchorChain& a = player::anchor_chain;
+    for (auto _ : state) {
+        a.active = player::ANCHOR_OUT;
+        a.box = core::Box{12000 - 2, 5000 - 2, 12000 + 2, 5000 + 2};  // a cell corner
+        player::hook_test();
+        benchmark::DoNotOptimize(a.active);
+    }
+}
+void BM_HookTestFullSolidMap(benchmark::State& state) { hook_test_over(state, full_map('T')); }
+BENCHMARK(BM_HookTestFullSolidMap)->Unit(benchmark::kMicrosecond);
+void BM_HookTestFullHookMap(benchmark::State& state) { hook_test_over(state, full_moving_map()); }
+BENCHMARK(BM_HookTestFullHookMap)->Unit(benchmark::kMicrosecond);
+void BM_HookTestTallStage(benchmark::State& state) { hook_test_over(state, stage_map("stage3-0.map")); }
+BENCHMARK(BM_HookTestTallStage)->Unit(benchmark::kMicrosecond);
 
 // Every tile slot and UFO frame holds an 80 x 80 picture, the background a
 // 1600 x 700 one; the camera looks at the middle of the map.

@@ -15,7 +15,7 @@ file(GLOB QM_ARTGEN_SOURCES CONFIGURE_DEPENDS
 add_executable(qm-artgen ${QM_ARTGEN_SOURCES})
 set_target_properties(qm-artgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 target_link_libraries(qm-artgen PRIVATE PkgConfig::CAIRO PkgConfig::CAIRO_FT PkgConfig::FREETYPE
-  PkgConfig::FONTCONFIG JPEG::JPEG)
+  PkgConfig::FONTCONFIG JPEG::JPEG PkgConfig::PNG)
 
 set(QM_ARTGEN_STAMP ${CMAKE_BINARY_DIR}/stamps/artgen.stamp)
 add_custom_command(

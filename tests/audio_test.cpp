@@ -22,6 +22,7 @@ namespace {
 struct Recorder {
     std::vector<std::string> calls;         // every call, in order
     std::vector<std::string> music_events;  // "load stg_0", "play stg_0" for .ogg files
+    std::vector<std::string> prepared;      // "dat/bgm/lmt_0.ogg 3": files opened ahead
     std::map<int, std::string> paths;       // handle -> path
     std::set<int> playing;                  // handles a voice is playing
     std::set<std::string> missing;          // paths whose load fails
@@ -57,9 +58,10 @@ int fake_playing(int h) { return rec.playing.count(h) ? 1 : 0; }
 void fake_release(int h) { rec.calls.push_back("release " + std::to_string(h)); }
 void fake_volume(int h, int v) { rec.calls.push_back("volume " + std::to_string(h) + " " + std::to_string(v)); }
 void fake_loop_ms(int h, int ms) { rec.calls.push_back("loop " + std::to_string(h) + " " + std::to_string(ms)); }
+void fake_prepare(const char* path, int buffers) { rec.prepared.push_back(std::string(path) + " " + std::to_string(buffers)); }
 
-constexpr audio::SoundDevice FAKE_DEVICE = {fake_load, fake_play, fake_stop, fake_playing,
-                                             fake_release, fake_volume, fake_loop_ms};
+constexpr audio::SoundDevice FAKE_DEVICE = {fake_load,   fake_play,   fake_stop,    fake_playing,
+                                             fake_release, fake_volume, fake_loop_ms, fake_prepare};
 
 class AudioTest : public ::testing::Test {
 protected:
@@ -264,6 +266,18 @@ void run_frames(const std::vector<Frame>& frames) {
                 << "frame row " << i << " (scene " << f.scene << "), repeat " << r;
         }
     }
+}
+
+// Every stage start opens the hurry music ahead, so that loading it when the
+// time runs low reads and allocates nothing.
+TEST_F(AudioTest, StageStartPreparesTheHurryMusic) {
+    run_frames({
+        {.scene = 15, .set_music_state = 4, .events = "load stg_0"},
+        {.scene = 16, .scene_frame = 130, .events = "play stg_0"},
+        {.scene = 16, .remaining_time = 75, .events = "load lmt_0; play lmt_0"},
+        {.scene = 15, .set_music_state = 4, .events = "load stg_0"},
+    });
+    EXPECT_EQ(rec.prepared, (std::vector<std::string>{"dat/bgm/lmt_0.ogg 3", "dat/bgm/lmt_0.ogg 3"}));
 }
 
 TEST_F(AudioTest, MusicThroughStagesZeroAndOne) {

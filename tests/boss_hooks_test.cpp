@@ -94,8 +94,8 @@ TEST_F(BossHookTest, SpireCountsTimeUntilTheKeeperIsDefeated) {
     EXPECT_EQ(core::flow.remaining_time, 110);
 }
 
-// The blocks appear at cycle frame 200; block 0 vanishes at 490 and lets go
-// of an anchor hooked on it in that same frame.
+// The blocks appear at cycle frame 200 and take the anchor; block 0 vanishes
+// at 490 and lets go of an anchor hooked on it in that same frame.
 TEST_F(BossHookTest, VanishingBlockReleasesTheAnchorHookedOnIt) {
     fixture::load_map(fixture::empty_rows(12, 8));
     hook_frames(4, 1, 200);
@@ -103,7 +103,15 @@ TEST_F(BossHookTest, VanishingBlockReleasesTheAnchorHookedOnIt) {
     EXPECT_EQ(block.present, 1);
     EXPECT_EQ(block.kind, world::KIND_FIXED_POINT);
     EXPECT_EQ(block.box.x2 - block.box.x1, 32);
+    // A flying anchor over the block takes it, as any fixed point.
     player::AnchorChain& a = player::anchor_chain;
+    a.active = player::ANCHOR_OUT;
+    a.box = block.box;
+    player::heroine_action.type = player::ACTION_THROW_SIDEWAYS;
+    player::hook_test();
+    EXPECT_EQ(a.active, player::ANCHOR_HOOKED);
+    EXPECT_EQ(a.hook_column, 4);
+    EXPECT_EQ(a.hook_row, 5);
     a.active = player::ANCHOR_HOOKED;
     a.phase = player::ANCHOR_SWING;
     a.hook_column = 4, a.hook_row = 5;

@@ -921,6 +921,49 @@ TEST_F(PlatformSound, OggLoopPlaysTheFileAgainFromTheStart) {
     platform::release_sound(ogg);
 }
 
+// A sound opened ahead is what the next load of that file returns, and it
+// plays as a plain load does; it is taken once; a WAV is not kept waiting.
+TEST_F(PlatformSound, PreparedOggIsTheNextLoadOfThatFile) {
+    const char* tone = QM_SOURCE_DIR "/tests/data/platform_tone_8k.ogg";
+    const auto first_frames = [](int handle) {
+        platform::play_sound(handle, false);
+        std::vector<int16_t> played, out;
+        for (int i = 0; i < 5; i++) {
+            mix_frame(&out);
+            played.insert(played.end(), out.begin(), out.end());
+        }
+        platform::stop_sound(handle);
+        return played;
+    };
+    const int plain = platform::load_sound(tone, 2);
+    ASSERT_GE(plain, 0);
+    const std::vector<int16_t> expected = first_frames(plain);
+    platform::release_sound(plain);
+
+    platform::prepare_sound(tone, 2);
+    platform::prepare_sound(tone, 2);  // already waiting: nothing more
+    const int other_buffers = platform::load_sound(tone, 1);  // not the one waiting
+    const int taken = platform::load_sound(tone, 2);
+    const int again = platform::load_sound(tone, 2);
+    ASSERT_GE(other_buffers, 0);
+    ASSERT_GE(taken, 0);
+    ASSERT_GE(again, 0);
+    EXPECT_LT(taken, other_buffers);  // opened before the other load
+    EXPECT_NE(again, taken);
+    EXPECT_EQ(first_frames(taken), expected);
+    for (int h : {other_buffers, taken, again}) platform::release_sound(h);
+
+    const fs::path wav = fs::path(::testing::TempDir()) / "prepared_click.wav";
+    write_wav(wav, platform::AUDIO_RATE, 1, std::vector<int16_t>(100, 1000));
+    const int probe = platform::load_sound(wav.c_str(), 1);  // the lowest free slot
+    ASSERT_GE(probe, 0);
+    platform::release_sound(probe);
+    platform::prepare_sound(wav.c_str(), 1);
+    const int loaded = platform::load_sound(wav.c_str(), 1);
+    EXPECT_EQ(loaded, probe);  // the WAV opened ahead gave its slot back
+    platform::release_sound(loaded);
+}
+
 TEST_F(PlatformSound, UnreadableSoundsAreRefused) {
     write("noise.wav", "RIFF1234WAVEjunkjunkjunk");
     write("text.ogg", "not ogg at all");
@@ -952,6 +995,12 @@ struct TwinDraw {
     double c[8];  // quad: x1 y1 .. x4 y4; rota: cx cy scale angle mirror; image: x y; sub: x y sx sy w h
     bool untinted = false;  // full brightness: SDL's fast blitters
 };
+
+// A background of colour bars, so that blends show.
+void draw_colour_bars() {
+    for (int i = 0; i < 10; ++i)
+        platform::draw_box(i * 100, 0, i * 100 + 100, 750, platform::color(i * 25, 200 - i * 20, 60 + i * 15), true);
+}
 
 }  // namespace
 
@@ -994,9 +1043,7 @@ TEST_F(PlatformHeadless, OwnBlitterMatchesSdlDraws) {
         Picture shots[2];
         for (int k = 0; k < 2; ++k) {
             platform::clear_screen();
-            // A background of colour bars, so that blends show.
-            for (int i = 0; i < 10; ++i)
-                platform::draw_box(i * 100, 0, i * 100 + 100, 750, platform::color(i * 25, 200 - i * 20, 60 + i * 15), true);
+            draw_colour_bars();
             platform::set_blend(d.blend, d.strength);
             if (!d.untinted) platform::set_brightness(255, 230, 200);
             platform::set_bilinear(d.bilinear);
@@ -1040,5 +1087,83 @@ TEST_F(PlatformHeadless, OwnBlitterMatchesSdlDraws) {
             // SDL's rotated copy rounds its edges differently.
             EXPECT_GT(10 * std::log10(255.0 * 255.0 / std::max(mse, 1e-9)), 38.0) << d.what;
         }
+    }
+}
+
+// Additive turned draws and quads blend whole rows at once (vector code on
+// CPUs that have it); every case must come out exactly as the pixel-by-pixel
+// loops draw it: sprite edges, screen edges, mirrors, tints, tiny and large
+// scales, and rows long enough for the vector loop and its remainder.
+TEST_F(PlatformHeadless, RowBlendsMatchPixelByPixel) {
+    const int flash = platform::load_image(QM_BINARY_DIR "/dat/img/eff/dam_eff.dat");
+    const int beam = platform::load_image(QM_BINARY_DIR "/dat/img/eff/fennit_lazer.dat");
+    ASSERT_GE(flash, 0);
+    ASSERT_GE(beam, 0);
+    // An opaque cell amid differently coloured cells of one picture: a
+    // texel fetched from beyond the cell's edge would show.
+    platform::clear_screen();
+    for (int i = 0; i < 20; ++i)
+        platform::draw_box(i % 10 * 100, i / 10 * 375, i % 10 * 100 + 100, i / 10 * 375 + 375,
+                           platform::color(40 + i * 10, 220 - i * 9, (i * 97) % 256), true);
+    const std::string sheet = "/tmp/qm-cells-" + std::to_string(::getpid()) + ".png";
+    ASSERT_EQ(platform::save_screenshot(sheet.c_str()), 0);
+    int cells[20];
+    const int loaded_cells = platform::load_image_cells(sheet.c_str(), 20, 10, 2, 100, 375, cells);
+    ::unlink(sheet.c_str());
+    ASSERT_EQ(loaded_cells, 0);
+    const int cell = cells[4];
+    struct Case {
+        const char* what;
+        bool bilinear, tinted;
+        int strength;
+        bool quad;
+        double c[8];  // rota: cx cy scale angle mirror; quad: x1 y1 .. x4 y4
+        bool opaque_cell = false;
+    };
+    const Case cases[] = {
+        {"small turn", true, false, 255, false, {400, 300, 1.0, 0.01, 0}},
+        {"half size, mirrored", true, true, 120, false, {130, 610, 0.5, 2.7, 1}},
+        {"large, turned", true, true, 200, false, {500, 380, 5.3, -0.8, 0}},
+        {"tiny", true, false, 255, false, {77.3, 41.9, 0.12, 1.3, 0}},
+        {"quarter turn", true, false, 255, false, {640, 200, 1.0, 1.5707963267948966, 0}},
+        {"off the left and top", true, true, 180, false, {-20, -35, 2.2, 0.4, 0}},
+        {"off the right and bottom", true, false, 90, false, {990, 745, 1.7, -2.1, 1}},
+        {"nearest", false, true, 160, false, {300, 500, 1.9, 0.9, 0}},
+        {"turned beam", true, true, 120, true, {120.3, 260.2, 720.8, 410.6, 700.1, 493.4, 99.6, 343}},
+        {"beam across the screen", true, false, 255, true, {-300, 600, 1300, 560, 1302, 640, -298, 680}},
+        {"narrow sliver", true, true, 200, true, {500, 100, 503, 100, 640, 700, 637, 700}},
+        {"opaque cell turned", true, false, 140, false, {500, 370, 1.3, 0.45, 0}, true},
+        {"opaque cell mirrored", true, true, 255, false, {300, 300, 0.8, -2.5, 1}, true},
+        {"opaque cell nearest", false, false, 200, false, {700, 400, 1.1, 1.2, 0}, true},
+    };
+    for (const Case& d : cases) {
+        Picture shots[2];
+        for (int k = 0; k < 2; ++k) {
+            platform::set_row_blends(k == 1);
+            platform::clear_screen();
+            draw_colour_bars();
+            platform::set_blend(platform::BLEND_ADD, d.strength);
+            if (d.tinted) platform::set_brightness(255, 230, 200);
+            platform::set_bilinear(d.bilinear);
+            if (d.quad) {
+                platform::draw_quad(d.c[0], d.c[1], d.c[2], d.c[3], d.c[4], d.c[5], d.c[6], d.c[7], beam, true);
+            } else {
+                platform::draw_rota(d.c[0], d.c[1], d.c[2], d.c[3], d.opaque_cell ? cell : flash, true, d.c[4] != 0);
+            }
+            platform::set_blend(platform::BLEND_NONE, 0);
+            platform::set_brightness(255, 255, 255);
+            platform::set_bilinear(false);
+            shots[k] = grab();
+        }
+        platform::set_row_blends(true);
+        long changed = 0, drawn = 0;
+        for (size_t i = 0; i < shots[0].px.size(); ++i) changed += shots[0].px[i] != shots[1].px[i];
+        Picture bare;
+        platform::clear_screen();
+        draw_colour_bars();
+        bare = grab();
+        for (size_t i = 0; i < bare.px.size(); ++i) drawn += bare.px[i] != shots[1].px[i];
+        EXPECT_EQ(changed, 0) << d.what;
+        EXPECT_GT(drawn, 0) << d.what << ": the draw must show";
     }
 }

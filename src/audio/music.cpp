@@ -45,6 +45,14 @@ void switch_music(const char* piece, int number) {
     sound_device.set_loop_position_ms(music_handle, MUSIC_LOOP_POSITION_MS);
 }
 
+// Opens piece_number ahead, so that loading it during play later reads and
+// allocates nothing.
+void prepare_music(const char* piece, int number) {
+    char file[MUSIC_FILE_SIZE];
+    std::snprintf(file, sizeof file, MUSIC_PATTERN, piece, number);
+    sound_device.prepare(file, MUSIC_BUFFERS);
+}
+
 // Plays the loaded piece looping from its start.
 void start_music() {
     if (music_handle >= 0) sound_device.play(music_handle, true);
@@ -113,6 +121,7 @@ bool story_music_loaded(int scene) {
 bool wait_for_stage_start(int scene) {
     if (scene != core::SCENE_STAGE_START) return false;
     switch_music("stg", 0);
+    prepare_music("lmt", 0);  // the hurry music, loaded when time runs low
     core::music_state = core::MUSIC_STAGE_LOADED;
     return true;
 }

@@ -15,6 +15,7 @@ struct SoundDevice {
     void (*release)(int handle);
     void (*set_volume)(int handle, int volume);
     void (*set_loop_position_ms)(int handle, int ms);
+    void (*prepare)(const char* path, int buffers);  // a later load of it allocates nothing
 };
 static_assert(std::is_trivially_copyable_v<SoundDevice>);
 

@@ -97,7 +97,7 @@ void set_effect_volume(int n, int weight) {
 const SoundDevice PLATFORM_SOUND_DEVICE = {
     platform::load_sound,         platform::play_sound,       platform::stop_sound,
     platform::sound_playing,      platform::release_sound,    platform::set_sound_volume,
-    platform::set_loop_position_ms,
+    platform::set_loop_position_ms, platform::prepare_sound,
 };
 SoundDevice sound_device = PLATFORM_SOUND_DEVICE;
 

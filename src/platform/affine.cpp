@@ -10,6 +10,15 @@
 
 #include "platform/internal.h"
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#define QM_AFFINE_AVX2 1
+#include <immintrin.h>
+// A copy of the function for AVX2 CPUs beside the plain one, picked at load.
+#define QM_AVX2_CLONE [[gnu::target_clones("avx2", "default")]]
+#else
+#define QM_AVX2_CLONE
+#endif
+
 namespace platform {
 
 namespace {
@@ -34,28 +43,20 @@ struct Rgba {
     int a, r, g, b;
 };
 
-// x * y / 255 for bytes x and y, as SDL's blitters compute it.
-struct Mul255 {
-    uint8_t v[256][256];
-};
-constexpr Mul255 make_mul255() {
-    Mul255 t{};
-    for (int x = 0; x < 256; ++x)
-        for (int y = 0; y < 256; ++y) t.v[x][y] = uint8_t(x * y / 255);
-    return t;
-}
-constexpr Mul255 MUL255 = make_mul255();
+// x * y / 255 for bytes x and y, as SDL's blitters compute it (rounded
+// down): exact for every pair of bytes, with no division and no table.
+[[gnu::always_inline]] inline int mul255(int x, int y) { return int((uint32_t(x * y) * 0x8081u) >> 23); }
 
-// A draw's colour and strength as tables: channel value -> modulated value.
+// A draw's colour and strength, each channel's value multiplied in.
 struct Modulation {
-    const uint8_t *r, *g, *b, *a;
+    int r, g, b, a;
 };
-Modulation modulation(const SDL_Color& c) {
-    return Modulation{MUL255.v[c.r], MUL255.v[c.g], MUL255.v[c.b], MUL255.v[c.a]};
-}
+Modulation modulation(const SDL_Color& c) { return Modulation{c.r, c.g, c.b, c.a}; }
 
-Rgba unpack(uint32_t p) { return Rgba{int(p >> 24), int(p >> 16 & 0xff), int(p >> 8 & 0xff), int(p & 0xff)}; }
-uint32_t pack(int a, int r, int g, int b) {
+[[gnu::always_inline]] inline Rgba unpack(uint32_t p) {
+    return Rgba{int(p >> 24), int(p >> 16 & 0xff), int(p >> 8 & 0xff), int(p & 0xff)};
+}
+[[gnu::always_inline]] inline uint32_t pack(int a, int r, int g, int b) {
     return uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
 }
 
@@ -68,20 +69,19 @@ uint32_t texel(const Texture& tex, const Image& img, int x, int y) {
 // The rotated draw's blend of one source pixel onto the destination pixel
 // by the draw's mods (the arithmetic of SDL's software copy blitters).
 template <BlendKind K>
-void put_copy(uint32_t& dst, Rgba s, const Modulation& mod) {
-    s.a = mod.a[s.a];
+[[gnu::always_inline]] inline void put_copy(uint32_t& dst, Rgba s, const Modulation& mod) {
+    s.a = mul255(s.a, mod.a);
     if (K != KIND_NONE && s.a == 0) return;
-    s.r = mod.r[s.r];
-    s.g = mod.g[s.g];
-    s.b = mod.b[s.b];
+    s.r = mul255(s.r, mod.r);
+    s.g = mul255(s.g, mod.g);
+    s.b = mul255(s.b, mod.b);
     if constexpr (K == KIND_NONE) {
         dst = pack(255, s.r, s.g, s.b);
     } else {
         const Rgba d = unpack(dst);
         if constexpr (K == KIND_ADD) {
-            const uint8_t* by_alpha = MUL255.v[s.a];
-            dst = pack(d.a, std::min(255, d.r + by_alpha[s.r]), std::min(255, d.g + by_alpha[s.g]),
-                       std::min(255, d.b + by_alpha[s.b]));
+            dst = pack(d.a, std::min(255, d.r + mul255(s.r, s.a)), std::min(255, d.g + mul255(s.g, s.a)),
+                       std::min(255, d.b + mul255(s.b, s.a)));
         } else {
             dst = pack(s.a + (d.a * (255 - s.a)) / 255, d.r + ((s.r - d.r) * s.a) / 255,
                        d.g + ((s.g - d.g) * s.a) / 255, d.b + ((s.b - d.b) * s.a) / 255);
@@ -90,7 +90,7 @@ void put_copy(uint32_t& dst, Rgba s, const Modulation& mod) {
 }
 
 // Bilinear mix of four texels with 8-bit weights wx, wy.
-Rgba mix4(uint32_t q00, uint32_t q10, uint32_t q01, uint32_t q11, int wx, int wy) {
+[[gnu::always_inline]] inline Rgba mix4(uint32_t q00, uint32_t q10, uint32_t q01, uint32_t q11, int wx, int wy) {
     const Rgba p00 = unpack(q00), p10 = unpack(q10), p01 = unpack(q01), p11 = unpack(q11);
     auto mix = [&](int a00, int a10, int a01, int a11) {
         const int top = a00 * (WEIGHT_ONE - wx) + a10 * wx, bottom = a01 * (WEIGHT_ONE - wx) + a11 * wx;
@@ -99,6 +99,192 @@ Rgba mix4(uint32_t q00, uint32_t q10, uint32_t q01, uint32_t q11, int wx, int wy
     return Rgba{mix(p00.a, p10.a, p01.a, p11.a), mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g),
                 mix(p00.b, p10.b, p01.b, p11.b)};
 }
+
+// Additive spans are done in two passes: a scalar pass gathers the texels
+// of a row into these buffers (zero where a pixel is left alone), then a
+// loop with no branches and no tables, which the compiler turns into vector
+// code, blends them. A zero texel adds nothing, as the per-pixel skip did.
+bool row_blends = true;  // off: the per-pixel loops only (tests compare both)
+
+struct SpanBuffers {
+    uint32_t q00[SCREEN_W], q10[SCREEN_W], q01[SCREEN_W], q11[SCREEN_W];
+    uint32_t wx[SCREEN_W], wy[SCREEN_W];
+};
+SpanBuffers span;
+
+// x * y / 255 (rounded down) for bytes, in the form vector code takes.
+[[gnu::always_inline]] inline uint32_t mul255_lanes(uint32_t x, uint32_t y) {
+    const uint32_t t = x * y;
+    return (t + 1 + (t >> 8)) >> 8;
+}
+
+// The additive copy of texel q onto d (put_copy's or put_general's sum:
+// the same value whether the alpha scales the colour before or after).
+[[gnu::always_inline]] inline uint32_t add_lanes(uint32_t d, uint32_t q, const Modulation& mod) {
+    const uint32_t a = mul255_lanes(q >> 24, uint32_t(mod.a));
+    const uint32_t r = mul255_lanes(mul255_lanes(q >> 16 & 0xff, uint32_t(mod.r)), a);
+    const uint32_t g = mul255_lanes(mul255_lanes(q >> 8 & 0xff, uint32_t(mod.g)), a);
+    const uint32_t b = mul255_lanes(mul255_lanes(q & 0xff, uint32_t(mod.b)), a);
+    return (d & ALPHA_MASK) | std::min(0xffu, (d >> 16 & 0xff) + r) << 16 | std::min(0xffu, (d >> 8 & 0xff) + g) << 8 |
+           std::min(0xffu, (d & 0xff) + b);
+}
+
+// Adds n gathered texels span.q00 onto dst.
+QM_AVX2_CLONE void add_span(uint32_t* dst, int n, const Modulation& mod) {
+    const Modulation m = mod;
+    for (int i = 0; i < n; ++i) dst[i] = add_lanes(dst[i], span.q00[i], m);
+}
+
+// Mixes n gathered bilinear samples (four texels and two weights each,
+// as mix4) and adds them onto dst.
+QM_AVX2_CLONE void add_bilinear_span(uint32_t* dst, int n, const Modulation& mod) {
+    const Modulation m = mod;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t wx = span.wx[i], wy = span.wy[i];
+        const uint32_t q00 = span.q00[i], q10 = span.q10[i], q01 = span.q01[i], q11 = span.q11[i];
+        auto mix = [&](int shift) {
+            const uint32_t top = (q00 >> shift & 0xff) * (WEIGHT_ONE - wx) + (q10 >> shift & 0xff) * wx;
+            const uint32_t bottom = (q01 >> shift & 0xff) * (WEIGHT_ONE - wx) + (q11 >> shift & 0xff) * wx;
+            return (top * (WEIGHT_ONE - wy) + bottom * wy) >> 16;
+        };
+        dst[i] = add_lanes(dst[i], mix(24) << 24 | mix(16) << 16 | mix(8) << 8 | mix(0), m);
+    }
+}
+
+// The bilinear sample at 16.16 picture coordinate (pu, pv): its four
+// texels (transparent outside the picture) and 8-bit weights.
+struct Taps {
+    uint32_t q00, q10, q01, q11;
+    int wx, wy;
+};
+[[gnu::always_inline]] inline Taps bilinear_taps(const Texture& tex, const Image& img, const uint32_t* base, int64_t pu,
+                                                 int64_t pv) {
+    const int64_t fu = pu - FIX_ONE / 2, fv = pv - FIX_ONE / 2;
+    const int x0 = int(fu >> FIX_BITS), y0 = int(fv >> FIX_BITS);
+    Taps t;
+    t.wx = int(fu >> (FIX_BITS - 8) & 0xff), t.wy = int(fv >> (FIX_BITS - 8) & 0xff);
+    if (x0 >= 0 && y0 >= 0 && x0 + 1 < img.w && y0 + 1 < img.h) {
+        const uint32_t* top = base + size_t(y0) * tex.w + x0;
+        t.q00 = top[0], t.q10 = top[1], t.q01 = top[tex.w], t.q11 = top[tex.w + 1];
+    } else {
+        t.q00 = texel(tex, img, x0, y0), t.q10 = texel(tex, img, x0 + 1, y0);
+        t.q01 = texel(tex, img, x0, y0 + 1), t.q11 = texel(tex, img, x0 + 1, y0 + 1);
+    }
+    return t;
+}
+
+#ifdef QM_AFFINE_AVX2
+// True when the CPU runs AVX2 code.
+bool cpu_has_avx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+[[gnu::target("avx2")]] inline __m256i mul255_x8(__m256i x, __m256i y) {
+    const __m256i t = _mm256_mullo_epi32(x, y);
+    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(t, _mm256_set1_epi32(1)), _mm256_srli_epi32(t, 8)), 8);
+}
+
+template <int Shift>
+[[gnu::target("avx2")]] inline __m256i channel_x8(__m256i q) {
+    return _mm256_and_si256(_mm256_srli_epi32(q, Shift), _mm256_set1_epi32(0xff));
+}
+
+// One channel of the bilinear mix of taps q00..q11 by weights wx, wy.
+template <int Shift>
+[[gnu::target("avx2")]] inline __m256i mix_x8(__m256i q00, __m256i q10, __m256i q01, __m256i q11, __m256i wx,
+                                              __m256i wx_rest, __m256i wy, __m256i wy_rest) {
+    const __m256i top = _mm256_add_epi32(_mm256_mullo_epi32(channel_x8<Shift>(q00), wx_rest),
+                                         _mm256_mullo_epi32(channel_x8<Shift>(q10), wx));
+    const __m256i bottom = _mm256_add_epi32(_mm256_mullo_epi32(channel_x8<Shift>(q01), wx_rest),
+                                            _mm256_mullo_epi32(channel_x8<Shift>(q11), wx));
+    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(top, wy_rest), _mm256_mullo_epi32(bottom, wy)), 16);
+}
+
+// Destination channel plus the source channel, saturated, in place.
+template <int Shift>
+[[gnu::target("avx2")]] inline __m256i add_channel_x8(__m256i d, __m256i s) {
+    return _mm256_slli_epi32(_mm256_min_epu32(_mm256_add_epi32(channel_x8<Shift>(d), s), _mm256_set1_epi32(0xff)), Shift);
+}
+
+// The additive bilinear row eight pixels at a time with AVX2: the same
+// arithmetic as bilinear_taps, mix4 and add_lanes, texels fetched by masked
+// gathers (a texel outside the picture is zero). Returns the pixels done, a
+// multiple of 8; 0 when the coordinates leave 32 bits. Only for CPUs with
+// AVX2 (cpu_has_avx2, asked by the caller: this function's own code may use
+// AVX2 before any test in it).
+[[gnu::target("avx2")]] int add_bilinear_x8(uint32_t* dst, int n, int64_t pu, int64_t pv, int64_t du, int64_t dv,
+                                            const Texture& tex, const Image& img, const Modulation& mod) {
+    constexpr int64_t LIMIT = int64_t{1} << 29;
+    const int chunks = n / 8;
+    if (chunks == 0 || std::abs(du) > LIMIT / 8 || std::abs(dv) > LIMIT / 8) return 0;
+    const int64_t last = int64_t{chunks} * 8 - 1;
+    for (int64_t e : {pu, pv, pu + last * du, pv + last * dv}) {
+        if (e < -LIMIT || e > LIMIT) return 0;
+    }
+    const uint32_t* base = tex.pixels + size_t(img.y) * tex.w + img.x;
+    const auto* gather_base = reinterpret_cast<const int*>(base);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i vu = _mm256_add_epi32(_mm256_set1_epi32(int32_t(pu)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(int32_t(du))));
+    __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(int32_t(pv)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(int32_t(dv))));
+    const __m256i step_u = _mm256_set1_epi32(int32_t(du * 8)), step_v = _mm256_set1_epi32(int32_t(dv * 8));
+    // Inside [-1, w + 1] x [-1, h + 1] texels, as the scalar row tests.
+    const __m256i u_below = _mm256_set1_epi32(int32_t(-FIX_ONE - 1)), v_below = u_below;
+    const __m256i u_above = _mm256_set1_epi32(int32_t((int64_t{img.w + 1} << FIX_BITS) + 1));
+    const __m256i v_above = _mm256_set1_epi32(int32_t((int64_t{img.h + 1} << FIX_BITS) + 1));
+    const __m256i half = _mm256_set1_epi32(int32_t(FIX_ONE / 2)), byte = _mm256_set1_epi32(0xff);
+    const __m256i one = _mm256_set1_epi32(1), minus_one = _mm256_set1_epi32(-1), minus_two = _mm256_set1_epi32(-2);
+    const __m256i width = _mm256_set1_epi32(img.w), height = _mm256_set1_epi32(img.h);
+    const __m256i width_less = _mm256_set1_epi32(img.w - 1), height_less = _mm256_set1_epi32(img.h - 1);
+    const __m256i pitch = _mm256_set1_epi32(tex.w), weight_one = _mm256_set1_epi32(WEIGHT_ONE);
+    const __m256i alpha = _mm256_set1_epi32(int32_t(ALPHA_MASK)), zero = _mm256_setzero_si256();
+    const __m256i mod_r = _mm256_set1_epi32(mod.r), mod_g = _mm256_set1_epi32(mod.g);
+    const __m256i mod_b = _mm256_set1_epi32(mod.b), mod_a = _mm256_set1_epi32(mod.a);
+    for (int c = 0; c < chunks; ++c, vu = _mm256_add_epi32(vu, step_u), vv = _mm256_add_epi32(vv, step_v)) {
+        const __m256i inside = _mm256_and_si256(
+            _mm256_and_si256(_mm256_cmpgt_epi32(vu, u_below), _mm256_cmpgt_epi32(u_above, vu)),
+            _mm256_and_si256(_mm256_cmpgt_epi32(vv, v_below), _mm256_cmpgt_epi32(v_above, vv)));
+        if (_mm256_testz_si256(inside, inside)) continue;
+        const __m256i fu = _mm256_sub_epi32(vu, half), fv = _mm256_sub_epi32(vv, half);
+        const __m256i x0 = _mm256_srai_epi32(fu, FIX_BITS), y0 = _mm256_srai_epi32(fv, FIX_BITS);
+        const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(fu, FIX_BITS - 8), byte);
+        const __m256i wy = _mm256_and_si256(_mm256_srli_epi32(fv, FIX_BITS - 8), byte);
+        const __m256i x_ok0 = _mm256_and_si256(_mm256_cmpgt_epi32(x0, minus_one), _mm256_cmpgt_epi32(width, x0));
+        const __m256i x_ok1 = _mm256_and_si256(_mm256_cmpgt_epi32(x0, minus_two), _mm256_cmpgt_epi32(width_less, x0));
+        const __m256i y_ok0 =
+            _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(y0, minus_one), _mm256_cmpgt_epi32(height, y0)), inside);
+        const __m256i y_ok1 = _mm256_and_si256(
+            _mm256_and_si256(_mm256_cmpgt_epi32(y0, minus_two), _mm256_cmpgt_epi32(height_less, y0)), inside);
+        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(y0, pitch), x0);
+        const __m256i below = _mm256_add_epi32(at, pitch);
+        const __m256i q00 = _mm256_mask_i32gather_epi32(zero, gather_base, at, _mm256_and_si256(x_ok0, y_ok0), 4);
+        const __m256i q10 = _mm256_mask_i32gather_epi32(zero, gather_base, _mm256_add_epi32(at, one),
+                                                        _mm256_and_si256(x_ok1, y_ok0), 4);
+        const __m256i q01 = _mm256_mask_i32gather_epi32(zero, gather_base, below, _mm256_and_si256(x_ok0, y_ok1), 4);
+        const __m256i q11 = _mm256_mask_i32gather_epi32(zero, gather_base, _mm256_add_epi32(below, one),
+                                                        _mm256_and_si256(x_ok1, y_ok1), 4);
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(q00, q10), _mm256_or_si256(q01, q11));
+        if (_mm256_testz_si256(any, alpha)) continue;  // all see-through: adds nothing
+        const __m256i wx_rest = _mm256_sub_epi32(weight_one, wx), wy_rest = _mm256_sub_epi32(weight_one, wy);
+        const __m256i a = mul255_x8(mix_x8<24>(q00, q10, q01, q11, wx, wx_rest, wy, wy_rest), mod_a);
+        const __m256i r = mul255_x8(mul255_x8(mix_x8<16>(q00, q10, q01, q11, wx, wx_rest, wy, wy_rest), mod_r), a);
+        const __m256i g = mul255_x8(mul255_x8(mix_x8<8>(q00, q10, q01, q11, wx, wx_rest, wy, wy_rest), mod_g), a);
+        const __m256i b = mul255_x8(mul255_x8(mix_x8<0>(q00, q10, q01, q11, wx, wx_rest, wy, wy_rest), mod_b), a);
+        auto* out = reinterpret_cast<__m256i*>(dst + 8 * c);
+        const __m256i d = _mm256_loadu_si256(out);
+        const __m256i sum = _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(d, alpha), add_channel_x8<16>(d, r)),
+                                            _mm256_or_si256(add_channel_x8<8>(d, g), add_channel_x8<0>(d, b)));
+        _mm256_storeu_si256(out, sum);
+    }
+    return chunks * 8;
+}
+#else
+bool cpu_has_avx2() { return false; }
+int add_bilinear_x8(uint32_t*, int, int64_t, int64_t, int64_t, int64_t, const Texture&, const Image&,
+                    const Modulation&) {
+    return 0;
+}
+#endif
 
 // One destination row of the rotated draw: pixels x in [lo, hi], picture
 // coordinates (u, v) = (pu, pv) at lo, stepping (du, dv) a pixel, all 16.16.
@@ -109,6 +295,37 @@ void rota_row(uint32_t* row, int lo, int hi, int64_t pu, int64_t pv, int64_t du,
     const int64_t u_max = int64_t{img.w + 1} << FIX_BITS, v_max = int64_t{img.h + 1} << FIX_BITS;
     const int64_t u_end = int64_t{img.w} << FIX_BITS, v_end = int64_t{img.h} << FIX_BITS;
     const uint32_t* base = tex.pixels + size_t(img.y) * tex.w + img.x;
+    if (K == KIND_ADD && row_blends) {
+        if (hi < lo) return;
+        if constexpr (Bilinear) {
+            const int done = cpu_has_avx2() ? add_bilinear_x8(row + lo, hi - lo + 1, pu, pv, du, dv, tex, img, mod) : 0;
+            lo += done;
+            pu += du * done;
+            pv += dv * done;
+            if (hi < lo) return;
+        }
+        for (int i = 0; i <= hi - lo; ++i, pu += du, pv += dv) {
+            Taps t{};
+            if (pu < u_min || pv < v_min || pu > u_max || pv > v_max) {
+            } else if constexpr (!Bilinear) {
+                if (pu >= 0 && pv >= 0 && pu < u_end && pv < v_end)
+                    t.q00 = base[size_t(pv >> FIX_BITS) * tex.w + size_t(pu >> FIX_BITS)];
+            } else {
+                t = bilinear_taps(tex, img, base, pu, pv);
+            }
+            span.q00[i] = t.q00;
+            if constexpr (Bilinear) {
+                span.q10[i] = t.q10, span.q01[i] = t.q01, span.q11[i] = t.q11;
+                span.wx[i] = uint32_t(t.wx), span.wy[i] = uint32_t(t.wy);
+            }
+        }
+        if constexpr (Bilinear) {
+            add_bilinear_span(row + lo, hi - lo + 1, mod);
+        } else {
+            add_span(row + lo, hi - lo + 1, mod);
+        }
+        return;
+    }
     for (int x = lo; x <= hi; ++x, pu += du, pv += dv) {
         if (pu < u_min || pv < v_min || pu > u_max || pv > v_max) continue;
         if constexpr (!Bilinear) {
@@ -119,19 +336,9 @@ void rota_row(uint32_t* row, int lo, int hi, int64_t pu, int64_t pv, int64_t du,
             put_copy<K>(row[x], unpack(q), mod);
         } else {
             if (K == KIND_NONE && (pu < 0 || pv < 0 || pu >= u_end || pv >= v_end)) continue;
-            const int64_t fu = pu - FIX_ONE / 2, fv = pv - FIX_ONE / 2;
-            const int x0 = int(fu >> FIX_BITS), y0 = int(fv >> FIX_BITS);
-            const int wx = int(fu >> (FIX_BITS - 8) & 0xff), wy = int(fv >> (FIX_BITS - 8) & 0xff);
-            uint32_t q00, q10, q01, q11;
-            if (x0 >= 0 && y0 >= 0 && x0 + 1 < img.w && y0 + 1 < img.h) {
-                const uint32_t* top = base + size_t(y0) * tex.w + x0;
-                q00 = top[0], q10 = top[1], q01 = top[tex.w], q11 = top[tex.w + 1];
-            } else {
-                q00 = texel(tex, img, x0, y0), q10 = texel(tex, img, x0 + 1, y0);
-                q01 = texel(tex, img, x0, y0 + 1), q11 = texel(tex, img, x0 + 1, y0 + 1);
-            }
-            if (K != KIND_NONE && ((q00 | q10 | q01 | q11) & ALPHA_MASK) == 0) continue;
-            put_copy<K>(row[x], mix4(q00, q10, q01, q11, wx, wy), mod);
+            const Taps t = bilinear_taps(tex, img, base, pu, pv);
+            if (K != KIND_NONE && ((t.q00 | t.q10 | t.q01 | t.q11) & ALPHA_MASK) == 0) continue;
+            put_copy<K>(row[x], mix4(t.q00, t.q10, t.q01, t.q11, t.wx, t.wy), mod);
         }
     }
 }
@@ -173,6 +380,8 @@ bool can_blit(const Texture& tex) {
 }
 
 }  // namespace
+
+void set_row_blends(bool on) { row_blends = on; }
 
 bool draw_rota_affine(const Image* img, double cx, double cy, double scale, double angle, bool mirror,
                       const DrawMods& m) {
@@ -261,26 +470,26 @@ int64_t floor_div(int64_t n, int64_t d) {  // d > 0
 }
 
 template <BlendKind K>
-void put_general(uint32_t& dst, uint32_t src, const Modulation& mod) {
+[[gnu::always_inline]] inline void put_general(uint32_t& dst, uint32_t src, const Modulation& mod) {
     Rgba s = unpack(src);
-    s.a = mod.a[s.a];
+    s.a = mul255(s.a, mod.a);
     if (K != KIND_NONE && s.a == 0) return;
-    s.r = mod.r[s.r];
-    s.g = mod.g[s.g];
-    s.b = mod.b[s.b];
+    s.r = mul255(s.r, mod.r);
+    s.g = mul255(s.g, mod.g);
+    s.b = mul255(s.b, mod.b);
     if constexpr (K == KIND_NONE) {
         dst = pack(s.a, s.r, s.g, s.b);
     } else {
-        const uint8_t* by_alpha = MUL255.v[s.a];  // s.a 255: the identity
-        s.r = by_alpha[s.r];
-        s.g = by_alpha[s.g];
-        s.b = by_alpha[s.b];
+        s.r = mul255(s.r, s.a);  // s.a 255: the identity
+        s.g = mul255(s.g, s.a);
+        s.b = mul255(s.b, s.a);
         const Rgba d = unpack(dst);
         if constexpr (K == KIND_ADD) {
             dst = pack(d.a, std::min(255, s.r + d.r), std::min(255, s.g + d.g), std::min(255, s.b + d.b));
         } else {
-            const uint8_t* by_keep = MUL255.v[255 - s.a];
-            dst = pack(s.a + by_keep[d.a], s.r + by_keep[d.r], s.g + by_keep[d.g], s.b + by_keep[d.b]);
+            const int keep = 255 - s.a;
+            dst = pack(s.a + mul255(d.a, keep), s.r + mul255(d.r, keep), s.g + mul255(d.g, keep),
+                       s.b + mul255(d.b, keep));
         }
     }
 }
@@ -290,13 +499,12 @@ struct Stepper {
     int64_t q, r, dq, dr, d;
     Stepper(int64_t n, int64_t step, int64_t div)
         : q(floor_div(n, div)), r(n - q * div), dq(floor_div(step, div)), dr(step - dq * div), d(div) {}
+    // Branch-free: the carry follows the texels, not a pattern.
     void next() {
-        q += dq;
         r += dr;
-        if (r >= d) {
-            r -= d;
-            ++q;
-        }
+        const int64_t carry = r >= d;
+        q += dq + carry;
+        r -= d & -carry;
     }
 };
 
@@ -354,6 +562,15 @@ void blit_triangle(const Texture& tex, const Point p[3], const Point texels[3], 
         Stepper u(w0 * su0 + w1 * su1 + s[2].x * area, u_step, area);
         Stepper v(w0 * sv0 + w1 * sv1 + s[2].y * area, v_step, area);
         auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * screen.surface->pitch);
+        if (K == KIND_ADD && row_blends) {
+            for (int64_t i = 0; i <= hi - lo; ++i, u.next(), v.next()) {
+                const int tx = int(std::clamp<int64_t>(u.q, 0, tex.w - 1));
+                const int ty = int(std::clamp<int64_t>(v.q, 0, tex.h - 1));
+                span.q00[i] = tex.pixels[size_t(ty) * tex.w + tx];
+            }
+            add_span(row + lo, int(hi - lo + 1), mod);
+            continue;
+        }
         for (int64_t x = lo; x <= hi; ++x, u.next(), v.next()) {
             const int tx = int(std::clamp<int64_t>(u.q, 0, tex.w - 1));
             const int ty = int(std::clamp<int64_t>(v.q, 0, tex.h - 1));

@@ -31,6 +31,11 @@ uint64_t sdl_allocation_count();
 // pixels, rows top to bottom, as load_image would. 0, or -1 on failure.
 int decode_image_file(const char* path, std::vector<uint32_t>* pixels, int* w, int* h);
 
+// Additive turned draws and quads blend whole rows at once (vector code
+// where the CPU has it); off, they go pixel by pixel as every other draw.
+// The two must give the same pixels; on by default.
+void set_row_blends(bool on);
+
 // Size and CRC-32 of a file, as the data manifest records them. False when
 // the file cannot be read.
 bool file_size_and_crc(const char* path, uint64_t* size, uint32_t* crc);

@@ -16,8 +16,10 @@ ClearMap clear_maps[CLEAR_MAP_COUNT];
 namespace {
 
 int clear_maps_used = 0;
-// Up to a screenful: title cards, banners and flashes are drawn turned too.
-constexpr int64_t KEPT_PIXELS_MAX = int64_t{SCREEN_W} * SCREEN_H;
+// Up to two screenfuls: title cards, banners and flashes are drawn turned
+// too, and the stage backgrounds (up to 1600 x 700) are then copied by the
+// layer, so SDL never maps one onto the screen on its first draw in play.
+constexpr int64_t KEPT_PIXELS_MAX = int64_t{SCREEN_W} * SCREEN_H * 2;
 
 // Maps the visible blocks of a large picture with some see-through part
 // (loading only; maps are never freed, there are few large pictures).

@@ -155,6 +155,11 @@ constexpr int DEFAULT_VOLUME = 255;
 // Loads a WAV or Ogg Vorbis file with `buffers` overlapping voices (Ogg
 // files are streamed). -1 on failure.
 int load_sound(const char* path, int buffers);
+// Opens an Ogg Vorbis file ahead of its load_sound (a piece of music that
+// starts during play): the next load_sound of that file with as many
+// buffers takes the opened sound, reading and allocating nothing then.
+// A file already waiting so, or one that is not Ogg, is left alone.
+void prepare_sound(const char* path, int buffers);
 // Plays from the start, once or looping. Invalid handles do nothing.
 void play_sound(int handle, bool loop);
 void stop_sound(int handle);

@@ -72,6 +72,7 @@ struct Sound {
     int16_t* pcm;       // WAV: stereo frames at AUDIO_RATE (SDL_malloc'd)
     int64_t frames;
     char* ogg_path;     // Ogg: the resolved file name (malloc'd)
+    bool prepared;      // opened by prepare_sound, waiting for its load_sound
     Voice voices[MAX_VOICES];
 };
 static_assert(std::is_trivially_copyable_v<Sound>);
@@ -441,10 +442,31 @@ void advance_silent_sound() {
     if (device == 0 && windowed) mix_locked(silent_out, AUDIO_FRAMES_PER_GAME_FRAME);
 }
 
+namespace {
+
+// The slot of a prepared Ogg sound of the resolved file with as many
+// voices as `buffers` gives, or -1.
+int prepared_slot(const char* full, int buffers) {
+    const int voices = SDL_clamp(buffers, 1, MAX_VOICES);
+    for (int i = 0; i < MAX_SOUNDS; i++) {
+        const Sound& s = sounds[i];
+        if (s.prepared && s.kind == SOUND_OGG && s.voice_count == voices && std::strcmp(s.ogg_path, full) == 0) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
 // Format by content: "RIFF....WAVE" or "OggS".
 int load_sound(const char* path, int buffers) {
     char full[PATH_CHARS];
     if (!resolve_path(path, full, sizeof full)) return -1;
+    const int waiting = prepared_slot(full, buffers);
+    if (waiting >= 0) {
+        AudioLock lock;
+        sounds[waiting].prepared = false;
+        return waiting;
+    }
     int slot = 0;
     while (slot < MAX_SOUNDS && sounds[slot].kind != SOUND_FREE) slot++;
     if (slot == MAX_SOUNDS) return -1;
@@ -469,6 +491,19 @@ int load_sound(const char* path, int buffers) {
     }
     sounds[slot] = snd;
     return slot;
+}
+
+void prepare_sound(const char* path, int buffers) {
+    char full[PATH_CHARS];
+    if (!resolve_path(path, full, sizeof full) || prepared_slot(full, buffers) >= 0) return;
+    const int slot = load_sound(path, buffers);
+    if (slot < 0) return;
+    AudioLock lock;
+    if (sounds[slot].kind == SOUND_OGG) {
+        sounds[slot].prepared = true;
+    } else {
+        free_sound(sounds[slot]);
+    }
 }
 
 // Starts a free voice, or the one that started longest ago.

@@ -185,17 +185,18 @@ void launch_anchor(int type) {
 void hook_test() {
     AnchorChain& a = anchor_chain;
     if (a.active != ANCHOR_OUT) return;
-    for (int row = 0; row <= world::map_last_row; ++row) {
-        for (int column = 0; column < world::map_columns; ++column) {
-            world::StageCell& cell = world::cell_at(column, row);
-            if (cell.present == 0) continue;
-            const int phase = hook_phase_for(cell.kind);
-            if (phase < 0) continue;
-            if (!core::boxes_overlap(a.box, cell.box)) continue;
-            if (cell.kind >= world::KIND_PATH_POINT) world::start_cell_timer(column, row);
-            hook_onto(column, row, phase);
-            return;  // hooked: no other cell can take it
-        }
+    // Only cells that can hook are listed, in the same row-major order.
+    const int* listed = world::hook_cells();
+    for (int i = 0, n = world::hook_cell_count(); i < n; ++i) {
+        const world::StageCell& cell = world::stage_cells[listed[i]];
+        if (cell.present == 0) continue;
+        const int phase = hook_phase_for(cell.kind);
+        if (phase < 0) continue;
+        if (!core::boxes_overlap(a.box, cell.box)) continue;
+        const int row = listed[i] / world::MAP_ROW_STRIDE, column = listed[i] % world::MAP_ROW_STRIDE;
+        if (cell.kind >= world::KIND_PATH_POINT) world::start_cell_timer(column, row);
+        hook_onto(column, row, phase);
+        return;  // hooked: no other cell can take it
     }
 }
 

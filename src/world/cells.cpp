@@ -303,29 +303,53 @@ bool cell_has_work(const StageCell& cell) {
     return cell.behaviour != core::BEHAVIOUR_STILL || cell.running != 0 || cell.gate != 0 || cell.vx != 0 || cell.vy != 0;
 }
 
+// Cells of a kind that can take the anchor, in row-major order; a cell
+// listed may have lost its kind since (the anchor's test looks again).
+int hook_list[MAP_CELL_CAPACITY];
+int hook_count = 0;
+
+// Puts index into the sorted list of count entries, unless it is there.
+void insert_sorted(int* list, int& count, int index) {
+    int at = 0;
+    while (at < count && list[at] < index) ++at;
+    if (at < count && list[at] == index) return;
+    for (int i = count; i > at; --i) list[i] = list[i - 1];
+    list[at] = index;
+    count += 1;
+}
+
 }  // namespace
+
+bool kind_can_hook(int kind) {
+    return (kind >= KIND_FIXED_POINT && kind <= KIND_SWING_Y_POINT) || kind >= KIND_PATH_POINT;
+}
 
 void index_live_cells() {
     live_count = 0;
+    hook_count = 0;
     for (int r = 0; r <= map_last_row; ++r) {
         for (int c = 0; c < map_columns; ++c) {
             const int index = r * MAP_ROW_STRIDE + c;
             if (cell_has_work(stage_cells[index])) live_cells[live_count++] = index;
+            if (kind_can_hook(stage_cells[index].kind)) hook_list[hook_count++] = index;
         }
     }
+}
+
+int hook_cell_count() { return hook_count; }
+const int* hook_cells() { return hook_list; }
+
+void note_hook_cell(int column, int row) {
+    if (column < 0 || column >= map_columns || row < 0 || row > map_last_row) return;
+    insert_sorted(hook_list, hook_count, row * MAP_ROW_STRIDE + column);
 }
 
 void start_cell_timer(int column, int row) {
     if (!cell_in_grid(column, row)) return;
     const int index = row * MAP_ROW_STRIDE + column;
     stage_cells[index].running = 1;
-    int at = 0;
-    while (at < live_count && live_cells[at] < index) ++at;
-    if (at < live_count && live_cells[at] == index) return;
     if (column >= map_columns || row > map_last_row) return;  // outside the updated rectangle
-    for (int i = live_count; i > at; --i) live_cells[i] = live_cells[i - 1];
-    live_cells[at] = index;
-    live_count += 1;
+    insert_sorted(live_cells, live_count, index);
 }
 
 // Runs the cells of the live list, in row-major order. The velocity is

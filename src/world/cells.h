@@ -16,9 +16,23 @@ extern const CellBehaviour cell_behaviours[];  // CELL_BEHAVIOUR_COUNT rows
 // moves the cell and its hook box, advances running timers and removes the
 // gates once the switch is done.
 void update_stage_cells();
-// Lists the cells update_stage_cells has work for; the map reader calls it
-// after reading a map and clear_stage_cells after clearing the grid.
+// Lists the cells update_stage_cells has work for and the cells that can
+// take the anchor; the map reader calls it after reading a map and
+// clear_stage_cells after clearing the grid.
 void index_live_cells();
+// True for the kinds of cell the anchor can hook: fixed, swinging, path
+// and UFO points.
+bool kind_can_hook(int kind);
+// The cells listed as able to take the anchor, as grid indices in row-major
+// order within the map's rectangle: every cell of such a kind is among them
+// (one listed may have lost its kind since). The anchor's hook test walks
+// these instead of the whole grid.
+int hook_cell_count();
+const int* hook_cells();
+// Lists the cell at (column, row) after it was given a kind that can hook
+// (a boss placing anchor blocks); outside the map's rectangle it is ignored,
+// as the hook test would.
+void note_hook_cell(int column, int row);
 // Starts the timer of the cell at (column, row) (the anchor hooking a path
 // or UFO point), keeping it in the per-frame step's list.
 void start_cell_timer(int column, int row);
