@@ -15,22 +15,14 @@
 #include "world/enemies.h"
 #include "world/map.h"
 
+#include "source_map.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
-
-// content/maps/ of the source tree this file was compiled from.
-std::string stage_map(const char* name) {
-    std::string here = __FILE__;
-    std::string root = here.substr(0, here.rfind("/bench/"));
-    std::ifstream in(root + "/content/maps/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A map of the grid's full size: every fourth row a floor of block tops
 // with a gap every 12 cells, walls at both ends; `solid` fills the rest

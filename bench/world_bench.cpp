@@ -10,10 +10,10 @@
 #include "world/map.h"
 #include "world/stage_images.h"
 
+#include "source_map.h"
+
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -35,14 +35,6 @@ std::string full_moving_map() {
         if (r + 1 < world::MAP_MAX_ROWS) text += '\n';
     }
     return text;
-}
-
-// content/maps/ of the source tree this file was compiled from.
-std::string stage_map(const char* name) {
-    std::string here = __FILE__;
-    std::string root = here.substr(0, here.rfind("/bench/"));
-    std::ifstream in(root + "/content/maps/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 void load(const std::string& text) {
