@@ -66,15 +66,23 @@ uint32_t texel(const Texture& tex, const Image& img, int x, int y) {
     return tex.pixels[size_t(img.y + y) * tex.w + (img.x + x)];
 }
 
+// The source pixel times the draw's alpha and colour mods; false when a
+// blended draw leaves the destination as it is (alpha 0). Both blends call it.
+template <BlendKind K>
+[[gnu::always_inline]] inline bool modulate(Rgba& s, const Modulation& mod) {
+    s.a = mul255(s.a, mod.a);
+    if (K != KIND_NONE && s.a == 0) return false;
+    s.r = mul255(s.r, mod.r);
+    s.g = mul255(s.g, mod.g);
+    s.b = mul255(s.b, mod.b);
+    return true;
+}
+
 // The rotated draw's blend of one source pixel onto the destination pixel
 // by the draw's mods (the arithmetic of SDL's software copy blitters).
 template <BlendKind K>
 [[gnu::always_inline]] inline void put_copy(uint32_t& dst, Rgba s, const Modulation& mod) {
-    s.a = mul255(s.a, mod.a);
-    if (K != KIND_NONE && s.a == 0) return;
-    s.r = mul255(s.r, mod.r);
-    s.g = mul255(s.g, mod.g);
-    s.b = mul255(s.b, mod.b);
+    if (!modulate<K>(s, mod)) return;
     if constexpr (K == KIND_NONE) {
         dst = pack(255, s.r, s.g, s.b);
     } else {
@@ -472,11 +480,7 @@ int64_t floor_div(int64_t n, int64_t d) {  // d > 0
 template <BlendKind K>
 [[gnu::always_inline]] inline void put_general(uint32_t& dst, uint32_t src, const Modulation& mod) {
     Rgba s = unpack(src);
-    s.a = mul255(s.a, mod.a);
-    if (K != KIND_NONE && s.a == 0) return;
-    s.r = mul255(s.r, mod.r);
-    s.g = mul255(s.g, mod.g);
-    s.b = mul255(s.b, mod.b);
+    if (!modulate<K>(s, mod)) return;
     if constexpr (K == KIND_NONE) {
         dst = pack(s.a, s.r, s.g, s.b);
     } else {
