@@ -6,6 +6,7 @@
 #include "effects/effect_images.h"
 #include "effects/effect_pool.h"
 #include "effects/effects.h"
+#include "platform/headless.h"
 #include "platform/platform.h"
 #include "player/camera.h"
 #include "player/heroine.h"
@@ -105,15 +106,19 @@ void BM_EffectsUpdateFullPool(benchmark::State& state) {
 }
 BENCHMARK(BM_EffectsUpdateFullPool);
 
+// Wall time: with bands:1 the large draws share their rows with the
+// layer's helper thread (the default), with bands:0 they run on this one.
 void BM_EffectsDrawFullPool(benchmark::State& state) {
     set_up();
+    platform::set_draw_bands(state.range(0) != 0);
     std::memcpy(effects::effect_slots, full_pool, sizeof full_pool);
     for (auto _ : state) {
         platform::clear_screen();
         draw_both_passes();
     }
+    platform::set_draw_bands(true);
 }
-BENCHMARK(BM_EffectsDrawFullPool)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffectsDrawFullPool)->ArgName("bands")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_EffectsFrameFullPool(benchmark::State& state) {
     set_up();
@@ -124,6 +129,6 @@ void BM_EffectsFrameFullPool(benchmark::State& state) {
         draw_both_passes();
     }
 }
-BENCHMARK(BM_EffectsFrameFullPool)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffectsFrameFullPool)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

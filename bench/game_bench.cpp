@@ -69,6 +69,7 @@ void BM_StageFrame(benchmark::State& state) {
 BENCHMARK(BM_StageFrame)
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
     ->ArgNames({"stage", "drawn"})
+    ->UseRealTime()  // drawn frames share large draws with the layer's helper thread
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1500);
 

@@ -1091,9 +1091,10 @@ TEST_F(PlatformHeadless, OwnBlitterMatchesSdlDraws) {
 }
 
 // Additive turned draws and quads blend whole rows at once (vector code on
-// CPUs that have it); every case must come out exactly as the pixel-by-pixel
-// loops draw it: sprite edges, screen edges, mirrors, tints, tiny and large
-// scales, and rows long enough for the vector loop and its remainder.
+// CPUs that have it), and large draws share their rows with the helper
+// thread; every case must come out exactly as the pixel-by-pixel loops on
+// one thread draw it: sprite edges, screen edges, mirrors, tints, tiny and
+// large scales, and rows long enough for the vector loop and its remainder.
 TEST_F(PlatformHeadless, RowBlendsMatchPixelByPixel) {
     const int flash = platform::load_image(QM_BINARY_DIR "/dat/img/eff/dam_eff.dat");
     const int beam = platform::load_image(QM_BINARY_DIR "/dat/img/eff/fennit_lazer.dat");
@@ -1140,6 +1141,7 @@ TEST_F(PlatformHeadless, RowBlendsMatchPixelByPixel) {
         Picture shots[2];
         for (int k = 0; k < 2; ++k) {
             platform::set_row_blends(k == 1);
+            platform::set_draw_bands(k == 1);
             platform::clear_screen();
             draw_colour_bars();
             platform::set_blend(platform::BLEND_ADD, d.strength);
@@ -1156,6 +1158,7 @@ TEST_F(PlatformHeadless, RowBlendsMatchPixelByPixel) {
             shots[k] = grab();
         }
         platform::set_row_blends(true);
+        platform::set_draw_bands(true);
         long changed = 0, drawn = 0;
         for (size_t i = 0; i < shots[0].px.size(); ++i) changed += shots[0].px[i] != shots[1].px[i];
         Picture bare;

@@ -118,7 +118,7 @@ struct SpanBuffers {
     uint32_t q00[SCREEN_W], q10[SCREEN_W], q01[SCREEN_W], q11[SCREEN_W];
     uint32_t wx[SCREEN_W], wy[SCREEN_W];
 };
-SpanBuffers span;
+thread_local SpanBuffers span;  // each band's thread has its own
 
 // x * y / 255 (rounded down) for bytes, in the form vector code takes.
 [[gnu::always_inline]] inline uint32_t mul255_lanes(uint32_t x, uint32_t y) {
@@ -137,10 +137,19 @@ SpanBuffers span;
            std::min(0xffu, (d & 0xff) + b);
 }
 
+#ifdef QM_AFFINE_AVX2
+bool cpu_has_avx2();
+int add_span_x8(uint32_t* dst, const uint32_t* src, int n, const Modulation& mod);
+#endif
+
 // Adds n gathered texels span.q00 onto dst.
 QM_AVX2_CLONE void add_span(uint32_t* dst, int n, const Modulation& mod) {
     const Modulation m = mod;
-    for (int i = 0; i < n; ++i) dst[i] = add_lanes(dst[i], span.q00[i], m);
+    int i = 0;
+#ifdef QM_AFFINE_AVX2
+    if (cpu_has_avx2()) i = add_span_x8(dst, span.q00, n, m);
+#endif
+    for (; i < n; ++i) dst[i] = add_lanes(dst[i], span.q00[i], m);
 }
 
 // Mixes n gathered bilinear samples (four texels and two weights each,
@@ -188,11 +197,6 @@ bool cpu_has_avx2() {
     return has;
 }
 
-[[gnu::target("avx2")]] inline __m256i mul255_x8(__m256i x, __m256i y) {
-    const __m256i t = _mm256_mullo_epi32(x, y);
-    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(t, _mm256_set1_epi32(1)), _mm256_srli_epi32(t, 8)), 8);
-}
-
 template <int Shift>
 [[gnu::target("avx2")]] inline __m256i channel_x8(__m256i q) {
     return _mm256_and_si256(_mm256_srli_epi32(q, Shift), _mm256_set1_epi32(0xff));
@@ -209,23 +213,58 @@ template <int Shift>
     return _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(top, wy_rest), _mm256_mullo_epi32(bottom, wy)), 16);
 }
 
-// Destination channel plus the source channel, saturated, in place.
-template <int Shift>
-[[gnu::target("avx2")]] inline __m256i add_channel_x8(__m256i d, __m256i s) {
-    return _mm256_slli_epi32(_mm256_min_epu32(_mm256_add_epi32(channel_x8<Shift>(d), s), _mm256_set1_epi32(0xff)), Shift);
+// x * y / 255 (rounded down) in each 16-bit lane, for bytes x and y:
+// mul255_lanes' arithmetic, whose sums stay below 65 536.
+[[gnu::target("avx2")]] inline __m256i mul255_x16(__m256i x, __m256i y) {
+    const __m256i t = _mm256_mullo_epi16(x, y);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, _mm256_set1_epi16(1)), _mm256_srli_epi16(t, 8)), 8);
+}
+
+// add_lanes on eight pixels at once, each channel in a 16-bit lane:
+// source channels times the mods, colour times the new alpha, then a
+// saturating add that leaves the destination's alpha as it is.
+[[gnu::target("avx2")]] inline __m256i added_x16(__m256i q16, __m256i mods) {
+    const __m256i m = mul255_x16(q16, mods);
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(m, 0xff), 0xff);  // each pixel's alpha
+    return mul255_x16(m, a);
+}
+[[gnu::target("avx2")]] inline __m256i add_x8(__m256i d, __m256i q, __m256i mods) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i c = _mm256_packus_epi16(added_x16(_mm256_unpacklo_epi8(q, zero), mods),
+                                          added_x16(_mm256_unpackhi_epi8(q, zero), mods));
+    return _mm256_adds_epu8(d, _mm256_andnot_si256(_mm256_set1_epi32(int32_t(ALPHA_MASK)), c));
+}
+
+// The draw's mods in the channel order of add_x8's 16-bit lanes.
+[[gnu::target("avx2")]] inline __m256i mods_x16(const Modulation& mod) {
+    return _mm256_set1_epi64x(
+        int64_t(uint64_t(mod.a) << 48 | uint64_t(mod.r) << 32 | uint64_t(mod.g) << 16 | uint64_t(mod.b)));
+}
+
+// add_span's AVX2 part: n texels of src onto dst, eight at a time.
+// Returns the pixels done, a multiple of 8. Only for CPUs with AVX2.
+[[gnu::target("avx2")]] int add_span_x8(uint32_t* dst, const uint32_t* src, int n, const Modulation& mod) {
+    const __m256i mods = mods_x16(mod);
+    const int done = n / 8 * 8;
+    for (int i = 0; i < done; i += 8) {
+        auto* out = reinterpret_cast<__m256i*>(dst + i);
+        const __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        _mm256_storeu_si256(out, add_x8(_mm256_loadu_si256(out), q, mods));
+    }
+    return done;
 }
 
 // The additive bilinear row eight pixels at a time with AVX2: the same
 // arithmetic as bilinear_taps, mix4 and add_lanes, texels fetched by masked
-// gathers (a texel outside the picture is zero). Returns the pixels done, a
-// multiple of 8; 0 when the coordinates leave 32 bits. Only for CPUs with
-// AVX2 (cpu_has_avx2, asked by the caller: this function's own code may use
-// AVX2 before any test in it).
+// gathers (a texel outside the picture is zero), the row's last pixels by a
+// masked chunk. Returns the pixels done: n, or 0 when the coordinates leave
+// 32 bits. Only for CPUs with AVX2 (cpu_has_avx2, asked by the caller: this
+// function's own code may use AVX2 before any test in it).
 [[gnu::target("avx2")]] int add_bilinear_x8(uint32_t* dst, int n, int64_t pu, int64_t pv, int64_t du, int64_t dv,
                                             const Texture& tex, const Image& img, const Modulation& mod) {
     constexpr int64_t LIMIT = int64_t{1} << 29;
-    const int chunks = n / 8;
-    if (chunks == 0 || std::abs(du) > LIMIT / 8 || std::abs(dv) > LIMIT / 8) return 0;
+    const int chunks = (n + 7) / 8;
+    if (n <= 0 || std::abs(du) > LIMIT / 8 || std::abs(dv) > LIMIT / 8) return 0;
     const int64_t last = int64_t{chunks} * 8 - 1;
     for (int64_t e : {pu, pv, pu + last * du, pv + last * dv}) {
         if (e < -LIMIT || e > LIMIT) return 0;
@@ -233,8 +272,10 @@ template <int Shift>
     const uint32_t* base = tex.pixels + size_t(img.y) * tex.w + img.x;
     const auto* gather_base = reinterpret_cast<const int*>(base);
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256i vu = _mm256_add_epi32(_mm256_set1_epi32(int32_t(pu)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(int32_t(du))));
-    __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(int32_t(pv)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(int32_t(dv))));
+    __m256i vu =
+        _mm256_add_epi32(_mm256_set1_epi32(int32_t(pu)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(int32_t(du))));
+    __m256i vv =
+        _mm256_add_epi32(_mm256_set1_epi32(int32_t(pv)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(int32_t(dv))));
     const __m256i step_u = _mm256_set1_epi32(int32_t(du * 8)), step_v = _mm256_set1_epi32(int32_t(dv * 8));
     // Inside [-1, w + 1] x [-1, h + 1] texels, as the scalar row tests.
     const __m256i u_below = _mm256_set1_epi32(int32_t(-FIX_ONE - 1)), v_below = u_below;
@@ -246,12 +287,14 @@ template <int Shift>
     const __m256i width_less = _mm256_set1_epi32(img.w - 1), height_less = _mm256_set1_epi32(img.h - 1);
     const __m256i pitch = _mm256_set1_epi32(tex.w), weight_one = _mm256_set1_epi32(WEIGHT_ONE);
     const __m256i alpha = _mm256_set1_epi32(int32_t(ALPHA_MASK)), zero = _mm256_setzero_si256();
-    const __m256i mod_r = _mm256_set1_epi32(mod.r), mod_g = _mm256_set1_epi32(mod.g);
-    const __m256i mod_b = _mm256_set1_epi32(mod.b), mod_a = _mm256_set1_epi32(mod.a);
+    const __m256i mods = mods_x16(mod);
     for (int c = 0; c < chunks; ++c, vu = _mm256_add_epi32(vu, step_u), vv = _mm256_add_epi32(vv, step_v)) {
+        // The last chunk's lanes past the row's end take no part.
+        const __m256i in_row = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - 8 * c), lanes);
         const __m256i inside = _mm256_and_si256(
-            _mm256_and_si256(_mm256_cmpgt_epi32(vu, u_below), _mm256_cmpgt_epi32(u_above, vu)),
-            _mm256_and_si256(_mm256_cmpgt_epi32(vv, v_below), _mm256_cmpgt_epi32(v_above, vv)));
+            _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(vu, u_below), _mm256_cmpgt_epi32(u_above, vu)),
+                             _mm256_and_si256(_mm256_cmpgt_epi32(vv, v_below), _mm256_cmpgt_epi32(v_above, vv))),
+            in_row);
         if (_mm256_testz_si256(inside, inside)) continue;
         const __m256i fu = _mm256_sub_epi32(vu, half), fv = _mm256_sub_epi32(vv, half);
         const __m256i x0 = _mm256_srai_epi32(fu, FIX_BITS), y0 = _mm256_srai_epi32(fv, FIX_BITS);
@@ -259,8 +302,8 @@ template <int Shift>
         const __m256i wy = _mm256_and_si256(_mm256_srli_epi32(fv, FIX_BITS - 8), byte);
         const __m256i x_ok0 = _mm256_and_si256(_mm256_cmpgt_epi32(x0, minus_one), _mm256_cmpgt_epi32(width, x0));
         const __m256i x_ok1 = _mm256_and_si256(_mm256_cmpgt_epi32(x0, minus_two), _mm256_cmpgt_epi32(width_less, x0));
-        const __m256i y_ok0 =
-            _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(y0, minus_one), _mm256_cmpgt_epi32(height, y0)), inside);
+        const __m256i y_ok0 = _mm256_and_si256(
+            _mm256_and_si256(_mm256_cmpgt_epi32(y0, minus_one), _mm256_cmpgt_epi32(height, y0)), inside);
         const __m256i y_ok1 = _mm256_and_si256(
             _mm256_and_si256(_mm256_cmpgt_epi32(y0, minus_two), _mm256_cmpgt_epi32(height_less, y0)), inside);
         const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(y0, pitch), x0);
@@ -274,17 +317,20 @@ template <int Shift>
         const __m256i any = _mm256_or_si256(_mm256_or_si256(q00, q10), _mm256_or_si256(q01, q11));
         if (_mm256_testz_si256(any, alpha)) continue;  // all see-through: adds nothing
         const __m256i wx_rest = _mm256_sub_epi32(weight_one, wx), wy_rest = _mm256_sub_epi32(weight_one, wy);
-        const __m256i a = mul255_x8(mix_x8<24>(q00, q10, q01, q11, wx, wx_rest, wy, wy_rest), mod_a);
-        const __m256i r = mul255_x8(mul255_x8(mix_x8<16>(q00, q10, q01, q11, wx, wx_rest, wy, wy_rest), mod_r), a);
-        const __m256i g = mul255_x8(mul255_x8(mix_x8<8>(q00, q10, q01, q11, wx, wx_rest, wy, wy_rest), mod_g), a);
-        const __m256i b = mul255_x8(mul255_x8(mix_x8<0>(q00, q10, q01, q11, wx, wx_rest, wy, wy_rest), mod_b), a);
-        auto* out = reinterpret_cast<__m256i*>(dst + 8 * c);
-        const __m256i d = _mm256_loadu_si256(out);
-        const __m256i sum = _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(d, alpha), add_channel_x8<16>(d, r)),
-                                            _mm256_or_si256(add_channel_x8<8>(d, g), add_channel_x8<0>(d, b)));
-        _mm256_storeu_si256(out, sum);
+        const __m256i mixed = _mm256_or_si256(
+            _mm256_or_si256(_mm256_slli_epi32(mix_x8<24>(q00, q10, q01, q11, wx, wx_rest, wy, wy_rest), 24),
+                            _mm256_slli_epi32(mix_x8<16>(q00, q10, q01, q11, wx, wx_rest, wy, wy_rest), 16)),
+            _mm256_or_si256(_mm256_slli_epi32(mix_x8<8>(q00, q10, q01, q11, wx, wx_rest, wy, wy_rest), 8),
+                            mix_x8<0>(q00, q10, q01, q11, wx, wx_rest, wy, wy_rest)));
+        auto* out = reinterpret_cast<int*>(dst + 8 * c);
+        if (8 * c + 8 <= n) {
+            auto* whole = reinterpret_cast<__m256i*>(out);
+            _mm256_storeu_si256(whole, add_x8(_mm256_loadu_si256(whole), mixed, mods));
+        } else {  // masked moves are slow on some CPUs: only for the row's end
+            _mm256_maskstore_epi32(out, in_row, add_x8(_mm256_maskload_epi32(out, in_row), mixed, mods));
+        }
     }
-    return chunks * 8;
+    return n;
 }
 #else
 bool cpu_has_avx2() { return false; }
@@ -415,41 +461,43 @@ bool draw_rota_affine(const Image* img, double cx, double cy, double scale, doub
     // Back from the screen to the picture: undo the clockwise turn.
     const double du = (mirror ? -c : c) * inv, dv = -s * inv;
     auto* pixels = static_cast<uint8_t*>(screen.surface->pixels);
-    for (int y = y0; y <= y1; ++y) {
-        const double dy = y + 0.5 - cy;
-        // u and v are linear in x: keep the span where both can be inside
-        // the picture (one pixel of slack; each pixel is still tested).
-        double lo = x0, hi = x1;
-        const auto narrow = [&](double at0, double slope, double limit) {
-            // at0 + slope * (x - x0) within [-1, limit + 1]
-            if (slope == 0) {
-                if (at0 < -1 || at0 > limit + 1) hi = lo - 1;
-                return;
+    for_row_bands(y0, y1 + 1, int64_t{x1 - x0 + 1} * (y1 - y0 + 1), [&](int band_first, int band_end) {
+        for (int y = band_first; y < band_end; ++y) {
+            const double dy = y + 0.5 - cy;
+            // u and v are linear in x: keep the span where both can be inside
+            // the picture (one pixel of slack; each pixel is still tested).
+            double lo = x0, hi = x1;
+            const auto narrow = [&](double at0, double slope, double limit) {
+                // at0 + slope * (x - x0) within [-1, limit + 1]
+                if (slope == 0) {
+                    if (at0 < -1 || at0 > limit + 1) hi = lo - 1;
+                    return;
+                }
+                double a = x0 + (-1 - at0) / slope, b = x0 + (limit + 1 - at0) / slope;
+                if (a > b) std::swap(a, b);
+                lo = SDL_max(lo, std::floor(a) - 1);
+                hi = SDL_min(hi, std::ceil(b) + 1);
+            };
+            const double dx0 = x0 + 0.5 - cx;
+            narrow((dx0 * c + dy * s) * inv + img->w * 0.5, c * inv, img->w);
+            narrow((-dx0 * s + dy * c) * inv + img->h * 0.5, -s * inv, img->h);
+            if (hi < lo) continue;
+            const double dx = int(lo) + 0.5 - cx;
+            double u = (dx * c + dy * s) * inv + img->w * 0.5;
+            if (mirror) u = img->w - u;
+            const double v = (-dx * s + dy * c) * inv + img->h * 0.5;
+            auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * screen.surface->pitch);
+            const int64_t pu = to_fixed(u), pv = to_fixed(v);
+            // Bilinear samples on texel centres weigh their own texel only.
+            const int64_t centre = bilinear ? FIX_ONE / 2 : 0;
+            const int64_t fu = pu - centre, fv = pv - centre;
+            if (shift_only && (!bilinear || ((fu | fv) & (FIX_ONE - 1)) == 0)) {
+                SHIFTED_ROWS[kind](row, int(lo), int(hi), int(fu >> FIX_BITS), int(fv >> FIX_BITS), tex, *img, mod);
+                continue;
             }
-            double a = x0 + (-1 - at0) / slope, b = x0 + (limit + 1 - at0) / slope;
-            if (a > b) std::swap(a, b);
-            lo = SDL_max(lo, std::floor(a) - 1);
-            hi = SDL_min(hi, std::ceil(b) + 1);
-        };
-        const double dx0 = x0 + 0.5 - cx;
-        narrow((dx0 * c + dy * s) * inv + img->w * 0.5, c * inv, img->w);
-        narrow((-dx0 * s + dy * c) * inv + img->h * 0.5, -s * inv, img->h);
-        if (hi < lo) continue;
-        const double dx = int(lo) + 0.5 - cx;
-        double u = (dx * c + dy * s) * inv + img->w * 0.5;
-        if (mirror) u = img->w - u;
-        const double v = (-dx * s + dy * c) * inv + img->h * 0.5;
-        auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * screen.surface->pitch);
-        const int64_t pu = to_fixed(u), pv = to_fixed(v);
-        // Bilinear samples on texel centres weigh their own texel only.
-        const int64_t centre = bilinear ? FIX_ONE / 2 : 0;
-        const int64_t fu = pu - centre, fv = pv - centre;
-        if (shift_only && (!bilinear || ((fu | fv) & (FIX_ONE - 1)) == 0)) {
-            SHIFTED_ROWS[kind](row, int(lo), int(hi), int(fu >> FIX_BITS), int(fv >> FIX_BITS), tex, *img, mod);
-            continue;
+            row_fn(row, int(lo), int(hi), pu, pv, to_fixed_step(du), to_fixed_step(dv), tex, *img, mod);
         }
-        row_fn(row, int(lo), int(hi), pu, pv, to_fixed_step(du), to_fixed_step(dv), tex, *img, mod);
-    }
+    });
     return true;
 }
 
@@ -499,10 +547,22 @@ template <BlendKind K>
 }
 
 // An exact running quotient: n / d for n stepping by `step` each pixel.
+// The step's quotient and remainder, alone and eight times over, are made
+// once per triangle; start sets n at a row's first pixel.
 struct Stepper {
     int64_t q, r, dq, dr, d;
-    Stepper(int64_t n, int64_t step, int64_t div)
-        : q(floor_div(n, div)), r(n - q * div), dq(floor_div(step, div)), dr(step - dq * div), d(div) {}
+    int64_t dq8, dr8;  // 8 * step = dq8 * d + dr8
+    // j * step = lane_q[j] * d + lane_r[j], cut to 32 bits (the eight-lane
+    // steppers use them only where they fit).
+    alignas(32) int32_t lane_q[8], lane_r[8];
+    Stepper(int64_t step, int64_t div)
+        : q(0), r(0), dq(floor_div(step, div)), dr(step - dq * div), d(div), dq8(8 * dq + 8 * dr / d), dr8(8 * dr % d) {
+        for (int j = 0; j < 8; ++j) lane_q[j] = int32_t(j * dq + j * dr / d), lane_r[j] = int32_t(j * dr % d);
+    }
+    void start(int64_t n) {
+        q = floor_div(n, d);
+        r = n - q * d;
+    }
     // Branch-free: the carry follows the texels, not a pattern.
     void next() {
         r += dr;
@@ -510,7 +570,88 @@ struct Stepper {
         q += dq + carry;
         r -= d & -carry;
     }
+    // k steps at once (k >= 0).
+    void advance(int64_t k) {
+        const int64_t total = r + k * dr;
+        q += k * dq + total / d;
+        r = total % d;
+    }
 };
+
+#ifdef QM_AFFINE_AVX2
+// Eight lanes of a Stepper in 32 bits: lane j at pixel j, each stepping
+// eight pixels at a time. False when a number could leave 31 bits over n
+// pixels (the caller then steps in 64 bits).
+struct StepperX8 {
+    __m256i q, r, dq8, dr8, d_less, d;
+};
+[[gnu::target("avx2")]] bool stepper_x8(const Stepper& s, int n, StepperX8* out) {
+    constexpr int64_t LIMIT = int64_t{1} << 30;
+    if (s.d >= LIMIT || s.dq <= -LIMIT / 8 || s.dq >= LIMIT / 8) return false;
+    // The lanes step up to eight pixels past the row's end.
+    const int64_t q_far = s.q + (s.dq + 1) * (n + 8), q_near = s.q + s.dq * (n + 8);
+    if (std::abs(s.q) >= LIMIT || std::abs(q_far) >= LIMIT || std::abs(q_near) >= LIMIT) return false;
+    const int64_t dq8 = s.dq8, dr8 = s.dr8;
+    // Lane j: j steps on from the row's first pixel, with one carry.
+    const __m256i d = _mm256_set1_epi32(int32_t(s.d)), d_less = _mm256_set1_epi32(int32_t(s.d - 1));
+    const __m256i r = _mm256_add_epi32(_mm256_set1_epi32(int32_t(s.r)),
+                                       _mm256_load_si256(reinterpret_cast<const __m256i*>(s.lane_r)));
+    const __m256i carry = _mm256_cmpgt_epi32(r, d_less);
+    out->q = _mm256_sub_epi32(_mm256_add_epi32(_mm256_set1_epi32(int32_t(s.q)),
+                                               _mm256_load_si256(reinterpret_cast<const __m256i*>(s.lane_q))),
+                              carry);
+    out->r = _mm256_sub_epi32(r, _mm256_and_si256(d, carry));
+    out->dq8 = _mm256_set1_epi32(int32_t(dq8));
+    out->dr8 = _mm256_set1_epi32(int32_t(dr8));
+    out->d_less = d_less;
+    out->d = d;
+    return true;
+}
+
+// The next eight pixels of each lane, as Stepper::next does eight times.
+[[gnu::target("avx2")]] inline void step_x8(StepperX8& s) {
+    s.r = _mm256_add_epi32(s.r, s.dr8);
+    const __m256i carry = _mm256_cmpgt_epi32(s.r, s.d_less);  // -1 where r >= d
+    s.q = _mm256_sub_epi32(_mm256_add_epi32(s.q, s.dq8), carry);
+    s.r = _mm256_sub_epi32(s.r, _mm256_and_si256(s.d, carry));
+}
+
+// gather_triangle_row's AVX2 part: returns the pixels done, a multiple of
+// 8 (0 when the numbers do not fit). Only for CPUs with AVX2.
+[[gnu::target("avx2")]] int gather_triangle_row_x8(const Texture& tex, const Stepper& u, const Stepper& v, int n) {
+    const int chunks = n / 8;
+    StepperX8 su, sv;
+    if (chunks == 0 || !stepper_x8(u, n, &su) || !stepper_x8(v, n, &sv)) return 0;
+    const __m256i zero = _mm256_setzero_si256(), pitch = _mm256_set1_epi32(tex.w);
+    const __m256i u_last = _mm256_set1_epi32(tex.w - 1), v_last = _mm256_set1_epi32(tex.h - 1);
+    const auto* base = reinterpret_cast<const int*>(tex.pixels);
+    for (int c = 0; c < chunks; ++c, step_x8(su), step_x8(sv)) {
+        const __m256i tx = _mm256_min_epi32(_mm256_max_epi32(su.q, zero), u_last);
+        const __m256i ty = _mm256_min_epi32(_mm256_max_epi32(sv.q, zero), v_last);
+        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(ty, pitch), tx);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(span.q00 + 8 * c), _mm256_i32gather_epi32(base, at, 4));
+    }
+    return chunks * 8;
+}
+#endif
+
+// Gathers the nearest texels of n pixels of a triangle row into span.q00,
+// from steppers u and v at the row's first pixel (moved on past it): the
+// scalar steps, or with AVX2 eight lanes of 32-bit steppers when all their
+// numbers fit.
+void gather_triangle_row(const Texture& tex, Stepper& u, Stepper& v, int n) {
+    int i = 0;
+#ifdef QM_AFFINE_AVX2
+    if (cpu_has_avx2()) i = gather_triangle_row_x8(tex, u, v, n);
+    u.advance(i);
+    v.advance(i);
+#endif
+    for (; i < n; ++i, u.next(), v.next()) {
+        const int tx = int(std::clamp<int64_t>(u.q, 0, tex.w - 1));
+        const int ty = int(std::clamp<int64_t>(v.q, 0, tex.h - 1));
+        span.q00[i] = tex.pixels[size_t(ty) * tex.w + tx];
+    }
+}
 
 // One triangle with corners p (doubled screen pixels) and texels s.
 template <BlendKind K>
@@ -543,46 +684,47 @@ void blit_triangle(const Texture& tex, const Point p[3], const Point texels[3], 
     for (int k = 0; k < 3; ++k) step[k] = -(eb[k].y - ea[k].y) * 2 * sign;
     const int64_t su0 = s[0].x - s[2].x, su1 = s[1].x - s[2].x, sv0 = s[0].y - s[2].y, sv1 = s[1].y - s[2].y;
     const int64_t u_step = step[0] * su0 + step[1] * su1, v_step = step[0] * sv0 + step[1] * sv1;
+    const Stepper u_start(u_step, area), v_start(v_step, area);
     auto* pixels = static_cast<uint8_t*>(screen.surface->pixels);
-    for (int y = y_first; y < y_end; ++y) {
-        const int64_t py = 2 * int64_t{y} + 1, px = 2 * int64_t{x_first} + 1;
-        int64_t w[3];
-        int64_t lo = x_first, hi = x_end - 1;
-        for (int k = 0; k < 3; ++k) {
-            w[k] = cross(ea[k], eb[k], px, py) * sign;
-            // w[k] + step[k] * (x - x_first) + bias[k] >= 0
-            const int64_t need = -(w[k] + bias[k]);
-            if (step[k] == 0) {
-                if (need > 0) hi = lo - 1;
-            } else if (step[k] > 0) {
-                lo = std::max(lo, x_first + -floor_div(-need, step[k]));
-            } else {
-                hi = std::min(hi, x_first + floor_div(-need, -step[k]));
+    const int64_t box = int64_t{x_end - x_first} * (y_end - y_first);
+    for_row_bands(y_first, y_end, box, [&](int band_first, int band_end) {
+        Stepper u = u_start, v = v_start;
+        for (int y = band_first; y < band_end; ++y) {
+            const int64_t py = 2 * int64_t{y} + 1, px = 2 * int64_t{x_first} + 1;
+            int64_t w[3];
+            int64_t lo = x_first, hi = x_end - 1;
+            for (int k = 0; k < 3; ++k) {
+                w[k] = cross(ea[k], eb[k], px, py) * sign;
+                // w[k] + step[k] * (x - x_first) + bias[k] >= 0
+                const int64_t need = -(w[k] + bias[k]);
+                if (step[k] == 0) {
+                    if (need > 0) hi = lo - 1;
+                } else if (step[k] > 0) {
+                    lo = std::max(lo, x_first + -floor_div(-need, step[k]));
+                } else {
+                    hi = std::min(hi, x_first + floor_div(-need, -step[k]));
+                }
             }
-        }
-        if (hi < lo) continue;
-        const int64_t n = lo - x_first;
-        const int64_t w0 = w[0] + step[0] * n, w1 = w[1] + step[1] * n;
-        Stepper u(w0 * su0 + w1 * su1 + s[2].x * area, u_step, area);
-        Stepper v(w0 * sv0 + w1 * sv1 + s[2].y * area, v_step, area);
-        auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * screen.surface->pitch);
-        if (K == KIND_ADD && row_blends) {
-            for (int64_t i = 0; i <= hi - lo; ++i, u.next(), v.next()) {
+            if (hi < lo) continue;
+            const int64_t n = lo - x_first;
+            const int64_t w0 = w[0] + step[0] * n, w1 = w[1] + step[1] * n;
+            u.start(w0 * su0 + w1 * su1 + s[2].x * area);
+            v.start(w0 * sv0 + w1 * sv1 + s[2].y * area);
+            auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * screen.surface->pitch);
+            if (K == KIND_ADD && row_blends) {
+                gather_triangle_row(tex, u, v, int(hi - lo + 1));
+                add_span(row + lo, int(hi - lo + 1), mod);
+                continue;
+            }
+            for (int64_t x = lo; x <= hi; ++x, u.next(), v.next()) {
                 const int tx = int(std::clamp<int64_t>(u.q, 0, tex.w - 1));
                 const int ty = int(std::clamp<int64_t>(v.q, 0, tex.h - 1));
-                span.q00[i] = tex.pixels[size_t(ty) * tex.w + tx];
+                const uint32_t q = tex.pixels[size_t(ty) * tex.w + tx];
+                if (K != KIND_NONE && (q & ALPHA_MASK) == 0) continue;
+                put_general<K>(row[x], q, mod);
             }
-            add_span(row + lo, int(hi - lo + 1), mod);
-            continue;
         }
-        for (int64_t x = lo; x <= hi; ++x, u.next(), v.next()) {
-            const int tx = int(std::clamp<int64_t>(u.q, 0, tex.w - 1));
-            const int ty = int(std::clamp<int64_t>(v.q, 0, tex.h - 1));
-            const uint32_t q = tex.pixels[size_t(ty) * tex.w + tx];
-            if (K != KIND_NONE && (q & ALPHA_MASK) == 0) continue;
-            put_general<K>(row[x], q, mod);
-        }
-    }
+    });
 }
 
 // SDL's software geometry draws a quad whose two triangles make an upright
@@ -640,20 +782,22 @@ void blit_rect(const Texture& tex, const RectCopy& r, const Modulation& mod) {
     const int x_first = std::max(0, r.dx), x_end = int(std::min<int64_t>(SCREEN_W, int64_t{r.dx} + r.dw));
     const int y_first = std::max(0, r.dy), y_end = int(std::min<int64_t>(SCREEN_H, int64_t{r.dy} + r.dh));
     auto* pixels = static_cast<uint8_t*>(screen.surface->pixels);
-    for (int y = y_first; y < y_end; ++y) {
-        int ty = int((step_y / 2 + uint64_t(y - r.dy) * step_y) >> FIX_BITS);
-        if (r.flip_y) ty = r.sh - 1 - ty;
-        const uint32_t* src = tex.pixels + size_t(r.sy + ty) * tex.w + r.sx;
-        auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * screen.surface->pitch);
-        uint64_t pos = step_x / 2 + uint64_t(x_first - r.dx) * step_x;
-        for (int x = x_first; x < x_end; ++x, pos += step_x) {
-            int tx = int(pos >> FIX_BITS);
-            if (r.flip_x) tx = r.sw - 1 - tx;
-            const uint32_t q = src[tx];
-            if (K != KIND_NONE && (q & ALPHA_MASK) == 0) continue;
-            put_general<K>(row[x], q, mod);
+    for_row_bands(y_first, y_end, int64_t{x_end - x_first} * (y_end - y_first), [&](int band_first, int band_end) {
+        for (int y = band_first; y < band_end; ++y) {
+            int ty = int((step_y / 2 + uint64_t(y - r.dy) * step_y) >> FIX_BITS);
+            if (r.flip_y) ty = r.sh - 1 - ty;
+            const uint32_t* src = tex.pixels + size_t(r.sy + ty) * tex.w + r.sx;
+            auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * screen.surface->pitch);
+            uint64_t pos = step_x / 2 + uint64_t(x_first - r.dx) * step_x;
+            for (int x = x_first; x < x_end; ++x, pos += step_x) {
+                int tx = int(pos >> FIX_BITS);
+                if (r.flip_x) tx = r.sw - 1 - tx;
+                const uint32_t q = src[tx];
+                if (K != KIND_NONE && (q & ALPHA_MASK) == 0) continue;
+                put_general<K>(row[x], q, mod);
+            }
         }
-    }
+    });
 }
 
 }  // namespace
@@ -749,7 +893,8 @@ bool draw_copy_own(const Image* img, int sx, int sy, int w, int h, int dx, int d
     if (sx < 0 || sy < 0 || w <= 0 || h <= 0 || sx + w > tex.w || sy + h > tex.h) return false;
     // Clip to the screen; what is cut off moves the source with it.
     const int64_t left = std::max<int64_t>(dx, 0), top = std::max<int64_t>(dy, 0);
-    const int64_t right = std::min<int64_t>(int64_t{dx} + w, SCREEN_W), bottom = std::min<int64_t>(int64_t{dy} + h, SCREEN_H);
+    const int64_t right = std::min<int64_t>(int64_t{dx} + w, SCREEN_W),
+                  bottom = std::min<int64_t>(int64_t{dy} + h, SCREEN_H);
     if (right <= left || bottom <= top) return true;
     SDL_RenderFlush(screen.renderer);  // earlier queued draws land first
     const bool plain_colour = m.color.r == 255 && m.color.g == 255 && m.color.b == 255 && m.color.a == 255;
@@ -766,8 +911,14 @@ bool draw_copy_own(const Image* img, int sx, int sy, int w, int h, int dx, int d
                                copy_rows<COPY_GENERAL_BLEND>, copy_rows<COPY_GENERAL_ADD>};
     const uint32_t* src = tex.pixels + size_t(sy + (top - dy)) * tex.w + size_t(sx + (left - dx));
     auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen.surface->pixels) +
-                                            size_t(top) * screen.surface->pitch) + left;
-    COPIES[kind](src, tex.w, dst, screen.surface->pitch / 4, int(right - left), int(bottom - top), modulation(m.color));
+                                            size_t(top) * screen.surface->pitch) +
+                left;
+    const int dst_pitch = screen.surface->pitch / 4, width = int(right - left);
+    const Modulation mod = modulation(m.color);
+    for_row_bands(0, int(bottom - top), int64_t{width} * (bottom - top), [&](int first, int end) {
+        COPIES[kind](src + size_t(first) * tex.w, tex.w, dst + size_t(first) * dst_pitch, dst_pitch, width, end - first,
+                     mod);
+    });
     return true;
 }
 

@@ -35,6 +35,10 @@ int decode_image_file(const char* path, std::vector<uint32_t>* pixels, int* w, i
 // where the CPU has it); off, they go pixel by pixel as every other draw.
 // The two must give the same pixels; on by default.
 void set_row_blends(bool on);
+// Large draws split their rows with a helper thread (on by default where
+// the machine has two cores); off, each draw runs on the caller's thread.
+// The pixels are the same either way.
+void set_draw_bands(bool on);
 
 // Size and CRC-32 of a file, as the data manifest records them. False when
 // the file cannot be read.

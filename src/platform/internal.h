@@ -36,6 +36,23 @@ inline SDL_Texture* drawing_target() { return screen.canvas; }
 // True when a draw call should reach SDL at all.
 inline bool can_draw() { return screen.renderer != nullptr && screen.drawing; }
 
+// ---------------------------------------------------------------- bands.cpp
+
+// A draw's rows [y_first, y_end) as one call of fn, or (a large draw while
+// the helper thread runs) calls on disjoint blocks of rows, shared between
+// the caller's thread and the helper. fn must touch only its own rows and
+// its thread's own scratch.
+using BandFn = void (*)(const void* context, int y_first, int y_end);
+void run_bands(BandFn fn, const void* context, int y_first, int y_end, int64_t pixels);
+template <class Body>
+void for_row_bands(int y_first, int y_end, int64_t pixels, const Body& body) {
+    run_bands([](const void* b, int first, int end) { (*static_cast<const Body*>(b))(first, end); }, &body, y_first,
+              y_end, pixels);
+}
+// The helper thread: started with a headless screen, stopped at shutdown.
+void bands_start();
+void bands_stop();
+
 // ---------------------------------------------------------------- draw.cpp
 
 // The SDL modulation last set on a texture; redundant calls are skipped.

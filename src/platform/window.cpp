@@ -113,6 +113,7 @@ int init(const Options& options) {
         shutdown();
         return -1;
     }
+    if (options.headless) bands_start();
     text_init();  // without fonts the game still runs; text draws nothing
     sound_init(!options.headless);
     input_init(!options.headless);
@@ -126,6 +127,7 @@ int select_back_buffer() {
 }
 
 void shutdown() {
+    bands_stop();
     sound_shutdown();
     input_shutdown();
     files_shutdown();

@@ -42,6 +42,7 @@ struct SimOptions {
     std::string audio_out;
     std::string save_dir;
     bool draw = true;
+    bool one_thread = false;
     bool soak = false;
 };
 
@@ -51,7 +52,8 @@ constexpr long SOAK_REPORT_FRAMES = 10800;
 const char* USAGE =
     "usage: quellmark-sim [--dat DIR] [--seed N] [--frames N] [--input FILE]\n"
     "                     [--stage S | --boss S] [--trace FILE] [--shot FRAME:PATH]...\n"
-    "                     [--audio-out PATH] [--save-dir DIR] [--no-draw] [--soak]\n";
+    "                     [--audio-out PATH] [--save-dir DIR] [--no-draw] [--one-thread]\n"
+    "                     [--soak]\n";
 
 bool parse_long(const char* text, long lo, long hi, long* out) {
     char* end = nullptr;
@@ -69,6 +71,10 @@ bool parse_arguments(int argc, char** argv, SimOptions* o) {
         long n = 0;
         if (a == "--no-draw") {
             o->draw = false;
+            continue;
+        }
+        if (a == "--one-thread") {
+            o->one_thread = true;
             continue;
         }
         if (a == "--soak") {
@@ -200,6 +206,7 @@ int main(int argc, char** argv) {
     }
     platform::check_data_manifest();
     platform::set_drawing_enabled(o.draw);
+    platform::set_draw_bands(!o.one_thread);
     app::reset_flow();
     core::keys_fixed_to_defaults = true;
     bool jump_pending = o.stage >= 0 || o.boss >= 0;
