@@ -144,11 +144,11 @@ bool draw_rota_affine(const Image* img, double cx, double cy, double scale, doub
                       const DrawMods& m);
 // Headless: maps the picture onto the quadrilateral with corners xs, ys
 // (its top-left, top-right, bottom-right, bottom-left) as SDL's software
-// geometry would, with m.color the corners' colour (affine.cpp). False when
+// geometry would, with m.color the corners' colour (quads.cpp). False when
 // it cannot (the caller then uses SDL).
 bool draw_quad_affine(const Image* img, const double xs[4], const double ys[4], const DrawMods& m);
 // Headless: copies the texels (sx, sy, w, h) of the picture's texture
-// unscaled to (dx, dy) with SDL's blitter arithmetic (affine.cpp). False
+// unscaled to (dx, dy) with SDL's blitter arithmetic (copies.cpp). False
 // when it cannot (the caller then uses SDL).
 bool draw_copy_own(const Image* img, int sx, int sy, int w, int h, int dx, int dy, const DrawMods& m);
 // Drops the row strips made from texture slot t (-1: all) (draw.cpp).
