@@ -1,23 +1,27 @@
 #!/bin/bash
 # Builds the libFuzzer targets with clang into build-fuzz and runs them.
-#   tools/fuzz.sh [-t SECONDS | -n RUNS] [-j JOBS] [TARGET...]
+#   tools/fuzz.sh [-t SECONDS | -n RUNS] [-j JOBS] [-T SECONDS] [TARGET...]
 # Targets: map placement image config sound story records storyconv
 # (default: all). Each runs for
 # SECONDS (default 5, the short run of the test command) or RUNS inputs,
 # seeded from the shipped content and the test files, keeping what it finds
 # in build-fuzz/corpus/TARGET; a finding stops it with a non-zero status and
-# leaves the input in build-fuzz/artifacts/. The long run:
-#   nice tools/fuzz.sh -n 10000000
+# leaves the input in build-fuzz/artifacts/. -T sets the time one input may
+# take (default 10 s, wall time: at the lowest priority beside busy work an
+# input can wait longer than that for the CPU). The long run:
+#   nice tools/fuzz.sh -n 10000000 -T 60
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=$root/build-fuzz
 limit=(-max_total_time=5)
 jobs=1
-while getopts "t:n:j:" opt; do
+unit_timeout=10
+while getopts "t:n:j:T:" opt; do
   case $opt in
     t) limit=(-max_total_time="$OPTARG") ;;
     n) limit=(-runs="$OPTARG") ;;
     j) jobs=$OPTARG ;;
+    T) unit_timeout=$OPTARG ;;
     *) exit 2 ;;
   esac
 done
@@ -113,7 +117,7 @@ for target in "${targets[@]}"; do
   log=$out/fuzz-$target.log
   set +e
   "$out/fuzz-$target" "$corpus" "${limit[@]}" "${parallel[@]}" -rss_limit_mb=2048 \
-    -malloc_limit_mb=320 -timeout=10 -max_len="$(max_len "$target")" -print_final_stats=1 \
+    -malloc_limit_mb=320 -timeout="$unit_timeout" -max_len="$(max_len "$target")" -print_final_stats=1 \
     -artifact_prefix="$out/artifacts/$target-" > "$log" 2>&1
   status=$?
   set -e
