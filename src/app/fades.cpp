@@ -1,5 +1,6 @@
 // The fades shared by several scenes, the time countdown and the choice of
 // the next stage or the ending.
+#include "platform/state.h"
 #include "core/game_flow.h"
 #include "core/input.h"
 #include "app/main_loop.h"
@@ -109,6 +110,12 @@ void advance_stage() {
         default:
             break;
     }
+}
+
+// The countdown's frame count, for the game-state register.
+int countdown_state(platform::StateBlock* out) {
+    out[0] = {"app.countdown_frames", &countdown_frames, sizeof countdown_frames};
+    return 1;
 }
 
 }  // namespace app

@@ -17,6 +17,9 @@ void update_music();
 // File name of the piece the music last switched to (also when its file
 // failed to load), "" when none (for traces).
 const char* current_music_file();
+// After a loaded game state: opens the piece the state names again,
+// playing from its start if it was playing.
+void reopen_music();
 // Stops and releases the current piece (shutdown and tests).
 void release_music();
 

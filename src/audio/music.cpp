@@ -9,6 +9,7 @@
 #include "core/input.h"
 #include "audio/audio.h"
 #include "audio/sound_device.h"
+#include "platform/state.h"
 
 namespace audio {
 
@@ -30,6 +31,9 @@ constexpr int LAST_STAGE = 4;
 
 int music_handle = -1;
 char music_file[MUSIC_FILE_SIZE] = "";
+bool music_started = false;  // the loaded piece has been started
+
+void open_music_file();
 
 // Stops and releases the current piece and loads piece_number; sets its
 // volume from the music step and its loop-back position. Not started yet.
@@ -39,6 +43,12 @@ void switch_music(const char* piece, int number) {
         sound_device.release(music_handle);
     }
     std::snprintf(music_file, sizeof music_file, MUSIC_PATTERN, piece, number);
+    music_started = false;
+    open_music_file();
+}
+
+// Loads music_file, not started yet.
+void open_music_file() {
     music_handle = sound_device.load(music_file, MUSIC_BUFFERS);
     if (music_handle < 0) return;
     sound_device.set_volume(music_handle, step_volume(core::config.music_step, MUSIC_WEIGHT));
@@ -56,6 +66,7 @@ void prepare_music(const char* piece, int number) {
 // Plays the loaded piece looping from its start.
 void start_music() {
     if (music_handle >= 0) sound_device.play(music_handle, true);
+    music_started = true;
 }
 
 bool time_runs_low() { return core::flow.remaining_time <= core::flow.time_limit / 4; }
@@ -246,5 +257,26 @@ void release_music() {
 }
 
 const char* current_music_file() { return music_file; }
+
+// The piece's name and whether it was started, for the game-state register.
+int music_playback_state(platform::StateBlock* out) {
+    out[0] = {"audio.music_file", music_file, sizeof music_file};
+    out[1] = {"audio.music_started", &music_started, sizeof music_started};
+    return 2;
+}
+
+// After a loaded state: opens the piece the state names, playing if it was
+// started (from its beginning: the stream's place is not game state).
+void reopen_music() {
+    if (music_handle >= 0) {
+        sound_device.stop(music_handle);
+        sound_device.release(music_handle);
+        music_handle = -1;
+    }
+    if (music_file[0] == '\0') return;
+    const bool started = music_started;
+    open_music_file();
+    if (started) start_music();
+}
 
 }  // namespace audio

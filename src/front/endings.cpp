@@ -2,6 +2,7 @@
 // secret entry for an ending not reached yet, its name and small picture
 // once reached, and its large picture (the one that closes the ending) on
 // Attack.
+#include "platform/state.h"
 #include "front/endings.h"
 
 #include "core/config.h"
@@ -176,6 +177,12 @@ void run_special_screen() {
         core::flow.scene = core::SCENE_TITLE;
     }
     open_close_and_fade();
+}
+
+// The ending pictures, for the game-state register.
+int ending_picture_state(platform::StateBlock* out) {
+    out[0] = {"front.ending_images", &images, sizeof images};
+    return 1;
 }
 
 }  // namespace front

@@ -1,5 +1,6 @@
 // Keyboard page of the options screen: pick a row, press Z (or Enter), then
 // the new key. A key already used by another function swaps with it.
+#include "platform/state.h"
 #include "front/keyboard_page.h"
 
 #include "core/config.h"
@@ -184,6 +185,12 @@ bool run_keyboard_page(int background) {
     }
     draw_page(background);
     return true;
+}
+
+// The keyboard page, for the game-state register.
+int keyboard_page_state(platform::StateBlock* out) {
+    out[0] = {"front.keyboard_page", &page, sizeof page};
+    return 1;
 }
 
 }  // namespace front

@@ -1,5 +1,6 @@
 // Options screen: button assignment for Attack, Anchor and Jump, the two
 // volume steps, saving the configuration and going back to the title.
+#include "platform/state.h"
 #include "core/sounds.h"
 #include "front/options.h"
 
@@ -242,6 +243,13 @@ void run_options() {
             back_item();
             break;
     }
+}
+
+// The options screen's pictures and extras, for the game-state register.
+int options_state(platform::StateBlock* out) {
+    out[0] = {"front.option_images", &images, sizeof images};
+    out[1] = {"front.options_extras", &extras, sizeof extras};
+    return 2;
 }
 
 }  // namespace front

@@ -1,5 +1,6 @@
 // Pause menu: Start freezes stage play or a boss fight over a captured
 // picture of the screen, with a small text menu under a dark veil.
+#include "platform/state.h"
 #include "core/sounds.h"
 #include "front/pause.h"
 
@@ -147,6 +148,14 @@ void pause_step() {
         default:
             break;
     }
+}
+
+// The pause menu's cursors and request, for the game-state register.
+int pause_state(platform::StateBlock* out) {
+    out[0] = {"front.pause_stage_cursor", &stage_cursor, sizeof stage_cursor};
+    out[1] = {"front.pause_boss_cursor", &boss_cursor, sizeof boss_cursor};
+    out[2] = {"front.pause_requested", &pause_requested, sizeof pause_requested};
+    return 3;
 }
 
 }  // namespace front

@@ -39,6 +39,9 @@ SDL_Rect source_rect(const Image* img) { return SDL_Rect{img->x, img->y, img->w,
 
 }  // namespace
 
+StateBlock draw_state_block() { return StateBlock{"draw_state", &state, sizeof state}; }
+StateBlock saved_draw_state_block() { return StateBlock{"saved_draw_state", &saved_state, sizeof saved_state}; }
+
 void reset_draw_state() { state = START_STATE; }
 
 void push_neutral_draw_state() {

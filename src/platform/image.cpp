@@ -210,7 +210,9 @@ const Image* image_at(int handle) {
     return img->texture != 0 ? img : nullptr;
 }
 
-int load_image(const char* path) {
+namespace {
+
+int load_picture(const char* path) {
     LoadedFile key = {};
     const bool keyed = file_key(path, &key);
     if (const LoadedFile* earlier = keyed ? reuse_load(key) : nullptr) return earlier->handles[0];
@@ -228,7 +230,7 @@ int load_image(const char* path) {
 
 // One texture, one image slot per cell pointing at its rectangle, so a
 // sheet of cells costs one upload and draws need no texture switches.
-int load_image_cells(const char* path, int count, int across, int down, int w, int h, int* out) {
+int load_picture_cells(const char* path, int count, int across, int down, int w, int h, int* out) {
     if (out == nullptr || count <= 0) return -1;
     for (int i = 0; i < count; i++) out[i] = -1;
     if (across <= 0 || down <= 0 || w <= 0 || h <= 0 || count > across * down) return -1;
@@ -256,6 +258,21 @@ int load_image_cells(const char* path, int count, int across, int down, int w, i
     return 0;
 }
 
+}  // namespace
+
+// The public loads: each call goes into the picture log.
+int load_image(const char* path) {
+    const int handle = load_picture(path);
+    log_picture_call(PICTURE_LOAD, path, 0, 0, 0, 0, 0, handle);
+    return handle;
+}
+
+int load_image_cells(const char* path, int count, int across, int down, int w, int h, int* out) {
+    const int status = load_picture_cells(path, count, across, down, w, h, out);
+    log_picture_call(PICTURE_CELLS, path, count, across, down, w, h, out != nullptr && count > 0 ? out[0] : -1);
+    return status;
+}
+
 int image_size(int handle, int* w, int* h) {
     const Image* img = image_at(handle);
     if (w != nullptr) *w = img != nullptr ? img->w : 0;
@@ -263,8 +280,10 @@ int image_size(int handle, int* w, int* h) {
     return img != nullptr ? 0 : -1;
 }
 
+namespace {
+
 // A render-target texture cleared to transparent black.
-int make_blank_image(int w, int h) {
+int make_blank_picture(int w, int h) {
     if (screen.renderer == nullptr || w <= 0 || h <= 0 || w > 8192 || h > 8192) return -1;
     SDL_Texture* texture =
         SDL_CreateTexture(screen.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -281,6 +300,14 @@ int make_blank_image(int w, int h) {
         SDL_DestroyTexture(texture);
         textures[t] = Texture{};
     }
+    return handle;
+}
+
+}  // namespace
+
+int make_blank_image(int w, int h) {
+    const int handle = make_blank_picture(w, h);
+    log_picture_call(PICTURE_BLANK, nullptr, 0, 0, 0, w, h, handle);
     return handle;
 }
 
@@ -303,6 +330,7 @@ int capture_screen(int x1, int y1, int x2, int y2, int handle) {
 
 // A handle that several loads returned is freed by the last delete.
 void delete_image(int handle) {
+    log_picture_call(PICTURE_DELETE, nullptr, handle, 0, 0, 0, 0, handle);
     const Image* img = image_at(handle);
     if (img == nullptr) return;
     if (--images[handle].loads > 0) return;
@@ -322,6 +350,7 @@ void images_shutdown() {
         images[t] = Image{};
     }
     for (LoadedFile& f : loaded_files) f = LoadedFile{};
+    clear_picture_log();
 }
 
 void* native_texture(int handle) {

@@ -10,6 +10,7 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace platform {
 
@@ -199,5 +200,17 @@ void player_files_shutdown();
 // Routes SDL's allocator through counting wrappers (once, before SDL_Init).
 void install_memory_counters();
 void reset_clock();
+
+// ---------------------------------------------------------------- state.cpp
+
+// The random stream (misc.cpp) and the draw state (draw.cpp) as state blocks.
+StateBlock random_state_block();
+StateBlock draw_state_block();
+StateBlock saved_draw_state_block();
+// Appends a picture call and its first handle (or -1) to the picture log.
+void log_picture_call(PictureCall call, const char* path, int count, int across, int down, int w, int h,
+                      int result);
+// Forgets the log (shutdown).
+void clear_picture_log();
 
 }  // namespace platform

@@ -54,6 +54,8 @@ void SDLCALL forwarding_free(void* mem) { real_free(mem); }
 
 }  // namespace
 
+StateBlock random_state_block() { return StateBlock{"random_stream", &rng, sizeof rng}; }
+
 // Seeds the generator; the same seed gives the same sequence. Called by init
 // with Options::seed, and by tests.
 void seed_random(uint32_t seed) {

@@ -1,4 +1,5 @@
 // The heroine's pictures and her drawing by pose.
+#include "platform/state.h"
 #include "core/camera.h"
 #include "core/poses.h"
 #include "core/shake.h"
@@ -145,6 +146,12 @@ void draw_heroine() {
     const float sx = static_cast<float>(at.x + dx);
     const float sy = static_cast<float>(at.y + dy);
     platform::draw_rota(sx, sy, 1.0, 0.0, image, true, h.facing_right != 0);
+}
+
+// The heroine's picture sets, for the game-state register.
+int heroine_picture_state(platform::StateBlock* out) {
+    out[0] = {"player.heroine_sets", sets, sizeof sets};
+    return 1;
 }
 
 }  // namespace player

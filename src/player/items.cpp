@@ -2,6 +2,7 @@
 // (out for 10 updates at 30 pixels, a rest of 20, then a chase at 20 pixels
 // per frame) and now and then one wandering item; every item lives 601
 // updates, fading over its last ones.
+#include "platform/state.h"
 #include "core/pool.h"
 #include "core/camera.h"
 #include "player/items.h"
@@ -166,5 +167,11 @@ int active_item_count() {
 }
 
 void clear_items() { core::clear_pool(item_slots); }
+
+// The item pictures, for the game-state register.
+int item_picture_state(platform::StateBlock* out) {
+    out[0] = {"player.item_images", item_images, sizeof item_images};
+    return 1;
+}
 
 }  // namespace player

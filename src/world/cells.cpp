@@ -1,4 +1,5 @@
 // The cell behaviour table and the per-frame cell step.
+#include "platform/state.h"
 #include "world/cells.h"
 
 #include "world/collision.h"
@@ -372,6 +373,15 @@ void update_stage_cells() {
         if (cell.running != 0) cell.timer += 1;
         if (gates_gone && cell.gate == 1) cell.present = 0;
     }
+}
+
+// The cell step's lists, for the game-state register.
+int cell_list_state(platform::StateBlock* out) {
+    out[0] = {"world.live_cells", live_cells, sizeof live_cells};
+    out[1] = {"world.live_count", &live_count, sizeof live_count};
+    out[2] = {"world.hook_list", hook_list, sizeof hook_list};
+    out[3] = {"world.hook_count", &hook_count, sizeof hook_count};
+    return 4;
 }
 
 }  // namespace world

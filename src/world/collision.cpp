@@ -1,4 +1,5 @@
 // The map-contact query and the geometry tests behind it.
+#include "platform/state.h"
 #include "world/collision.h"
 
 #include "core/camera.h"
@@ -197,6 +198,13 @@ double motion_start_y() { return motion_y; }
 void set_motion_start(double x, double y) {
     motion_x = x;
     motion_y = y;
+}
+
+// The motion query's last position, for the game-state register.
+int collision_state(platform::StateBlock* out) {
+    out[0] = {"world.motion_x", &motion_x, sizeof motion_x};
+    out[1] = {"world.motion_y", &motion_y, sizeof motion_y};
+    return 2;
 }
 
 }  // namespace world

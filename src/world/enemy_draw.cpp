@@ -1,6 +1,7 @@
 // The fairies' pictures and their drawing. Looks 0..2 are the three fairy
 // sets; look 3 is the shade fairy, the first set drawn half see-through, so
 // that a placement meant to be hard to see still shows where it is.
+#include "platform/state.h"
 #include "core/camera.h"
 #include "core/shake.h"
 #include "platform/platform.h"
@@ -50,6 +51,12 @@ void draw_enemies() {
         platform::draw_rota(sx, sy, 1.0, e.spin, image, true, e.facing_right == 1);
         if (e.look == SHADE_LOOK) platform::set_blend(platform::BLEND_NONE, 0);
     }
+}
+
+// The fairy pictures, for the game-state register.
+int enemy_picture_state(platform::StateBlock* out) {
+    out[0] = {"world.fairy_images", fairy_images, sizeof fairy_images};
+    return 1;
 }
 
 }  // namespace world

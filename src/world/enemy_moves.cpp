@@ -1,5 +1,6 @@
 // The enemies' motion: the eleven movement patterns, the hit and dying
 // steps, gravity and the map, and the shapes that follow the velocity.
+#include "platform/state.h"
 #include "world/enemies.h"
 
 #include <array>
@@ -243,6 +244,13 @@ void check_enemy_defeat() {
     for (EnemySlot& e : enemy_slots) {
         if (e.state >= ENEMY_DYING && e.state <= ENEMY_RECOVERING && e.hit_points <= 0) e.state = ENEMY_DYING;
     }
+}
+
+// The enemy step's focus point and defeats, for the game-state register.
+int enemy_move_state(platform::StateBlock* out) {
+    out[0] = {"world.focus", &focus, sizeof focus};
+    out[1] = {"world.defeats", &defeats, sizeof defeats};
+    return 2;
 }
 
 }  // namespace world

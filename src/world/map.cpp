@@ -1,4 +1,5 @@
 // The stage map grid, its byte table and the map file reader.
+#include "platform/state.h"
 #include "world/map.h"
 
 #include "core/cell_behaviours.h"
@@ -337,6 +338,12 @@ void load_stage_map(int stage, int phase) {
     }
     parse_stage_map(file);
     platform::file_close(file);
+}
+
+// The blank cell handed out for places off the grid, for the game-state register.
+int blank_cell_state(platform::StateBlock* out) {
+    out[0] = {"world.no_cell", &no_cell, sizeof no_cell};
+    return 1;
 }
 
 }  // namespace world

@@ -17,7 +17,7 @@ set -e
 [ $status -eq 1 ] || { echo "missing data folder gave status $status"; exit 1; }
 grep -q "data folder $work/nowhere does not exist" "$work/err.txt" || { echo "no message: $(cat "$work/err.txt")"; exit 1; }
 
-cp -r "$build/dat" "$work/dat"
+cp -rL "$build/dat" "$work/dat"  # -L: a linked data folder is copied, never changed
 dat=$work/dat
 # The intact copy: nothing to say.
 "$sim" --dat "$dat" --frames 2 --no-draw 2> "$work/clean.txt"

@@ -1,5 +1,6 @@
 // quellmark-sim: the game without a window or sound device, driven by a
 // scripted input file, writing traces, screenshots and the mixed audio.
+#include "app/game_state.h"
 #include "app/input_script.h"
 #include "core/game_flow.h"
 #include "core/input.h"
@@ -44,6 +45,8 @@ struct SimOptions {
     bool draw = true;
     bool one_thread = false;
     bool soak = false;
+    std::vector<Shot> state_saves;  // --save-state FRAME:FILE
+    std::string load_state;
 };
 
 // Frames between two memory lines of a soak run.
@@ -53,7 +56,7 @@ const char* USAGE =
     "usage: quellmark-sim [--dat DIR] [--seed N] [--frames N] [--input FILE]\n"
     "                     [--stage S | --boss S] [--trace FILE] [--shot FRAME:PATH]...\n"
     "                     [--audio-out PATH] [--save-dir DIR] [--no-draw] [--one-thread]\n"
-    "                     [--soak]\n";
+    "                     [--soak] [--save-state FRAME:FILE]... [--load-state FILE]\n";
 
 bool parse_long(const char* text, long lo, long hi, long* out) {
     char* end = nullptr;
@@ -104,10 +107,12 @@ bool parse_arguments(int argc, char** argv, SimOptions* o) {
             o->boss = static_cast<int>(n);
         } else if (a == "--trace") {
             o->trace = v;
-        } else if (a == "--shot") {
+        } else if (a == "--shot" || a == "--save-state") {
             const char* colon = std::strchr(v, ':');
             ok = colon && colon[1] != '\0' && parse_long(std::string(v, colon).c_str(), 0, 100000000L, &n);
-            if (ok) o->shots.push_back({n, colon + 1});
+            if (ok) (a == "--shot" ? o->shots : o->state_saves).push_back({n, colon + 1});
+        } else if (a == "--load-state") {
+            o->load_state = v;
         } else if (a == "--audio-out") {
             o->audio_out = v;
         } else if (a == "--save-dir") {
@@ -123,6 +128,10 @@ bool parse_arguments(int argc, char** argv, SimOptions* o) {
     }
     if (o->soak && (o->stage >= 0 || o->boss >= 0 || !o->input.empty())) {
         std::fprintf(stderr, "quellmark-sim: --soak makes its own input and starts\n");
+        return false;
+    }
+    if (!o->load_state.empty() && (o->soak || o->stage >= 0 || o->boss >= 0)) {
+        std::fprintf(stderr, "quellmark-sim: --load-state starts where the state was saved; no --soak, --stage or --boss\n");
         return false;
     }
     if (o->stage >= 0 && o->boss >= 0) {
@@ -163,6 +172,39 @@ void report_soak(const sim::Soak& s, long frames) {
     }
     std::printf("\n");
     std::fflush(stdout);
+}
+
+// A loaded run: the start-up frame loads what every run loads at power-on,
+// then the saved state replaces the game's; the run goes on after the
+// frame it was saved after. False (with a message) when it is refused.
+bool start_from_state(const SimOptions& o, long* first_frame) {
+    uint8_t keys[256] = {};
+    platform::process_messages();
+    platform::clear_screen();
+    platform::set_scripted_input(keys, 0);
+    app::run_frame();
+    platform::present();
+    long frame = 0;
+    std::string error;
+    if (!app::read_game_state_file(o.load_state.c_str(), &frame, &error)) {
+        std::fprintf(stderr, "quellmark-sim: %s\n", error.c_str());
+        return false;
+    }
+    *first_frame = frame + 1;
+    return true;
+}
+
+// Writes the states asked for after this frame; false when one cannot be written.
+bool save_states(const SimOptions& o, long frame) {
+    bool ok = true;
+    for (const Shot& s : o.state_saves) {
+        std::string error;
+        if (s.frame == frame && !app::write_game_state_file(s.path.c_str(), frame, &error)) {
+            std::fprintf(stderr, "quellmark-sim: %s\n", error.c_str());
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 }  // namespace
@@ -215,7 +257,13 @@ int main(int argc, char** argv) {
     sim::Soak soak;
     sim::soak_start(&soak, o.seed);
     int status = 0;
-    for (long frame = 0; frame < o.frames; ++frame) {
+    long first_frame = 0;
+    if (!o.load_state.empty() && !start_from_state(o, &first_frame)) {
+        if (trace) std::fclose(trace);
+        platform::shutdown();
+        return 1;
+    }
+    for (long frame = first_frame; frame < o.frames; ++frame) {
         if (platform::process_messages() != 0 || platform::clear_screen() != 0) break;
         uint8_t keys[256];
         uint32_t pad = 0;
@@ -236,6 +284,7 @@ int main(int argc, char** argv) {
             if ((frame + 1) % SOAK_REPORT_FRAMES == 0) report_soak(soak, frame + 1);
         }
         if (trace) sim::write_trace_line(trace, frame);
+        if (!save_states(o, frame)) status = 1;
         for (const Shot& s : o.shots) {
             if (s.frame == frame && platform::save_screenshot(s.path.c_str()) != 0) {
                 std::fprintf(stderr, "quellmark-sim: cannot write %s\n", s.path.c_str());
