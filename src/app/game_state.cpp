@@ -230,6 +230,24 @@ struct Reader {
     }
 };
 
+// Makes the picture handles the saved records name mean what they meant.
+// In a new process the saved log continues this process's calls so far:
+// the rest of it is made again. In the process that saved the state (going
+// back to an earlier state), this process's calls continue the saved log:
+// every handle it names is still there, unless a picture was freed since.
+bool rebuild_pictures(const std::vector<platform::PictureLogEntry>& saved) {
+    const int done = platform::picture_log_length();
+    const int count = static_cast<int>(saved.size());
+    const platform::PictureLogEntry* now = platform::picture_log();
+    const int common = done < count ? done : count;
+    if (std::memcmp(now, saved.data(), sizeof(platform::PictureLogEntry) * common) != 0) return false;
+    if (done <= count) return platform::replay_picture_log(saved.data(), done, count);
+    for (int i = count; i < done; i++) {
+        if (now[i].call == platform::PICTURE_DELETE) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int game_state_blocks(const platform::StateBlock** out) {
@@ -299,14 +317,8 @@ bool load_game_state(const std::vector<uint8_t>& bytes, long* frame, std::string
     }
     std::vector<platform::PictureLogEntry> log(static_cast<size_t>(h.picture_calls));
     if (log_bytes > 0) std::memcpy(log.data(), log_data, log_bytes);
-    const int done = platform::picture_log_length();
-    if (done > h.picture_calls ||
-        std::memcmp(platform::picture_log(), log.data(), sizeof(platform::PictureLogEntry) * done) != 0) {
-        *error = "saved with other start-up pictures (another data folder?)";
-        return false;
-    }
-    if (!platform::replay_picture_log(log.data(), done, static_cast<int>(h.picture_calls))) {
-        *error = "its pictures cannot be loaded again as they were (the data folder changed?)";
+    if (!rebuild_pictures(log)) {
+        *error = "saved with other pictures (another data folder, or a file changed since?)";
         return false;
     }
     for (int i = 0; i < block_count; i++) {

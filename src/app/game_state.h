@@ -17,7 +17,8 @@ int game_state_blocks(const platform::StateBlock** out);
 // the picture log could not keep every load, so the state could not be rebuilt.
 bool save_game_state(long frame, std::vector<uint8_t>* out, std::string* error);
 // Replaces the running game's state with a saved one, in a process that has
-// run its start-up frame with the same data folder. A state of another
+// run its start-up frame with the same data folder, or in the process that
+// saved it (going back to an earlier state). A state of another
 // build, cut short or damaged is refused whole, before anything changes;
 // `frame` is the frame it was saved after.
 bool load_game_state(const std::vector<uint8_t>& bytes, long* frame, std::string* error);
