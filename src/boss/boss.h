@@ -87,6 +87,12 @@ void update_boss_motion(const FightFrame& frame);
 void update_boss_boxes();
 void apply_boss_damage();
 void check_boss_defeat();
+// The defeat burst of a defeated boss, by its state timer: the explosion
+// with the enemies and bullets cleared, then a burst sound every 10 frames.
+// Runs twice a frame where the boss is fought to defeat: from the boss's
+// step and again from the fight's end test. The second run starts a second
+// defeat emitter on the same frame, which doubles the explosion; the sound
+// requests are flags, so the sounds do not double.
 void run_boss_defeat();
 
 // The pose picture sets (image handles; -1 draws nothing), one per pose
