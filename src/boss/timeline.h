@@ -5,6 +5,7 @@
 #include "boss/boss.h"
 #include "boss/sheet.h"
 
+#include <cstddef>
 #include <span>
 #include <type_traits>
 
