@@ -1,8 +1,11 @@
 // The later bosses' attacks and scripts: the swarm's target and its orbs'
-// arrival, the lightning columns by age and the courier's course.
+// arrival, the lightning columns by age, Mirt's course and the timeline
+// rows that script the bosses.
 #include "boss/behaviours.h"
 #include "boss/boss.h"
 #include "boss/bullets.h"
+#include "boss/sheet.h"
+#include "boss/timeline.h"
 #include "effects/effects.h"
 #include "player_fixture.h"
 #include "world/collision.h"
@@ -14,8 +17,6 @@
 namespace {
 
 using fixture::PlayerTest;
-
-constexpr int SWARM = 4, LIGHTNING = 5;
 
 class BossAttackTest : public PlayerTest {
 protected:
@@ -42,7 +43,7 @@ protected:
     static int live_bullets() { return boss::active_boss_bullet_count(); }
 };
 
-// ------------------------------------------------------------ pattern 4
+// ------------------------------------------------------------ the swarm
 
 // Five crosses of four orbs on frames 0..40, group 3 breakable; the target
 // is chosen on frame 100 within 200 px of the heroine on each axis, while
@@ -51,7 +52,7 @@ TEST_F(BossAttackTest, SwarmGathersThenMarksATargetNearTheHeroine) {
     fixture::load_map(fixture::empty_rows(20, 15));
     boss::boss_record.x = 700, boss::boss_record.y = 400;
     player::heroine.x = 300, player::heroine.y = 900;
-    boss::start_attack_pattern(SWARM, 500);
+    boss::start_attack_pattern(boss::PATTERN_SWARM, 500);
     for (int f = 0; f <= 100; ++f) pattern_frame();
     ASSERT_EQ(live_bullets(), 20);
     int breakable = 0, oldest = 0;
@@ -86,7 +87,7 @@ TEST_F(BossAttackTest, HomingOrbIsRemovedOnlyWithinThirtyOfTheTarget) {
     };
     for (const Case& c : CASES) {
         boss::clear_boss_bullet_block();
-        boss::start_attack_pattern(SWARM, 500);
+        boss::start_attack_pattern(boss::PATTERN_SWARM, 500);
         boss::PatternState& p = boss::bullet_block.pattern;
         p.frame = 300;  // past every spawn and the target choice
         p.target_x = 1000, p.target_y = 500;
@@ -104,7 +105,7 @@ TEST_F(BossAttackTest, HomingOrbIsRemovedOnlyWithinThirtyOfTheTarget) {
 
 // At age 180 an orb is kicked at random (sound 19); from then on it homes.
 TEST_F(BossAttackTest, OrbIsKickedAtAge180ThenHomes) {
-    boss::start_attack_pattern(SWARM, 500);
+    boss::start_attack_pattern(boss::PATTERN_SWARM, 500);
     boss::PatternState& p = boss::bullet_block.pattern;
     p.frame = 300;
     p.target_x = 0, p.target_y = 0;
@@ -122,14 +123,14 @@ TEST_F(BossAttackTest, OrbIsKickedAtAge180ThenHomes) {
     EXPECT_NEAR(b.vy, -100, 5.0 + 1e-9);
 }
 
-// ------------------------------------------------------------ pattern 5
+// ------------------------------------------------------------ the lightning
 
 // A strike's column by age: a single point at (x, 300) for ages 1..29, which
 // still counts against a box holding it strictly; from 30 it is 2000 high,
 // opens to 100 wide by 59, stays open through 89 and closes by 119.
 TEST_F(BossAttackTest, StrikeColumnWidthsByAge) {
     for (int d = 0; d < 5; ++d) world::cell_at(4 + d, 5).x = 160 + 80 * d;
-    boss::start_attack_pattern(LIGHTNING, 1500);
+    boss::start_attack_pattern(boss::PATTERN_LIGHTNING, 1500);
     const boss::BossBullet& b = boss::bullet_block.bullets[0];
     const core::Box heroine_around_point{190, 250, 230, 320};  // holds (200, 300) strictly
     const core::Box heroine_beside_point{200, 250, 240, 320};  // (200, 300) on its edge
@@ -166,7 +167,7 @@ TEST_F(BossAttackTest, StrikeColumnWidthsByAge) {
 TEST_F(BossAttackTest, StrikesFollowTheBlocksThenTheHeroine) {
     for (int d = 0; d < 5; ++d) world::cell_at(4 + d, 5).x = 100 * d;
     player::heroine.x = 333;
-    boss::start_attack_pattern(LIGHTNING, 1500);
+    boss::start_attack_pattern(boss::PATTERN_LIGHTNING, 1500);
     const boss::BossBullet& b = boss::bullet_block.bullets[0];
     std::vector<double> strikes;
     for (int frame = 0; frame < 1500; ++frame) {
@@ -186,12 +187,12 @@ TEST_F(BossAttackTest, StrikesFollowTheBlocksThenTheHeroine) {
     EXPECT_EQ(live_bullets(), 0);
 }
 
-// ------------------------------------------------------------ boss 2
+// ------------------------------------------------------------ Mirt
 
-// The courier's course: still until frame 340, the drop lands on (1760,
+// Mirt's course: still until frame 340, the drop lands on (1760,
 // 640) ten frames after frame 460, and the course ends at (19920, 1120)
 // on frame 2430, losing the race for the heroine only in boss play.
-TEST_F(BossAttackTest, CourierCourseEndsAtTheGoalOnFrame2430) {
+TEST_F(BossAttackTest, MirtCourseEndsAtTheGoalOnFrame2430) {
     for (bool boss_play : {true, false}) {
         boss::clear_boss();
         boss::set_up_boss(2);
@@ -220,13 +221,60 @@ TEST_F(BossAttackTest, CourierCourseEndsAtTheGoalOnFrame2430) {
     }
 }
 
-// The course table lists strictly later frames, ending with the stop.
-TEST(BossCourseTable, LegsRunInOrderToTheStop) {
-    for (int i = 1; i < boss::COURSE_LEGS; ++i) EXPECT_LT(boss::BOSS2_COURSE[i - 1].frame, boss::BOSS2_COURSE[i].frame);
-    const boss::CourseLeg& last = boss::BOSS2_COURSE[boss::COURSE_LEGS - 1];
-    EXPECT_EQ(last.frame, 2430);
-    EXPECT_EQ(last.vx, 0);
-    EXPECT_EQ(last.vy, 0);
+// ------------------------------------------------------------ timelines
+
+// Each row runs on the clock values it names and on no other, rows of one
+// frame in table order; a fighting-only row waits while the boss recovers,
+// and a lost race counts only in boss play.
+TEST_F(BossAttackTest, TimelineRunsEachRowOnItsFrames) {
+    using boss::at, boss::during;
+    constexpr boss::TimelineRow ROWS[] = {
+        at(2, boss::ACT_SOUND, core::SOUND_CHARGE),
+        during(4, 6, boss::ACT_SOUND, core::SOUND_LEAP),
+        boss::when_fighting(at(8, boss::ACT_SOUND, core::SOUND_GATHER)),
+        at(9, boss::ACT_VELOCITY, 1, 2),
+        at(9, boss::ACT_PUSH, 0.5),  // after the velocity: vx 1.5, vy 0
+        at(10, boss::ACT_LOSE_RACE),
+    };
+    const boss::BossSheetRow& tarr = boss::boss_sheet(boss::BOSS_TARR);
+    struct Case {
+        int clock;
+        int state;
+        bool boss_play;
+        int sound;  // the one sound requested, or -1 for none
+    };
+    constexpr Case CASES[] = {
+        {1, boss::BOSS_FIGHTING, true, -1},
+        {2, boss::BOSS_FIGHTING, true, core::SOUND_CHARGE},
+        {3, boss::BOSS_FIGHTING, true, -1},
+        {4, boss::BOSS_FIGHTING, true, core::SOUND_LEAP},
+        {6, boss::BOSS_RECOVERING, true, core::SOUND_LEAP},
+        {7, boss::BOSS_FIGHTING, true, -1},
+        {8, boss::BOSS_FIGHTING, true, core::SOUND_GATHER},
+        {8, boss::BOSS_RECOVERING, true, -1},
+        {8, boss::BOSS_DEFEATED, true, -1},
+    };
+    for (const Case& c : CASES) {
+        boss::boss_record.state = c.state;
+        core::clear_sound_requests();
+        boss::run_timeline(ROWS, c.clock, tarr, boss::FightFrame{0, 100, c.boss_play});
+        int requested = 0;
+        for (int n = 0; n < core::SOUND_REQUEST_COUNT; ++n) requested += core::sound_requests[n];
+        EXPECT_EQ(requested, c.sound < 0 ? 0 : 1) << c.clock;
+        if (c.sound >= 0) {
+            EXPECT_EQ(core::sound_requests[c.sound], 1) << c.clock;
+        }
+    }
+    boss::BossRecord& r = boss::boss_record;
+    r.vx = r.vy = 7;
+    boss::run_timeline(ROWS, 9, tarr, boss::FightFrame{0, 100, true});
+    EXPECT_EQ(r.vx, 1.5);
+    EXPECT_EQ(r.vy, 0);
+    for (bool boss_play : {false, true}) {
+        r.boss_lost = 0;
+        boss::run_timeline(ROWS, 10, tarr, boss::FightFrame{0, 100, boss_play});
+        EXPECT_EQ(r.boss_lost, boss_play ? 1 : 0);
+    }
 }
 
 }  // namespace

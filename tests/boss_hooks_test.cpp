@@ -144,7 +144,7 @@ TEST_F(BossHookTest, BeatenBossEndsTheFightAfterThreeHundredFrames) {
     boss::set_up_boss(0);
     EXPECT_EQ(app::boss_done_test[0](), 0);
     boss::boss_record.state = boss::BOSS_DEFEATED;
-    boss::start_attack_pattern(3, 60);
+    boss::start_attack_pattern(boss::PATTERN_BEAM_LINE, 60);
     boss::boss_record.state_timer = 1;
     EXPECT_EQ(app::boss_done_test[0](), 0);
     EXPECT_EQ(boss::pattern_running(), 0);

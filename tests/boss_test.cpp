@@ -258,12 +258,12 @@ TEST_F(BossTest, RecoveringBossIsDrawnOnOddCountersOnly) {
 // ------------------------------------------------------------ patterns
 
 TEST_F(BossTest, PatternStartIsIgnoredWhileOneRuns) {
-    boss::start_attack_pattern(3, 60);
+    boss::start_attack_pattern(boss::PATTERN_BEAM_LINE, 60);
     for (int i = 0; i < 12; ++i) boss::run_attack_pattern();
-    boss::start_attack_pattern(3, 60);
-    boss::start_attack_pattern(4, 500);
+    boss::start_attack_pattern(boss::PATTERN_BEAM_LINE, 60);
+    boss::start_attack_pattern(boss::PATTERN_SWARM, 500);
     const boss::PatternState& p = boss::bullet_block.pattern;
-    EXPECT_EQ(p.id, 3);
+    EXPECT_EQ(p.id, boss::PATTERN_BEAM_LINE);
     EXPECT_EQ(p.frame, 12);
     EXPECT_EQ(p.duration, 60);
 }
@@ -273,7 +273,7 @@ TEST_F(BossTest, PatternStartIsIgnoredWhileOneRuns) {
 TEST_F(BossTest, BeamLineAimsThenLaysTwelveSegmentsThatLastTwentyOneFrames) {
     boss::boss_record.x = 600, boss::boss_record.y = 100;
     player::heroine.x = 600, player::heroine.y = 700;  // straight below
-    boss::start_attack_pattern(3, 60);
+    boss::start_attack_pattern(boss::PATTERN_BEAM_LINE, 60);
     int live_frames = 0;
     for (int f = 0; f < 60 && boss::pattern_running(); ++f) {
         boss::run_attack_pattern();
@@ -298,7 +298,7 @@ TEST_F(BossTest, BeamLineAimsThenLaysTwelveSegmentsThatLastTwentyOneFrames) {
 TEST_F(BossTest, FullPoolSkipsOnlyTheSegmentsWithoutASlot) {
     for (boss::BossBullet& b : boss::bullet_block.bullets) b.active = boss::BULLET_FLYING, b.life = 1000;
     for (int free_slot : {3, 100, 247}) boss::bullet_block.bullets[free_slot].active = boss::BULLET_FREE;
-    boss::start_attack_pattern(3, 60);
+    boss::start_attack_pattern(boss::PATTERN_BEAM_LINE, 60);
     boss::bullet_block.pattern.frame = 30;
     boss::run_attack_pattern();
     EXPECT_EQ(active_bullets(), boss::BOSS_BULLET_COUNT);
@@ -313,7 +313,7 @@ TEST_F(BossTest, FullPoolSkipsOnlyTheSegmentsWithoutASlot) {
 }
 
 TEST_F(BossTest, PatternEndsWithTheDefeatedBoss) {
-    boss::start_attack_pattern(3, 60);
+    boss::start_attack_pattern(boss::PATTERN_BEAM_LINE, 60);
     boss::boss_record.state = boss::BOSS_DEFEATED;
     boss::update_boss_bullets();
     EXPECT_EQ(boss::pattern_running(), 0);
@@ -380,7 +380,7 @@ TEST_F(BossTest, LiveBulletsReachTheHeroinesDamageTest) {
     EXPECT_EQ(player::heroine.state, player::HEROINE_HIT);
 }
 
-// ------------------------------------------------------------ boss 0
+// ------------------------------------------------------------ Tarr
 
 // Unhittable while it flies to a waypoint, stopped and open from t = 60 on,
 // charging 10 and firing 110 frames after the stop.
@@ -404,7 +404,7 @@ TEST_F(BossTest, TarrFliesToAWaypointThenChargesAndFires) {
     }
     const boss::BossRecord& r = boss::boss_record;
     bool at_waypoint = false;
-    for (const boss::Waypoint& w : boss::BOSS0_WAYPOINTS)
+    for (const boss::Waypoint& w : boss::TARR_WAYPOINTS)
         at_waypoint |= std::fabs(r.x - w.x) < 1e-6 && std::fabs(r.y - w.y) < 1e-6;
     EXPECT_TRUE(at_waypoint) << r.x << "," << r.y;
     EXPECT_TRUE(charged);

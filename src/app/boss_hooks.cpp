@@ -245,24 +245,15 @@ void boss_hook() {
 
 // ------------------------------------------------------------ end tests
 
-constexpr int DEFEAT_BURST_FRAME = 1;
-constexpr int DEFEAT_SOUND_FROM = 2, DEFEAT_SOUND_TO = 99, DEFEAT_SOUND_PERIOD = 10;
 constexpr int DEFEAT_END_AFTER = 300;
 
 // Fights won by beating the boss: 300 frames after the defeat the phase
-// ends, with the explosion and its bursts on the way.
+// ends. The defeat burst runs here a second time each frame, on purpose
+// (see boss::run_boss_defeat).
 int boss_beaten() {
     if (!boss_is_defeated()) return 0;
-    const int t = boss::boss_record.state_timer;
-    if (t == DEFEAT_BURST_FRAME) {
-        effects::start_defeat_emitter(effect_targets());
-        world::clear_enemy_slots();
-        boss::clear_boss_bullet_block();
-        return 0;
-    }
-    if (t >= DEFEAT_SOUND_FROM && t <= DEFEAT_SOUND_TO && t % DEFEAT_SOUND_PERIOD == 0)
-        core::request_sound_effect(core::SOUND_ENEMY_DEFEAT);
-    return t > DEFEAT_END_AFTER ? 1 : 0;
+    boss::run_boss_defeat();
+    return boss::boss_record.state_timer > DEFEAT_END_AFTER ? 1 : 0;
 }
 
 // Half-open zones: the left and top edges count, the right and bottom do not.

@@ -1,29 +1,22 @@
-// Each stage's boss behaviour: its moves, facing, pose, vulnerability, and
-// when it charges and starts an attack pattern.
+// Each boss's behaviour: its moves, facing, pose, vulnerability, and when it
+// charges and starts its attack pattern. The sheet row of each kind names
+// its behaviour.
 #pragma once
 
 #include "boss/boss.h"
+#include "boss/sheet.h"
 
 namespace boss {
 
-// Points a boss flies between, in world pixels.
-struct Waypoint {
-    double x, y;
-};
-constexpr int WAYPOINT_COUNT = 4;
-extern const Waypoint BOSS0_WAYPOINTS[WAYPOINT_COUNT];
-extern const Waypoint BOSS4_WAYPOINTS[WAYPOINT_COUNT];
-
-// The behaviour of frame.stage, once per frame, from the motion step.
+// The behaviour of the boss of frame.stage, once per frame, from the motion
+// step; nothing for a stage without a boss.
 void run_boss_behaviour(const FightFrame& frame);
 
-// The course of the rail courier (boss 2): the velocity it holds from each
-// listed course frame on.
-struct CourseLeg {
-    int frame;
-    double vx, vy;
-};
-constexpr int COURSE_LEGS = 10;
-extern const CourseLeg BOSS2_COURSE[COURSE_LEGS];
+// The behaviours, one per boss kind.
+void tarr_behaviour(const BossSheetRow& boss, const FightFrame& frame);
+void jossa_behaviour(const BossSheetRow& boss, const FightFrame& frame);
+void mirt_behaviour(const BossSheetRow& boss, const FightFrame& frame);
+void quo_behaviour(const BossSheetRow& boss, const FightFrame& frame);
+void storm_ruler_behaviour(const BossSheetRow& boss, const FightFrame& frame);
 
 }  // namespace boss

@@ -1,10 +1,11 @@
-// The boss framework: the per-stage set-up, the state changes, the motion
+// The boss framework: the set-up from the sheet, the state changes, the motion
 // with gravity and map contact, the hurt box, the damage from the heroine's
 // attack, anchor and sparks, the defeat check and the defeat sequence.
 #include "boss/boss.h"
 
 #include "boss/behaviours.h"
 #include "boss/bullets.h"
+#include "boss/sheet.h"
 #include "core/sounds.h"
 #include "effects/effects.h"
 #include "player/anchor.h"
@@ -39,25 +40,6 @@ constexpr int DEFEAT_BURST_FRAME = 1;  // defeat emitter, pools cleared
 constexpr int DEFEAT_SOUND_FROM = 2;   // burst sounds every 10 frames ...
 constexpr int DEFEAT_SOUND_UNTIL = 100;  // ... before this frame
 constexpr int DEFEAT_SOUND_PERIOD = 10;
-
-// Where each stage's boss starts and how strong it is.
-struct BossSetUp {
-    double x, y;
-    int hp;          // hp and max_hp
-    double width;    // hurt box width
-    double probe_below;  // foot probes until the first update
-    uint8_t flying;
-};
-static_assert(std::is_trivially_copyable_v<BossSetUp>);
-
-constexpr BossSetUp SET_UPS[BOSS_STAGE_COUNT] = {
-    {700, 404, 5, 40, 35, 0},     // 0 Tarr: a fight of five hits
-    {720, 6144, 500, 50, 40, 0},  // 1 the crane race: not meant to be beaten by hits
-    {700, 450, 500, 50, 40, 0},   // 2 the rail race: likewise
-    {7520, 384, 3, 50, 40, 0},    // 3 the spire keeper: three hits
-    {800, 204, 5, 50, 40, 1},     // 4 the storm ruler, flying from the start
-};
-static_assert(sizeof SET_UPS / sizeof SET_UPS[0] == BOSS_STAGE_COUNT);
 
 world::CollisionCircle probe(double x, double y) { return world::CollisionCircle{x, y, PROBE_RADIUS, 0.0}; }
 
@@ -101,8 +83,9 @@ void land_and_turn(const world::MapLine* floor, const world::MapLine* wall, bool
 void clear_boss() { std::memset(&boss_record, 0, sizeof boss_record); }
 
 void set_up_boss(int stage) {
-    if (stage < 0 || stage >= BOSS_STAGE_COUNT) return;
-    const BossSetUp& s = SET_UPS[stage];
+    const BossSheetRow* boss = boss_of_stage(stage);
+    if (boss == nullptr) return;
+    const BossSheetRow& s = *boss;
     BossRecord& r = boss_record;
     r.x = s.x;
     r.y = s.y;
@@ -195,7 +178,6 @@ void check_boss_defeat() {
     }
 }
 
-// The explosion, the cleared enemies and bullets, then a run of bursts.
 void run_boss_defeat() {
     const BossRecord& r = boss_record;
     if (r.state != BOSS_DEFEATED) return;

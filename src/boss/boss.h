@@ -1,5 +1,5 @@
-// The boss record, the per-stage set-up, the motion and damage step, the
-// defeat sequence and the drawing of the boss by pose.
+// The boss record, the set-up from the boss sheet, the motion and damage
+// step, the defeat sequence and the drawing of the boss by pose.
 #pragma once
 
 #include "core/box.h"
@@ -62,7 +62,7 @@ static_assert(std::is_trivially_copyable_v<MoveState>);
 
 // What the boss reads of the game flow each frame; the scene flow fills it.
 struct FightFrame {
-    int stage;        // stage_index: picks the behaviour
+    int stage;        // stage_index: picks the boss, and so its behaviour
     int scene_frame;  // frames since the fight started (1 on the first)
     bool boss_play;   // the scene is boss play (not the defeated scene)
 };
@@ -73,8 +73,8 @@ extern MoveState move_state;
 
 // Boss reset: clears the record (boss_lost with it). Stage start, boss start.
 void clear_boss();
-// Places the boss of `stage` for a fight and clears the bullet block. Boss
-// start, after the reset.
+// Places the boss of `stage` for a fight, as its sheet row says, and clears
+// the bullet block. Boss start, after the reset.
 void set_up_boss(int stage);
 // One frame: motion (with the behaviour), boxes, damage, the defeat check
 // and the defeat sequence. Boss play and the boss-defeated scene.
@@ -87,15 +87,23 @@ void update_boss_motion(const FightFrame& frame);
 void update_boss_boxes();
 void apply_boss_damage();
 void check_boss_defeat();
+// The defeat burst of a defeated boss, by its state timer: the explosion
+// with the enemies and bullets cleared, then a burst sound every 10 frames.
+// Runs twice a frame where the boss is fought to defeat: from the boss's
+// step and again from the fight's end test. The second run starts a second
+// defeat emitter on the same frame, which doubles the explosion; the sound
+// requests are flags, so the sounds do not double.
 void run_boss_defeat();
 
-// The pose picture sets (image handles; -1 draws nothing), one per pose.
-constexpr int POSE_SET_COUNT = 5;
+// The pose picture sets (image handles; -1 draws nothing), one per pose
+// that behaviours set.
+enum PoseSet : int { SET_IDLE, SET_MOVE, SET_LEAP, SET_CAST, SET_GATHER, POSE_SET_COUNT };
 constexpr int POSE_SET_PICTURES = 6;
 extern int pose_sets[POSE_SET_COUNT][POSE_SET_PICTURES];
 
-// Loads the pose sets `stage` fills (the stage's image hook); sets other
-// stages filled before are kept. Stages 3 and 4 also load the bullet frames.
+// Loads the pose sets the sheet row of `stage`'s boss fills (the stage's
+// image hook); sets other bosses filled before are kept. Loads the bullet
+// frames too when the row names them.
 void load_boss_pictures(int stage);
 // Draws the boss by pose, blinking while it recovers. Frame composition.
 void draw_boss();

@@ -1,7 +1,8 @@
-// The boss's pictures: the pose sets each stage fills, and the drawing of
-// the boss by pose, blinking while it recovers.
+// The boss's pictures: the pose sets each boss's sheet row fills, and the
+// drawing of the boss by pose, blinking while it recovers.
 #include "boss/boss.h"
 #include "boss/bullets.h"
+#include "boss/sheet.h"
 #include "core/camera.h"
 #include "platform/platform.h"
 
@@ -21,10 +22,6 @@ namespace {
 constexpr int CELL = 80;  // boss pictures are 80 x 80 cells in one row
 constexpr int BULLET_CELL = 128;
 
-// The five picture sets, one per pose that behaviours set.
-enum PoseSet : int { SET_IDLE, SET_MOVE, SET_LEAP, SET_CAST, SET_GATHER, SET_COUNT };
-static_assert(SET_COUNT == POSE_SET_COUNT);
-
 // How one pose is animated from its set: picture (c mod cycle) / hold,
 // counted backwards from the last picture when `backwards`.
 struct PoseRow {
@@ -43,25 +40,7 @@ constexpr PoseRow POSES[] = {
     {POSE_CAST, SET_CAST, 4, 5, true},        // casting
     {POSE_GATHER, SET_GATHER, 4, 6, true},    // gathering power, 6 frames each
 };
-static_assert(sizeof POSES / sizeof POSES[0] == SET_COUNT);
-
-// Which file fills which set on which stage (null: the stage leaves the set).
-struct StagePictures {
-    const char* sets[SET_COUNT];
-    bool bullets;  // loads the bullet frame set
-};
-static_assert(std::is_trivially_copyable_v<StagePictures>);
-
-constexpr StagePictures STAGE_FILES[] = {
-    {{"dat/img/stage1/c00.dat", "dat/img/stage1/c03.dat", "dat/img/stage1/c04.dat", "dat/img/stage1/c06.dat",
-      nullptr},
-     false},
-    {{nullptr, nullptr, "dat/img/stage2/s00.dat", "dat/img/stage2/s01.dat", nullptr}, false},
-    {{nullptr, "dat/img/stage3/m00.dat", nullptr, nullptr, nullptr}, false},
-    {{nullptr, nullptr, nullptr, "dat/img/stage4/r01.dat", "dat/img/stage4/r00.dat"}, true},
-    {{nullptr, "dat/img/stage5/e00.dat", nullptr, "dat/img/stage5/e01.dat", nullptr}, true},
-};
-static_assert(std::size(STAGE_FILES) == BOSS_STAGE_COUNT);
+static_assert(std::size(POSES) == POSE_SET_COUNT);
 
 const PoseRow* pose_row(int pose) {
     for (const PoseRow& row : POSES)
@@ -72,15 +51,16 @@ const PoseRow* pose_row(int pose) {
 }  // namespace
 
 void load_boss_pictures(int stage) {
-    if (stage < 0 || stage >= BOSS_STAGE_COUNT) return;
-    const StagePictures& s = STAGE_FILES[stage];
-    for (int set = 0; set < SET_COUNT; ++set) {
-        if (s.sets[set] == nullptr) continue;
+    const BossSheetRow* boss = boss_of_stage(stage);
+    if (boss == nullptr) return;
+    for (int set = 0; set < POSE_SET_COUNT; ++set) {
+        const char* file = boss->pose_files[set];
+        if (file == nullptr) continue;
         const int n = POSES[set].pictures;
-        platform::load_image_cells(s.sets[set], n, n, 1, CELL, CELL, pose_sets[set]);
+        platform::load_image_cells(file, n, n, 1, CELL, CELL, pose_sets[set]);
     }
-    if (s.bullets)
-        platform::load_image_cells("dat/img/stage4/rb1.dat", BULLET_FRAME_COUNT, BULLET_FRAME_COUNT, 1, BULLET_CELL,
+    if (boss->bullet_file != nullptr)
+        platform::load_image_cells(boss->bullet_file, BULLET_FRAME_COUNT, BULLET_FRAME_COUNT, 1, BULLET_CELL,
                                    BULLET_CELL, bullet_frames);
 }
 

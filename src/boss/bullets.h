@@ -30,14 +30,24 @@ enum BulletBlend : int {
     BULLET_BLEND_ALPHA = 2,
 };
 
+// The attack patterns, by the number the pattern state keeps (0..2 are not
+// used; the trace shows the number).
+enum PatternId : int {
+    PATTERN_NONE = 0,
+    PATTERN_BEAM_LINE = 3,  // Tarr's aimed beam line
+    PATTERN_SWARM = 4,      // Quo's orbiting swarm
+    PATTERN_LIGHTNING = 5,  // the storm ruler's lightning
+    PATTERN_END,            // one past the last: the patterns run from PATTERN_BEAM_LINE to here
+};
+
 // The attack pattern that runs (cleared with the block).
 struct PatternState {
     int running;   // 1 while a pattern runs
-    int id;        // pattern 3, 4 or 5
+    int id;        // PatternId
     int frame;     // frames run; 0 on its first run
     int duration;  // length in frames
-    double aim_angle;          // remembered aim (pattern 3)
-    double target_x, target_y;  // homing point (pattern 4)
+    double aim_angle;          // remembered aim (the beam line)
+    double target_x, target_y;  // homing point (the swarm)
 };
 static_assert(std::is_trivially_copyable_v<PatternState>);
 
@@ -46,7 +56,7 @@ struct BossBullet {
     int frame;        // picture 0..3 of the bullet frames
     int age;          // frames lived, counted at the end of each bullet step
     int blend_param;  // blend strength 0..255
-    int bullet_type;  // 1 ordinary, 3 breakable (pattern 4 keeps its group here)
+    int bullet_type;  // 1 ordinary, 3 breakable (the swarm keeps its group here)
     int life;         // removed once age exceeds it
     int blend;        // BulletBlend; other values draw normally
     int bullet_hp;    // hits a breakable bullet still takes; below 0 it breaks
@@ -72,7 +82,7 @@ struct BulletBlock {
 static_assert(std::is_trivially_copyable_v<BulletBlock>);
 
 extern BulletBlock bullet_block;
-// The bullet frame set (invalid handles until stage 3 or 4 loads it).
+// The bullet frame set (invalid handles until a boss whose row names it loads it).
 extern int bullet_frames[BULLET_FRAME_COUNT];
 
 // Lowest free bullet slot, or -1 when all are taken.
@@ -92,7 +102,7 @@ int active_boss_bullet_count();
 bool read_live_bullet(int slot, core::Box* box, int* damage);
 
 // Starts a pattern unless one runs (a running pattern is never replaced).
-void start_attack_pattern(int pattern, int duration);
+void start_attack_pattern(PatternId pattern, int duration);
 // One frame of the running pattern, then its frame counter goes up. Boss
 // play, right after update_boss, while a pattern runs.
 void run_attack_pattern();

@@ -1,4 +1,4 @@
-// Attack patterns: timed bullet programs, one row per pattern number. The
+// Attack patterns: timed bullet programs, one row per PatternId. The
 // running pattern's state sits at the head of the bullet block.
 #include "boss/boss.h"
 #include "boss/bullets.h"
@@ -10,6 +10,8 @@
 #include "world/map.h"
 
 #include <cmath>
+#include <iterator>
+#include <type_traits>
 
 namespace boss {
 
@@ -17,7 +19,7 @@ namespace {
 
 using Pattern = void (*)(PatternState& p);
 
-// ------------------------------------------------------------ pattern 3
+// ------------------------------------------------------------ the beam line
 
 constexpr int BEAM_AIM_FRAME = 0;    // the aim is taken ...
 constexpr int BEAM_FIRE_FRAME = 30;  // ... and the line laid half a second later
@@ -53,7 +55,7 @@ void beam_segment(const PatternState& p, double d) {
     b.remove_off_map = 1;
 }
 
-// The aimed beam line of the first boss: aim at the heroine, then a line of
+// Tarr's aimed beam line: aim at the heroine, then a line of
 // twelve still segments that lasts 20 frames where the beam effects flash.
 // A segment that finds no free slot is skipped; the others are still laid.
 void beam_line(PatternState& p) {
@@ -66,7 +68,7 @@ void beam_line(PatternState& p) {
     }
 }
 
-// ------------------------------------------------------------ pattern 4
+// ------------------------------------------------------------ the swarm
 
 // The game's own angle constants (a half turn is 3.14159263).
 constexpr double QUARTER_TURN = 1.570796315;
@@ -154,7 +156,7 @@ void steer_orb(const PatternState& p, BossBullet& b) {
     }
 }
 
-// The orbiting swarm of the spire keeper: five crosses of orbs appear round
+// Quo's orbiting swarm: five crosses of orbs appear round
 // her, loop on the spot, are scattered, and home on a point near the
 // heroine marked 80 frames before.
 void orbiting_swarm(PatternState& p) {
@@ -174,7 +176,7 @@ void orbiting_swarm(PatternState& p) {
         if (b.active > 0) steer_orb(p, b);
 }
 
-// ------------------------------------------------------------ pattern 5
+// ------------------------------------------------------------ the lightning
 
 constexpr int STRIKE_COLUMNS = 5;             // the five block cells ...
 constexpr int STRIKE_FIRST_COLUMN = 4, STRIKE_ROW = 5;  // ... cells 1504..1508 of the arena
@@ -256,23 +258,29 @@ void lightning(PatternState& p) {
         if (b.active > 0 && b.bullet_type == BULLET_ORDINARY) shape_strike(b);
 }
 
-// Pattern numbers never started.
-void no_pattern(PatternState&) {}
-
-constexpr int PATTERN_COUNT = 6;
-constexpr Pattern PATTERNS[PATTERN_COUNT] = {
-    no_pattern,  // 0 not used
-    no_pattern,  // 1 not used
-    no_pattern,  // 2 not used
-    beam_line,   // 3 the first boss's aimed beam line
-    orbiting_swarm,  // 4 the spire keeper's orbiting swarm
-    lightning,       // 5 the storm ruler's lightning
+struct PatternRow {
+    PatternId id;
+    Pattern run;
 };
-static_assert(sizeof PATTERNS / sizeof PATTERNS[0] == PATTERN_COUNT);
+static_assert(std::is_trivially_copyable_v<PatternRow>);
+
+constexpr PatternRow PATTERNS[] = {
+    {PATTERN_BEAM_LINE, beam_line},       // Tarr's aimed beam line
+    {PATTERN_SWARM, orbiting_swarm},      // Quo's orbiting swarm
+    {PATTERN_LIGHTNING, lightning},       // the storm ruler's lightning
+};
+static_assert(std::size(PATTERNS) == PATTERN_END - PATTERN_BEAM_LINE);
+
+// The row of a pattern number, or null for a number no pattern has.
+const PatternRow* pattern_row(int id) {
+    for (const PatternRow& row : PATTERNS)
+        if (row.id == id) return &row;
+    return nullptr;
+}
 
 }  // namespace
 
-void start_attack_pattern(int pattern, int duration) {
+void start_attack_pattern(PatternId pattern, int duration) {
     PatternState& p = bullet_block.pattern;
     if (p.running != 0) return;
     p.running = 1;
@@ -284,7 +292,7 @@ void start_attack_pattern(int pattern, int duration) {
 void run_attack_pattern() {
     PatternState& p = bullet_block.pattern;
     if (p.running <= 0) return;
-    if (p.id >= 0 && p.id < PATTERN_COUNT) PATTERNS[p.id](p);
+    if (const PatternRow* row = pattern_row(p.id)) row->run(p);
     p.frame += 1;
 }
 

@@ -1,0 +1,64 @@
+// The boss sheet: a row per boss kind, and the boss of each stage's arena.
+#include "boss/sheet.h"
+
+#include "boss/behaviours.h"
+
+#include <iterator>
+
+namespace boss {
+
+const Waypoint TARR_WAYPOINTS[] = {{200, 90}, {615, 90}, {1060, 90}, {625, 350}};
+static_assert(std::size(TARR_WAYPOINTS) == WAYPOINT_COUNT);
+const Waypoint STORM_RULER_WAYPOINTS[] = {{572, 121}, {286, 558}, {200, 160}, {1000, 141}};
+static_assert(std::size(STORM_RULER_WAYPOINTS) == WAYPOINT_COUNT);
+
+namespace {
+
+// Columns: the kind; where it starts (x, y), its hit points, its hurt box
+// width, its foot probes below the centre until the first update, flying
+// from the start; its behaviour and waypoints; its attack pattern and that
+// pattern's length; its pose files by PoseSet (idle, move, leap, cast,
+// gather); its bullet frames.
+constexpr BossSheetRow SHEET[] = {
+    // Tarr: a fight of five hits.
+    {BOSS_TARR, 700, 404, 5, 40, 35, 0, tarr_behaviour, TARR_WAYPOINTS, PATTERN_BEAM_LINE, 60,
+     {"dat/img/stage1/c00.dat", "dat/img/stage1/c03.dat", "dat/img/stage1/c04.dat", "dat/img/stage1/c06.dat",
+      nullptr},
+     nullptr},
+    // Jossa, the crane race: not meant to be beaten by hits.
+    {BOSS_JOSSA, 720, 6144, 500, 50, 40, 0, jossa_behaviour, nullptr, PATTERN_NONE, 0,
+     {nullptr, nullptr, "dat/img/stage2/s00.dat", "dat/img/stage2/s01.dat", nullptr}, nullptr},
+    // Mirt, the rail race: likewise.
+    {BOSS_MIRT, 700, 450, 500, 50, 40, 0, mirt_behaviour, nullptr, PATTERN_NONE, 0,
+     {nullptr, "dat/img/stage3/m00.dat", nullptr, nullptr, nullptr}, nullptr},
+    // Quo: three hits.
+    {BOSS_QUO, 7520, 384, 3, 50, 40, 0, quo_behaviour, nullptr, PATTERN_SWARM, 500,
+     {nullptr, nullptr, nullptr, "dat/img/stage4/r01.dat", "dat/img/stage4/r00.dat"}, "dat/img/stage4/rb1.dat"},
+    // The storm ruler: five hits, flying from the start.
+    {BOSS_STORM_RULER, 800, 204, 5, 50, 40, 1, storm_ruler_behaviour, STORM_RULER_WAYPOINTS, PATTERN_LIGHTNING, 1500,
+     {nullptr, "dat/img/stage5/e00.dat", nullptr, "dat/img/stage5/e01.dat", nullptr}, "dat/img/stage4/rb1.dat"},
+};
+static_assert(std::size(SHEET) == BOSS_KIND_COUNT);
+
+// Each row sits at its own kind.
+constexpr bool rows_at_their_kinds() {
+    for (int k = 0; k < BOSS_KIND_COUNT; ++k)
+        if (SHEET[k].kind != k) return false;
+    return true;
+}
+static_assert(rows_at_their_kinds());
+
+// The boss of each stage's arena.
+constexpr BossKind STAGE_BOSSES[] = {BOSS_TARR, BOSS_JOSSA, BOSS_MIRT, BOSS_QUO, BOSS_STORM_RULER};
+static_assert(std::size(STAGE_BOSSES) == BOSS_STAGE_COUNT);
+
+}  // namespace
+
+const BossSheetRow& boss_sheet(BossKind kind) { return SHEET[kind]; }
+
+const BossSheetRow* boss_of_stage(int stage) {
+    if (stage < 0 || stage >= BOSS_STAGE_COUNT) return nullptr;
+    return &SHEET[STAGE_BOSSES[stage]];
+}
+
+}  // namespace boss
