@@ -1,6 +1,7 @@
 // The anchor's per-frame step: the head flying out and back, the pendulum
 // swings with their length control, the reel and the rides on moving points.
 // Each phase has its own step in a table indexed by the phase number.
+#include "core/angles.h"
 #include "core/sounds.h"
 #include "core/input.h"
 #include "audio/audio.h"
@@ -14,10 +15,9 @@ namespace player {
 
 namespace {
 
-constexpr double QUARTER_TURN = 1.570796315;
-constexpr double EIGHTH_TURN = 0.7853981575;
-constexpr double THREE_EIGHTHS_TURN = 2.3561944725;
-constexpr double STRAIGHT_UP = -QUARTER_TURN;
+using core::EIGHTH_TURN;
+using core::THREE_EIGHTHS_TURN;
+constexpr double STRAIGHT_UP = -core::QUARTER_TURN;
 
 constexpr double MAX_REACH = 300.0;     // the head turns back at this distance ...
 constexpr double RETURN_SPEED = 40.0;   // ... and comes back at this speed
@@ -177,7 +177,7 @@ void swing(double dist, const SwingRules& rules) {
     if (jump_pressed()) let_go_and_end_action();
 }
 
-constexpr SwingRules SIDEWAYS_SWING = {0.0, -world::PI, true, sideways_length, SIDEWAYS_LIFT};
+constexpr SwingRules SIDEWAYS_SWING = {0.0, -core::HALF_TURN, true, sideways_length, SIDEWAYS_LIFT};
 constexpr SwingRules DIAGONAL_SWING = {-EIGHTH_TURN, -THREE_EIGHTHS_TURN, false, diagonal_length, 0.0};
 
 // Phase 3: the pendulum after a sideways throw.
