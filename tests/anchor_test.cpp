@@ -464,6 +464,10 @@ TEST_F(AnchorTest, JumpingOffEachPhase) {
         EXPECT_EQ(anchor_chain.phase, c.phase_after);
         EXPECT_EQ(anchor_chain.phase_frames, 0);
         EXPECT_EQ(heroine_action.busy, c.busy_after);
+        // Letting go is not a reset: the last hook cell stays, so hooking the
+        // same point again does not count as a new one.
+        EXPECT_EQ(anchor_chain.hook_column, 5);
+        EXPECT_EQ(anchor_chain.hook_row, 2);
         EXPECT_EQ(heroine.vy, -10);
         EXPECT_EQ(heroine.jump_count, 2);
     }

@@ -110,6 +110,11 @@ void release_anchor() {
     anchor_chain.phase = ANCHOR_FLYING;
 }
 
+void drop_anchor() {
+    release_anchor();
+    anchor_chain.phase_frames = 0;
+}
+
 void reset_chain_count() {
     anchor_chain.chain_count = 0;
     anchor_chain.hook_column = 0;

@@ -101,10 +101,7 @@ void step_returning(double dist) {
     a.head_y -= dy;
     a.head_circle.x -= dx;
     a.head_circle.y -= dy;
-    if (dist < HOME_DISTANCE) {
-        a.phase = ANCHOR_FLYING;
-        a.active = ANCHOR_AT_REST;
-    }
+    if (dist < HOME_DISTANCE) release_anchor();
 }
 
 // Length control of the sideways swing: Down lets out to 200, Up reels in
@@ -146,9 +143,7 @@ void diagonal_length() {
 
 // Jumping off a swing or the reel lets the anchor go and ends the action.
 void let_go_and_end_action() {
-    anchor_chain.active = ANCHOR_AT_REST;
-    anchor_chain.phase = ANCHOR_FLYING;
-    anchor_chain.phase_frames = 0;
+    drop_anchor();
     heroine_action.busy = 0;
 }
 
@@ -235,9 +230,8 @@ void step_ride_launch(double) {
     if (a.phase_frames % RIDE_SOUND_EVERY == 0) core::request_sound_effect(core::SOUND_RIDE);
     ride(start);
     if (jump_pressed()) {
+        drop_anchor();
         a.phase = ANCHOR_LAUNCHED;
-        a.active = ANCHOR_AT_REST;
-        a.phase_frames = 0;
     }
 }
 
@@ -247,11 +241,7 @@ void step_ride(double) {
     double start = a.angle;
     if (a.phase_frames == 0) start = std::atan2(a.head_y - a.attach_y, a.head_x - a.attach_x);
     ride(start);
-    if (jump_pressed()) {
-        a.phase = ANCHOR_FLYING;
-        a.active = ANCHOR_AT_REST;
-        a.phase_frames = 0;
-    }
+    if (jump_pressed()) drop_anchor();
 }
 
 // Phases without a step of their own.
