@@ -2,6 +2,7 @@
 // out and back, hooking each kind of point, the swing length rules, the
 // reel, riding a path point, jumping off, and the chain count.
 #include "app/main_loop.h"
+#include "core/angles.h"
 #include "core/camera.h"
 #include "core/sounds.h"
 #include "player_fixture.h"
@@ -16,9 +17,9 @@ using player::anchor_chain;
 using player::heroine;
 using player::heroine_action;
 
-constexpr double QUARTER = 1.570796315;
-constexpr double EIGHTH = 0.7853981575;
-constexpr double THREE_EIGHTHS = 2.3561944725;
+using core::EIGHTH_TURN;
+using core::QUARTER_TURN;
+using core::THREE_EIGHTHS_TURN;
 
 class AnchorTest : public PlayerTest {
 protected:
@@ -114,8 +115,9 @@ TEST_F(AnchorTest, LaunchOffsetsAndAngles) {
         double dx, dy, angle;
     };
     const Case cases[] = {
-        {3, 1, 12, 10, 0.0},   {3, 0, -12, 10, world::PI},       {4, 1, 0, -20, -QUARTER},
-        {4, 0, 0, -20, -QUARTER}, {5, 1, 15, -10, -EIGHTH}, {5, 0, -15, -10, -THREE_EIGHTHS},
+        {3, 1, 12, 10, 0.0},           {3, 0, -12, 10, core::HALF_TURN},
+        {4, 1, 0, -20, -QUARTER_TURN}, {4, 0, 0, -20, -QUARTER_TURN},
+        {5, 1, 15, -10, -EIGHTH_TURN}, {5, 0, -15, -10, -THREE_EIGHTHS_TURN},
     };
     for (const Case& c : cases) {
         player::clear_anchor();
@@ -306,15 +308,15 @@ TEST_F(AnchorTest, SwingFirstFrameSetsLengthAngleAndAttachPoint) {
     EXPECT_EQ(player::length, 100);
     EXPECT_EQ(anchor_chain.attach_x, 700);
     EXPECT_EQ(anchor_chain.attach_y, 190);
-    EXPECT_EQ(anchor_chain.angle, (-QUARTER - 0.0) / 360);
+    EXPECT_EQ(anchor_chain.angle, (-QUARTER_TURN - 0.0) / 360);
     EXPECT_EQ(anchor_chain.phase_frames, 1);
     EXPECT_EQ(heroine.on_ground, 0);
     // Diagonal, facing left: no lift, the ground is not touched.
     heroine.on_ground = 1;
     hooked(5, 800, 200, 100, 0);
     player::update_anchor();
-    EXPECT_EQ(anchor_chain.attach_x, 800 - std::cos(-THREE_EIGHTHS) * 100);
-    EXPECT_EQ(anchor_chain.attach_y, 200 - std::sin(-THREE_EIGHTHS) * 100);
+    EXPECT_EQ(anchor_chain.attach_x, 800 - std::cos(-THREE_EIGHTHS_TURN) * 100);
+    EXPECT_EQ(anchor_chain.attach_y, 200 - std::sin(-THREE_EIGHTHS_TURN) * 100);
     EXPECT_EQ(heroine.on_ground, 1);
 }
 
@@ -421,7 +423,7 @@ TEST_F(AnchorTest, RidesAPathPointAlongItsWholeRun) {
     EXPECT_EQ(ridden, 265);  // home when the cell's timer reaches 265
     EXPECT_GT(anchor_chain.head_x, 360 + 2400);
     EXPECT_GT(anchor_chain.head_y, 200 + 4000);
-    EXPECT_NEAR(anchor_chain.angle, -QUARTER, 1e-3);  // turned to hang straight down
+    EXPECT_NEAR(anchor_chain.angle, -QUARTER_TURN, 1e-3);  // turned to hang straight down
     EXPECT_EQ(cell.x, 320);  // the point is home again, ready for the next ride
     EXPECT_EQ(cell.timer, 0);
     EXPECT_EQ(heroine.state, player::HEROINE_NORMAL);
@@ -462,6 +464,10 @@ TEST_F(AnchorTest, JumpingOffEachPhase) {
         EXPECT_EQ(anchor_chain.phase, c.phase_after);
         EXPECT_EQ(anchor_chain.phase_frames, 0);
         EXPECT_EQ(heroine_action.busy, c.busy_after);
+        // Letting go is not a reset: the last hook cell stays, so hooking the
+        // same point again does not count as a new one.
+        EXPECT_EQ(anchor_chain.hook_column, 5);
+        EXPECT_EQ(anchor_chain.hook_row, 2);
         EXPECT_EQ(heroine.vy, -10);
         EXPECT_EQ(heroine.jump_count, 2);
     }

@@ -361,6 +361,17 @@ TEST_F(BossTest, MeleeAndSparkOnOneBreakableBulletTakeTwo) {
     EXPECT_EQ(b.active, boss::BULLET_FLYING);
 }
 
+// Unlike the boss, a bullet uses up the head box as well as turning it back.
+TEST_F(BossTest, AnchorHeadOnABreakableBulletTurnsBackAndIsUsedUp) {
+    boss::BossBullet& b = breakable_bullet(5);
+    anchor_head_at(500, 480);
+    boss::break_boss_bullets();
+    EXPECT_EQ(b.bullet_hp, 4);
+    EXPECT_EQ(player::anchor_chain.phase, player::ANCHOR_RETURNING);
+    EXPECT_EQ(player::anchor_chain.box_width, 0.0);
+    EXPECT_EQ(player::anchor_chain.box, core::Box{});
+}
+
 // The scene flow points the heroine's damage test at the bullets: every
 // overlapping live bullet costs its own damage.
 TEST_F(BossTest, LiveBulletsReachTheHeroinesDamageTest) {

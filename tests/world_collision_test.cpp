@@ -1,5 +1,6 @@
 // Circles against the map's surfaces: the geometry tests and the query's
 // roles, visit order, camera window and motion segment.
+#include "core/angles.h"
 #include "core/camera.h"
 #include "player/camera.h"
 #include "player/heroine.h"
@@ -273,20 +274,20 @@ struct Found {
 void test_line(const MapLine& l, const std::vector<CollisionCircle>& feet, const CollisionCircle& head,
                const CollisionCircle& body, const MapLine& motion, Found& f) {
     const double a = std::fabs(l.angle);
-    const bool wall = std::fabs(world::PI / 2 - a) < world::PI / 9;
+    const bool wall = std::fabs(core::HALF_TURN / 2 - a) < core::HALF_TURN / 9;
     for (const CollisionCircle& c : feet) {
         if (!world::circle_touches_segment(c, l)) continue;
         if (wall && !f.wall) f.wall = &l;
-        if (a < world::PI / 4 && !f.floor && (world::side_value(l, c.x, c.y) >= 0 || world::segments_cross(l, motion)))
+        if (a < core::HALF_TURN / 4 && !f.floor && (world::side_value(l, c.x, c.y) >= 0 || world::segments_cross(l, motion)))
             f.floor = &l;
     }
     if (world::circle_touches_segment(head, l)) {
         if (wall && !f.wall) f.wall = &l;
-        if (a <= world::PI / 4 && !f.ceiling && world::side_value(l, head.x, head.y) < 0) f.ceiling = &l;
+        if (a <= core::HALF_TURN / 4 && !f.ceiling && world::side_value(l, head.x, head.y) < 0) f.ceiling = &l;
     }
     if (world::circle_touches_segment(body, l)) {
         if (wall && !f.wall) f.wall = &l;
-        if (a <= world::PI / 3 && !f.floor && world::side_value(l, body.x, body.y) >= 0) f.floor = &l;
+        if (a <= core::HALF_TURN / 3 && !f.floor && world::side_value(l, body.x, body.y) >= 0) f.floor = &l;
     }
 }
 

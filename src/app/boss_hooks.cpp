@@ -202,11 +202,8 @@ void remove_block(int i) {
     const int column = BLOCK_FIRST_COLUMN + i;
     if (!world::cell_in_grid(column, BLOCK_ROW)) return;
     world::cell_at(column, BLOCK_ROW) = world::StageCell{};
-    player::AnchorChain& a = player::anchor_chain;
-    if (a.hook_column == column && a.hook_row == BLOCK_ROW) {
-        a.active = player::ANCHOR_AT_REST;
-        a.phase = player::ANCHOR_FLYING;
-    }
+    const player::AnchorChain& a = player::anchor_chain;
+    if (a.hook_column == column && a.hook_row == BLOCK_ROW) player::release_anchor();
 }
 
 // The storm throne: every 2000 frames five anchor blocks appear in one of

@@ -43,11 +43,6 @@ constexpr int DEFEAT_SOUND_PERIOD = 10;
 
 world::CollisionCircle probe(double x, double y) { return world::CollisionCircle{x, y, PROBE_RADIUS, 0.0}; }
 
-// Strict overlap of a box with the hurt box.
-bool hurt_box_overlaps(const core::Box& b) {
-    return core::boxes_overlap(boss_record.box, b);
-}
-
 // A hit of any kind: the flash, the sound, and BOSS_HIT from this frame.
 void register_hit() {
     BossRecord& r = boss_record;
@@ -148,23 +143,14 @@ void update_boss_boxes() {
 void apply_boss_damage() {
     BossRecord& r = boss_record;
     if (r.state != BOSS_FIGHTING || r.vulnerable != 1) return;
-    const player::HeroineAction& a = player::heroine_action;
-    if (a.busy > 0 && hurt_box_overlaps(a.box)) {
+    const player::Strikes s = player::strike_solid(r.box);
+    for (int i = 0; i < s.attack + s.anchor; ++i) {
         register_hit();
         r.hp -= 1;
-        player::clear_attack_box();
     }
-    player::AnchorChain& c = player::anchor_chain;
-    if (c.active > 0 && hurt_box_overlaps(player::anchor_head_box())) {
-        register_hit();
-        r.hp -= 1;
-        c.phase = player::ANCHOR_RETURNING;
-    }
-    for (player::HeroineParticle& p : player::sparks) {
-        if (p.active == 0 || !hurt_box_overlaps(p.box)) continue;
+    for (int i = 0; i < s.sparks; ++i) {
         register_hit();
         r.hp = static_cast<int>(std::trunc(r.hp - SPARK_HIT));
-        p.active = 0;
     }
 }
 

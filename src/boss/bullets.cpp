@@ -34,23 +34,9 @@ void strike(BossBullet& b) {
 
 // The attack box, the anchor head and every spark, one after the other.
 void break_one(BossBullet& b) {
-    const core::Box box = b.box;
-    const player::HeroineAction& a = player::heroine_action;
-    if (a.busy > 0 && core::boxes_overlap(a.box, box)) {
-        strike(b);
-        player::clear_attack_box();
-    }
-    player::AnchorChain& c = player::anchor_chain;
-    if (c.active > 0 && core::boxes_overlap(player::anchor_head_box(), box)) {
-        strike(b);
-        c.phase = player::ANCHOR_RETURNING;
-        player::clear_anchor_head_box();
-    }
-    for (player::HeroineParticle& p : player::sparks) {
-        if (p.active == 0 || !core::boxes_overlap(p.box, box)) continue;
-        strike(b);
-        p.active = 0;
-    }
+    const player::Strikes s = player::strike_solid(b.box);
+    if (s.anchor > 0) player::clear_anchor_head_box();  // a bullet also uses up the head box
+    for (int i = 0; i < s.attack + s.anchor + s.sparks; ++i) strike(b);
 }
 
 bool off_map(const BossBullet& b) {

@@ -2,6 +2,7 @@
 // running pattern's state sits at the head of the bullet block.
 #include "boss/boss.h"
 #include "boss/bullets.h"
+#include "core/angles.h"
 #include "core/shake.h"
 #include "core/sounds.h"
 #include "effects/effects.h"
@@ -70,10 +71,10 @@ void beam_line(PatternState& p) {
 
 // ------------------------------------------------------------ the swarm
 
-// The game's own angle constants (a half turn is 3.14159263).
-constexpr double QUARTER_TURN = 1.570796315;
-constexpr double FULL_TURN = 6.28318526;
-constexpr double HALF_TURN = 3.14159263;
+// The game's own angles.
+using core::FULL_TURN;
+using core::HALF_TURN;
+using core::QUARTER_TURN;
 
 constexpr int SWARM_GROUPS = 5;          // groups on a circle round the boss ...
 constexpr int SWARM_GROUP_PERIOD = 10;   // ... one every 10 frames

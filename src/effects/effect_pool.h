@@ -2,6 +2,7 @@
 // moved and aged each frame by the row of its kind in the kind table.
 #pragma once
 
+#include "core/angles.h"
 #include "core/box.h"
 #include "core/effect_kinds.h"
 #include "effects/effects.h"
@@ -52,11 +53,11 @@ static_assert(std::is_trivially_copyable_v<EffectSlot>);
 
 extern EffectSlot effect_slots[EFFECT_SLOT_COUNT];
 
-// Angles of the game's own arithmetic (a half turn is 3.14159263).
-constexpr double QUARTER_TURN = 1.570796315;
-constexpr double EIGHTH_TURN = 0.7853981575;
-constexpr double FULL_TURN = 6.28318526;
-constexpr double TWO_TURNS = 12.56637052;
+// The game's own angles.
+using core::EIGHTH_TURN;
+using core::FULL_TURN;
+using core::QUARTER_TURN;
+using core::TWO_TURNS;
 
 // random_int(10000) * 2r / 10000 - r: a value in [-r, r].
 double random_spread(double r);

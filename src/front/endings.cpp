@@ -8,6 +8,7 @@
 #include "core/config.h"
 #include "core/game_flow.h"
 #include "core/input.h"
+#include "front/menu_cursor.h"
 #include "platform/platform.h"
 
 #include <cstdio>
@@ -82,12 +83,6 @@ void draw_special_screen() {
         platform::draw_image(0, 0, images.large[special.selected], true);
         platform::set_brightness(FULL_BRIGHTNESS, FULL_BRIGHTNESS, FULL_BRIGHTNESS);
     }
-}
-
-// Up and Down move the cursor round rows 0..5 (Up first); no sound.
-void move_cursor() {
-    if (core::Up() == 1) special.cursor = special.cursor == 0 ? SPECIAL_BACK_ROW : special.cursor - 1;
-    if (core::Down() == 1) special.cursor = special.cursor == SPECIAL_BACK_ROW ? 0 : special.cursor + 1;
 }
 
 // Attack closes an open picture, or opens the selected ending's when the
@@ -170,7 +165,7 @@ void draw_ending_picture() {
 // the large picture.
 void run_special_screen() {
     draw_special_screen();
-    if (special.viewing == 0) move_cursor();
+    if (special.viewing == 0) move_menu_cursor(special.cursor, SPECIAL_ROW_COUNT, CURSOR_SILENT);
     if (special.cursor < SPECIAL_BACK_ROW) special.selected = special.cursor;
     if (special.cursor == SPECIAL_BACK_ROW && core::Attack() == 1) {
         special.fade_count = 0;

@@ -9,6 +9,7 @@ constexpr const char* RECORD_PATH = "dat/el/l0.lst";
 constexpr const char* RECORD_NAME = "l0.lst";
 
 constexpr int SPECIAL_BACK_ROW = 5;      // the cursor's "back" row; rows 0..4 are the endings
+constexpr int SPECIAL_ROW_COUNT = SPECIAL_BACK_ROW + 1;
 constexpr int LARGE_FADE_FRAMES = 60;    // fade-in of an opened picture before it jumps to 255
 
 // The special screen's state, kept between visits.

@@ -5,6 +5,7 @@
 
 #include "core/config.h"
 #include "core/input.h"
+#include "front/menu_cursor.h"
 #include "core/shared_images.h"
 #include "core/sounds.h"
 #include "front/title.h"
@@ -170,10 +171,10 @@ bool run_keyboard_page(int background) {
         return false;
     }
     if (core::Up() == 1 || pressed_key(KEY_CURSOR_UP)) {
-        page.cursor = page.cursor == 0 ? ROW_COUNT - 1 : page.cursor - 1;
+        page.cursor = row_above(page.cursor, ROW_COUNT);
         core::request_sound_effect(core::SOUND_CURSOR);
     } else if (core::Down() == 1 || pressed_key(KEY_CURSOR_DOWN)) {
-        page.cursor = page.cursor == ROW_COUNT - 1 ? 0 : page.cursor + 1;
+        page.cursor = row_below(page.cursor, ROW_COUNT);
         core::request_sound_effect(core::SOUND_CURSOR);
     }
     if (core::Attack() == 1 || pressed_key(KEY_RETURN)) {

@@ -10,6 +10,7 @@
 #include "core/input.h"
 #include "audio/audio.h"
 #include "front/keyboard_page.h"
+#include "front/menu_cursor.h"
 #include "front/title.h"
 #include "platform/platform.h"
 
@@ -211,14 +212,7 @@ void run_options() {
         extras.keyboard_page = true;
         return;
     }
-    if (core::Up() == 1) {
-        option_cursor = option_cursor == 0 ? OPTION_ITEM_COUNT - 1 : option_cursor - 1;
-        core::request_sound_effect(core::SOUND_CURSOR);
-    }
-    if (core::Down() == 1) {
-        option_cursor = option_cursor == OPTION_ITEM_COUNT - 1 ? 0 : option_cursor + 1;
-        core::request_sound_effect(core::SOUND_CURSOR);
-    }
+    move_menu_cursor(option_cursor, OPTION_ITEM_COUNT, CURSOR_CLICKS);
     switch (option_cursor) {
         case 0:
         case 1:

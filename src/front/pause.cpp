@@ -9,6 +9,7 @@
 #include "core/shared_images.h"
 #include "audio/audio.h"
 #include "boss/bullets.h"
+#include "front/menu_cursor.h"
 #include "front/title.h"
 #include "platform/platform.h"
 #include "player/heroine.h"
@@ -103,8 +104,7 @@ void draw_text_menu(const char* title, const char* const* items, int count, int*
     draw_menu_panel(c, count, navy);
     const int title_w = platform::text_width(s.font_50, "%s", title);
     platform::draw_text(500 - title_w / 2, TITLE_Y, s.white, s.font_50, navy, "%s", title);
-    if (core::Up() == 1) *cursor = *cursor == 0 ? count - 1 : *cursor - 1;
-    if (core::Down() == 1) *cursor = *cursor == count - 1 ? 0 : *cursor + 1;
+    move_menu_cursor(*cursor, count, CURSOR_SILENT);
     const int k = *cursor;
     // The band once as it is and once added, so its gold glows on the navy.
     for (platform::BlendMode mode : {platform::BLEND_NONE, platform::BLEND_ADD}) {

@@ -5,6 +5,7 @@
 #include "core/game_flow.h"
 #include "core/input.h"
 #include "audio/audio.h"
+#include "front/menu_cursor.h"
 #include "platform/platform.h"
 
 #include <iterator>
@@ -65,14 +66,7 @@ void run_title_menu() {
         platform::draw_image(SCREEN_CENTRE_X - w / 2, ITEM_Y[i], title_images.items[i], true);
     }
     platform::set_brightness(255, 255, 255);
-    if (core::Up() == 1) {
-        title_cursor = title_cursor == 0 ? TITLE_ITEM_COUNT - 1 : title_cursor - 1;
-        core::request_sound_effect(core::SOUND_CURSOR);
-    }
-    if (core::Down() == 1) {
-        title_cursor = title_cursor == TITLE_ITEM_COUNT - 1 ? 0 : title_cursor + 1;
-        core::request_sound_effect(core::SOUND_CURSOR);
-    }
+    move_menu_cursor(title_cursor, TITLE_ITEM_COUNT, CURSOR_CLICKS);
     if (core::Attack() == 1) {
         core::request_sound_effect(core::SOUND_DECIDE);
         CHOICES[title_cursor]();

@@ -2,6 +2,7 @@
 // hook test against the map cells, the ride on a hooked cell and the drawing
 // of the head and the chain. The per-frame flight and swing are in
 // anchor_update.cpp.
+#include "core/angles.h"
 #include "core/sounds.h"
 #include "core/camera.h"
 #include "player/anchor.h"
@@ -32,9 +33,9 @@ namespace {
 constexpr int THROW_DAMAGE = 20;
 constexpr int THROW_DURATION = 40;
 constexpr double LAUNCH_SPEED = 20.0;
-constexpr double QUARTER_TURN = 1.570796315;
-constexpr double EIGHTH_TURN = 0.7853981575;
-constexpr double THREE_EIGHTHS_TURN = 2.3561944725;
+using core::EIGHTH_TURN;
+using core::QUARTER_TURN;
+using core::THREE_EIGHTHS_TURN;
 constexpr double CELL_CENTRE = 40.0;  // a hooked head sits at the cell's centre
 constexpr double LINK_SPACING = 16.0;
 constexpr double FIRST_LINK = 8.0;
@@ -49,7 +50,7 @@ struct LaunchRow {
 };
 constexpr int THROW_TYPE_COUNT = 3;
 constexpr LaunchRow LAUNCH_ROWS[THROW_TYPE_COUNT] = {
-    {12, -12, 10, 0.0, world::PI},                      // 3 sideways
+    {12, -12, 10, 0.0, core::HALF_TURN},                // 3 sideways
     {0, 0, -20, -QUARTER_TURN, -QUARTER_TURN},          // 4 upward
     {15, -15, -10, -EIGHTH_TURN, -THREE_EIGHTHS_TURN},  // 5 diagonal
 };
@@ -107,6 +108,11 @@ int anchor_active() { return anchor_chain.active; }
 void release_anchor() {
     anchor_chain.active = ANCHOR_AT_REST;
     anchor_chain.phase = ANCHOR_FLYING;
+}
+
+void drop_anchor() {
+    release_anchor();
+    anchor_chain.phase_frames = 0;
 }
 
 void reset_chain_count() {

@@ -23,6 +23,9 @@ enum AnchorPhase : int {
     ANCHOR_LAUNCHED = 10,       // just jumped off a path point; no steering until she lands
 };
 constexpr int ANCHOR_PHASE_COUNT = 11;  // phases 0..10; 8 and 9 never occur
+// Phases 3..7 are hooked: she hangs from the chain and rides the hooked cell.
+constexpr int RIDING_PHASE = ANCHOR_SWING;
+constexpr int LAST_RIDING_PHASE = ANCHOR_RIDE;
 
 // `active` values.
 constexpr int ANCHOR_AT_REST = 0;
@@ -65,8 +68,12 @@ int anchor_phase();
 int anchor_active();
 // Distance from the attach point to the head.
 double chain_distance();
-// Map contact while hooked: active and phase to 0.
+// Map contact while hooked, the head back home, or the hooked cell gone:
+// active and phase to 0.
 void release_anchor();
+// Lets the anchor go for good (a jump off a swing, the reel or a ride, a
+// spike hit): released, and the phase counts from 0 again.
+void drop_anchor();
 // Floor contact: the chain count and the remembered hook cell go back to 0.
 void reset_chain_count();
 // The head box as the boss, bullets, enemies and the stage switch test it.

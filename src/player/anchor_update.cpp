@@ -1,6 +1,7 @@
 // The anchor's per-frame step: the head flying out and back, the pendulum
 // swings with their length control, the reel and the rides on moving points.
 // Each phase has its own step in a table indexed by the phase number.
+#include "core/angles.h"
 #include "core/sounds.h"
 #include "core/input.h"
 #include "audio/audio.h"
@@ -14,10 +15,9 @@ namespace player {
 
 namespace {
 
-constexpr double QUARTER_TURN = 1.570796315;
-constexpr double EIGHTH_TURN = 0.7853981575;
-constexpr double THREE_EIGHTHS_TURN = 2.3561944725;
-constexpr double STRAIGHT_UP = -QUARTER_TURN;
+using core::EIGHTH_TURN;
+using core::THREE_EIGHTHS_TURN;
+constexpr double STRAIGHT_UP = -core::QUARTER_TURN;
 
 constexpr double MAX_REACH = 300.0;     // the head turns back at this distance ...
 constexpr double RETURN_SPEED = 40.0;   // ... and comes back at this speed
@@ -101,10 +101,7 @@ void step_returning(double dist) {
     a.head_y -= dy;
     a.head_circle.x -= dx;
     a.head_circle.y -= dy;
-    if (dist < HOME_DISTANCE) {
-        a.phase = ANCHOR_FLYING;
-        a.active = ANCHOR_AT_REST;
-    }
+    if (dist < HOME_DISTANCE) release_anchor();
 }
 
 // Length control of the sideways swing: Down lets out to 200, Up reels in
@@ -146,9 +143,7 @@ void diagonal_length() {
 
 // Jumping off a swing or the reel lets the anchor go and ends the action.
 void let_go_and_end_action() {
-    anchor_chain.active = ANCHOR_AT_REST;
-    anchor_chain.phase = ANCHOR_FLYING;
-    anchor_chain.phase_frames = 0;
+    drop_anchor();
     heroine_action.busy = 0;
 }
 
@@ -177,7 +172,7 @@ void swing(double dist, const SwingRules& rules) {
     if (jump_pressed()) let_go_and_end_action();
 }
 
-constexpr SwingRules SIDEWAYS_SWING = {0.0, -world::PI, true, sideways_length, SIDEWAYS_LIFT};
+constexpr SwingRules SIDEWAYS_SWING = {0.0, -core::HALF_TURN, true, sideways_length, SIDEWAYS_LIFT};
 constexpr SwingRules DIAGONAL_SWING = {-EIGHTH_TURN, -THREE_EIGHTHS_TURN, false, diagonal_length, 0.0};
 
 // Phase 3: the pendulum after a sideways throw.
@@ -235,9 +230,8 @@ void step_ride_launch(double) {
     if (a.phase_frames % RIDE_SOUND_EVERY == 0) core::request_sound_effect(core::SOUND_RIDE);
     ride(start);
     if (jump_pressed()) {
+        drop_anchor();
         a.phase = ANCHOR_LAUNCHED;
-        a.active = ANCHOR_AT_REST;
-        a.phase_frames = 0;
     }
 }
 
@@ -247,11 +241,7 @@ void step_ride(double) {
     double start = a.angle;
     if (a.phase_frames == 0) start = std::atan2(a.head_y - a.attach_y, a.head_x - a.attach_x);
     ride(start);
-    if (jump_pressed()) {
-        a.phase = ANCHOR_FLYING;
-        a.active = ANCHOR_AT_REST;
-        a.phase_frames = 0;
-    }
+    if (jump_pressed()) drop_anchor();
 }
 
 // Phases without a step of their own.

@@ -18,7 +18,6 @@ constexpr double BAND_LEFT = 500.0;     // horizontal band: 500 .. width - 500
 constexpr double BAND_TOP = 420.0;      // vertical band on foot: 420 .. height - 300
 constexpr double RIDING_TOP = 340.0;    // ... while riding: 340 .. height - 300
 constexpr double BAND_BOTTOM = 300.0;
-constexpr int RIDING_PHASE = ANCHOR_SWING;  // first hooked phase
 }  // namespace
 
 // Step 16 of the heroine's update (skipped while core::camera_hold is set).

@@ -54,6 +54,23 @@ void clear_attack_box();
 void update_sparks();
 void draw_sparks();
 
+// Her hits that touch a target box: the attack box while an action runs,
+// the anchor head while it is out or hooked, a live spark.
+bool attack_box_touches(const core::Box& target);
+bool anchor_head_touches(const core::Box& target);
+bool spark_touches(const HeroineParticle& spark, const core::Box& target);
+
+// What her hits did to a solid target (the boss, a boss bullet) this frame.
+struct Strikes {
+    int attack;  // 1 when the attack box hit
+    int anchor;  // 1 when the anchor head hit
+    int sparks;  // how many sparks hit
+};
+// Her hits on a solid target box, each used up as it lands: the attack box
+// is cleared, the anchor head turns back, a spark is gone. Several can land
+// in one frame.
+Strikes strike_solid(const core::Box& target);
+
 // Applies the swing, the anchor head and the sparks to the active enemies
 // (second enemy step of stage play).
 void apply_hits_to_enemies();

@@ -85,9 +85,7 @@ bool spike_contact(const core::Box& body) {
             if (cell.kind != world::KIND_SPIKES) continue;
             if (!core::boxes_overlap(body, cell.box)) continue;
             take_hit(SPIKE_DAMAGE, REACTION_SPIKES);
-            anchor_chain.active = ANCHOR_AT_REST;
-            anchor_chain.phase = ANCHOR_FLYING;
-            anchor_chain.phase_frames = 0;
+            drop_anchor();
             heroine.jump_count = 0;
             heroine.on_ground = 1;
             return true;

@@ -14,7 +14,6 @@ namespace player {
 
 using core::Box;
 using world::EnemySlot;
-using core::boxes_overlap;
 using world::enemy_slots;
 using world::ENEMY_ACTIVE;
 using world::ENEMY_HIT;
@@ -22,23 +21,11 @@ using world::SPARK_DAMAGE;
 
 namespace {
 
-constexpr int ANCHOR_HITTING_PHASES = 3;  // phases below 3: flying out or back
-
 bool is_melee(int type) { return type >= player::ACTION_ATTACK_1 && type <= player::ACTION_ATTACK_3; }
 
-bool action_touches(const Box& enemy) {
-    const player::HeroineAction& a = player::heroine_action;
-    return a.busy > 0 && boxes_overlap(a.box, enemy);
-}
-
+// The anchor head hits enemies only while flying out or back, not hooked.
 bool anchor_touches(const Box& enemy) {
-    const player::AnchorChain& a = player::anchor_chain;
-    return a.active > 0 && a.phase < ANCHOR_HITTING_PHASES &&
-           boxes_overlap(a.box, enemy);
-}
-
-bool spark_touches(const player::HeroineParticle& s, const Box& enemy) {
-    return s.active == 1 && boxes_overlap(s.box, enemy);
+    return anchor_chain.phase < RIDING_PHASE && anchor_head_touches(enemy);
 }
 
 // A damaging hit: flash, hit points off, the hit reaction starts.
@@ -62,7 +49,7 @@ void glance_off(EnemySlot& e) {
 // every enemy it passes), then each touching spark (used up).
 void hit_normal(EnemySlot& e) {
     const Box& box = e.box;
-    if (action_touches(box)) {
+    if (attack_box_touches(box)) {
         e.last_hit = 0;
         if (is_melee(player::heroine_action.type)) {
             take_damage(e, player::heroine_action.damage);
@@ -84,7 +71,7 @@ void hit_guarded(EnemySlot& e) {
         glance_off(e);
         player::clear_anchor_head_box();
     }
-    if (action_touches(box)) {
+    if (attack_box_touches(box)) {
         e.last_hit = player::heroine_action.type;
         if (is_melee(player::heroine_action.type)) {
             glance_off(e);

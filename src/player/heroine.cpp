@@ -18,8 +18,6 @@ HeroineAction heroine_action;
 namespace {
 constexpr int RECOVER_FRAMES = 120;
 constexpr int PICKUP_FRAMES = 60;
-constexpr int RIDING_PHASE = ANCHOR_SWING;  // first hooked phase
-constexpr int LAST_RIDING_PHASE = ANCHOR_RIDE;
 constexpr int DRIFT_PHASE = 8;
 
 void back_to_normal() {

@@ -5,6 +5,7 @@
 #include "platform/state.h"
 #include "core/pool.h"
 #include "core/camera.h"
+#include "core/angles.h"
 #include "player/items.h"
 
 #include "effects/effects.h"
@@ -24,10 +25,7 @@ namespace {
 
 constexpr const char* ITEM_PICTURE = "dat/img/eff/power_up.dat";
 constexpr int ITEM_KINDS = 2;
-constexpr double TWO_TURNS = 12.56637052;
-constexpr double ONE_TURN = 6.28318526;
-constexpr double HALF_TURN = 3.14159263;
-constexpr double BOB_STEP = 0.20943950866666666;  // a thirtieth of a turn
+constexpr double BOB_STEP = core::FULL_TURN / 30;  // a thirtieth of a turn
 constexpr int BOB_PERIOD = 30;
 constexpr int RANDOM_STEPS = 10000;
 constexpr double BURST_SPEED = 30.0;
@@ -48,7 +46,7 @@ constexpr int FULL_ALPHA = 255;
 int item_images[ITEM_KINDS] = {-1, -1};
 
 // A random direction over two full turns, as the game draws it.
-double random_heading() { return platform::random_int(RANDOM_STEPS) * TWO_TURNS / RANDOM_STEPS - ONE_TURN; }
+double random_heading() { return platform::random_int(RANDOM_STEPS) * core::TWO_TURNS / RANDOM_STEPS - core::FULL_TURN; }
 
 double random_wander_speed() {
     return platform::random_int(RANDOM_STEPS) * (2 * WANDER_SPEED) / RANDOM_STEPS - WANDER_SPEED;
@@ -94,7 +92,7 @@ void update_wandering(ItemSlot& it) {
     }
     it.y += std::sin((it.age % BOB_PERIOD) * BOB_STEP);
     if (it.x >= WANDER_RIGHT || it.x < WANDER_LEFT || it.y >= WANDER_BOTTOM || it.y < WANDER_TOP)
-        it.angle += HALF_TURN;
+        it.angle += core::HALF_TURN;
 }
 
 }  // namespace

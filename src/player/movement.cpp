@@ -22,7 +22,6 @@ constexpr int ATTACK_NUDGE_FRAMES = 10;
 constexpr int LAUNCH_FRAME = 13;
 constexpr double JUMP_SPEED = -10.0;
 constexpr double MAX_FALL = 12.0;
-constexpr int RIDING_PHASE = ANCHOR_SWING;  // first hooked phase
 constexpr double FEET_TO_CENTRE = 40.0;
 constexpr double CEILING_REACH = 50.0;
 constexpr double WALL_PUSH = 5.0;

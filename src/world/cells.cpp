@@ -2,6 +2,7 @@
 #include "platform/state.h"
 #include "world/cells.h"
 
+#include "core/angles.h"
 #include "world/collision.h"
 #include "world/map.h"
 
@@ -172,7 +173,7 @@ constexpr Hover HOVERS[] = {
     {5, 3, -5, -3},   // 'k'
 };
 
-double bob(int q) { return 2 * std::sin((q % BOB_PERIOD) * PI / 15); }
+double bob(int q) { return 2 * std::sin((q % BOB_PERIOD) * core::HALF_TURN / 15); }
 
 // Bobs, flies out, bobs, flies back: one round every 320 frames.
 template <int H>
@@ -207,14 +208,14 @@ struct Circling {
 };
 
 constexpr Circling CIRCLES[] = {
-    {0, 1},             // 'e'
-    {0, -1},            // 'f'
-    {1.570796315, 1},   // 'l'
-    {1.570796315, -1},  // 'm'
-    {3.14159263, 1},    // 'n'
-    {3.14159263, -1},   // 'o'
-    {4.712388945, 1},   // 'p'
-    {4.712388945, -1},  // 'q'
+    {0, 1},                           // 'e'
+    {0, -1},                          // 'f'
+    {core::QUARTER_TURN, 1},          // 'l'
+    {core::QUARTER_TURN, -1},         // 'm'
+    {core::HALF_TURN, 1},             // 'n'
+    {core::HALF_TURN, -1},            // 'o'
+    {core::THREE_QUARTERS_TURN, 1},   // 'p'
+    {core::THREE_QUARTERS_TURN, -1},  // 'q'
 };
 
 // One lap every 400 frames.
@@ -223,7 +224,7 @@ void circle(int column, int row) {
     StageCell& cell = cell_at(column, row);
     static_assert(C >= 0 && C < std::ssize(CIRCLES));
     const Circling& k = CIRCLES[C];
-    double theta = (cell.timer % CIRCLE_PERIOD) * PI / 200;
+    double theta = (cell.timer % CIRCLE_PERIOD) * core::HALF_TURN / 200;
     cell.vx = k.sign * CIRCLE_SPEED * std::cos(theta + k.phase);
     cell.vy = k.sign * CIRCLE_SPEED * std::sin(theta + k.phase);
 }

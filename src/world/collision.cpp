@@ -11,10 +11,10 @@ namespace world {
 
 namespace {
 
-constexpr double HALF_PI = PI / 2;     // 1.570796315
-constexpr double QUARTER_PI = PI / 4;  // 0.7853981575
-constexpr double THIRD_PI = PI / 3;
-constexpr double NINTH_PI = PI / 9;    // 20 degrees
+using core::EIGHTH_TURN;
+using core::QUARTER_TURN;
+constexpr double SIXTH_TURN = core::HALF_TURN / 3;
+constexpr double EIGHTEENTH_TURN = core::HALF_TURN / 9;  // 20 degrees
 
 // Columns searched around the camera's left edge.
 constexpr double WINDOW_LEFT = 500.0;
@@ -36,28 +36,28 @@ void test_line(const MapLine& line, const CollisionCircle* feet, int count, cons
                const CollisionCircle& body, const MapLine& motion, Found& found) {
     if (line.x1 == line.x2 && line.y1 == line.y2) return;  // no surface
     double a = std::fabs(line.angle);
-    bool wall_role = std::fabs(HALF_PI - a) < NINTH_PI;
+    bool wall_role = std::fabs(QUARTER_TURN - a) < EIGHTEENTH_TURN;
     bool wants_wall = wall_role && found.wall == nullptr;
 
-    bool feet_floor = a < QUARTER_PI && found.floor == nullptr;
+    bool feet_floor = a < EIGHTH_TURN && found.floor == nullptr;
     if (wants_wall || feet_floor) {
         for (int i = 0; i < count; ++i) {
             const CollisionCircle& f = feet[i];
             if (!circle_touches_segment(f, line)) continue;
             if (wall_role && found.wall == nullptr) found.wall = &line;
-            if (a < QUARTER_PI && found.floor == nullptr &&
+            if (a < EIGHTH_TURN && found.floor == nullptr &&
                 (side_value(line, f.x, f.y) >= 0 || segments_cross(line, motion) == 1))
                 found.floor = &line;
         }
     }
     wants_wall = wall_role && found.wall == nullptr;
-    bool head_ceiling = a <= QUARTER_PI && found.ceiling == nullptr;
+    bool head_ceiling = a <= EIGHTH_TURN && found.ceiling == nullptr;
     if ((wants_wall || head_ceiling) && circle_touches_segment(head, line)) {
         if (wants_wall) found.wall = &line;
         if (head_ceiling && side_value(line, head.x, head.y) < 0) found.ceiling = &line;
     }
     wants_wall = wall_role && found.wall == nullptr;
-    bool body_floor = a <= THIRD_PI && found.floor == nullptr;
+    bool body_floor = a <= SIXTH_TURN && found.floor == nullptr;
     if ((wants_wall || body_floor) && circle_touches_segment(body, line)) {
         if (wants_wall) found.wall = &line;
         if (body_floor && side_value(line, body.x, body.y) >= 0) found.floor = &line;

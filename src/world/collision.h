@@ -2,6 +2,7 @@
 // tests shared by everything that moves.
 #pragma once
 
+#include "core/angles.h"
 #include "core/box.h"
 
 #include "world/map.h"
@@ -9,9 +10,6 @@
 #include <type_traits>
 
 namespace world {
-
-// The game's half turn, slightly short of pi; only angles from atan2 are exact.
-constexpr double PI = 3.14159263;
 
 // A circle handed to the map-contact query.
 struct CollisionCircle {

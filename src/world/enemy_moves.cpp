@@ -3,6 +3,8 @@
 #include "platform/state.h"
 #include "world/enemies.h"
 
+#include "core/angles.h"
+
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -33,8 +35,8 @@ EnemyDefeats defeats{};
 
 double heroine_dx(const EnemySlot& e) { return focus.x - e.x; }
 
-// sin((a mod 10) * PI/5): one wobble every ten frames.
-double wobble(int age) { return std::sin((age % WOBBLE_PERIOD) * PI / 5); }
+// sin((a mod 10) * a tenth of a full turn): one wobble every ten frames.
+double wobble(int age) { return std::sin((age % WOBBLE_PERIOD) * core::HALF_TURN / 5); }
 
 void face_heroine(EnemySlot& e) { e.facing_right = heroine_dx(e) > 0 ? 1 : 0; }
 
@@ -150,7 +152,7 @@ void dying_step(EnemySlot& e) {
             e.vx = heroine_dx(e) > 0 ? -DYING_LAUNCH_VX : DYING_LAUNCH_VX;
         }
         if (e.x >= DYING_BOUND_X - e.width / 2 || e.x <= e.width / 2) e.vx = -e.vx;
-        e.spin = (e.state_timer % SPIN_STEPS) * PI / 5;
+        e.spin = (e.state_timer % SPIN_STEPS) * core::HALF_TURN / 5;
     } else if (e.state_timer >= DYING_FRAMES) {
         if (defeats.count < ENEMY_SLOT_COUNT) defeats.at[defeats.count++] = EnemyDefeat{e.x, e.y};
         e.state = ENEMY_DEFEATED;
