@@ -50,12 +50,12 @@ void Trace::clear() {
     limit_ = 0;
 }
 
-const Checkpoint* Trace::best_checkpoint(long limit) {
+Checkpoint* Trace::best_checkpoint(long limit) {
     if (checkpoints_.empty()) {
         checkpoints_.push_back(Checkpoint{0, power_on_state(), {power_on_row()}, {}, 0});
     }
-    const Checkpoint* best = nullptr;
-    for (const Checkpoint& c : checkpoints_) {
+    Checkpoint* best = nullptr;
+    for (Checkpoint& c : checkpoints_) {
         if (c.frame < limit && (!best || c.frame > best->frame) && same_keys_up_to(c.script, script_, c.frame)) {
             best = &c;
         }
@@ -73,7 +73,7 @@ void Trace::probe(const Lines& script, long cursor, long limit) {
         std::fprintf(stderr, "quellmark-compose: the run's script is wrong: %s\n", error.c_str());
         std::exit(1);
     }
-    Checkpoint* from = const_cast<Checkpoint*>(best_checkpoint(limit));
+    Checkpoint* from = best_checkpoint(limit);
     from->last_use = ++clock_;
     load_state(from->state);
     rows_ = from->rows;

@@ -52,7 +52,7 @@ public:
 
 private:
     bool extend();
-    const Checkpoint* best_checkpoint(long limit);
+    Checkpoint* best_checkpoint(long limit);
     void keep_checkpoint(long frame);
 
     std::vector<Row> rows_;
