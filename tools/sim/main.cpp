@@ -4,12 +4,10 @@
 #include "app/input_script.h"
 #include "core/game_flow.h"
 #include "core/input.h"
-#include "core/sounds.h"
 #include "app/main_loop.h"
-#include "app/stage_hooks.h"
-#include "audio/audio.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "jump.h"
 #include "soak.h"
 #include "trace.h"
 #include "wav_writer.h"
@@ -141,26 +139,6 @@ bool parse_arguments(int argc, char** argv, SimOptions* o) {
     return true;
 }
 
-// After start-up and the new-game reset, jumps to a stage or a boss fight.
-// The music state is the one a stage or boss (re)start has, so the stage or
-// boss music plays as it would after the story.
-constexpr int MUSIC_STAGE_START = 4;
-constexpr int MUSIC_BOSS_START = 8;
-void jump_to_start(const SimOptions& o) {
-    if (o.stage >= 0) {
-        core::flow.stage_index = o.stage;
-        core::flow.scene = core::SCENE_STAGE_LOAD;
-        core::music_state = MUSIC_STAGE_START;
-    } else if (o.boss >= 0) {
-        core::flow.stage_index = o.boss;
-        app::load_stage_images[o.boss]();
-        core::flow.scene = core::SCENE_BOSS_START;
-        core::music_state = MUSIC_BOSS_START;
-        // As on the frame that enters the boss start: the music control sees it.
-        audio::update_music();
-    }
-}
-
 // One line of a soak run: frames, legs, resident memory and SDL's
 // allocation count, and on the last line the frames spent in each scene.
 void report_soak(const sim::Soak& s, long frames) {
@@ -275,7 +253,7 @@ int main(int argc, char** argv) {
         platform::set_scripted_input(keys, pad);
         int quit = app::run_frame();
         if (jump_pending && core::flow.scene == core::SCENE_TO_LOGO) {
-            jump_to_start(o);
+            sim::jump_to_start(o.stage, o.boss);
             jump_pending = false;
         }
         if (o.soak) {

@@ -1,0 +1,12 @@
+// The jump of a --stage or --boss run: after start-up and the new-game
+// reset, straight to a stage's load or a boss fight's start.
+#pragma once
+
+namespace sim {
+
+// Jumps to stage `stage` or boss `boss` (the other is -1); does nothing
+// when both are -1. Called after the frame on which the flow reaches the
+// logo, as the runner does.
+void jump_to_start(int stage, int boss);
+
+}  // namespace sim
