@@ -5,6 +5,7 @@
 #include "core/game_flow.h"
 #include "core/input.h"
 #include "core/sounds.h"
+#include "core/stages.h"
 #include "app/main_loop.h"
 #include "app/stage_hooks.h"
 #include "audio/audio.h"
@@ -47,6 +48,7 @@ struct SimOptions {
     bool soak = false;
     std::vector<Shot> state_saves;  // --save-state FRAME:FILE
     std::string load_state;
+    bool scenes = false;
 };
 
 // Frames between two memory lines of a soak run.
@@ -56,7 +58,8 @@ const char* USAGE =
     "usage: quellmark-sim [--dat DIR] [--seed N] [--frames N] [--input FILE]\n"
     "                     [--stage S | --boss S] [--trace FILE] [--shot FRAME:PATH]...\n"
     "                     [--audio-out PATH] [--save-dir DIR] [--no-draw] [--one-thread]\n"
-    "                     [--soak] [--save-state FRAME:FILE]... [--load-state FILE]\n";
+    "                     [--soak] [--save-state FRAME:FILE]... [--load-state FILE]\n"
+    "                     [--scenes]\n";
 
 bool parse_long(const char* text, long lo, long hi, long* out) {
     char* end = nullptr;
@@ -84,6 +87,10 @@ bool parse_arguments(int argc, char** argv, SimOptions* o) {
             o->soak = true;
             continue;
         }
+        if (a == "--scenes") {
+            o->scenes = true;
+            continue;
+        }
         if (!v) {
             std::fprintf(stderr, "quellmark-sim: %s needs a value\n%s", a.c_str(), USAGE);
             return false;
@@ -100,10 +107,10 @@ bool parse_arguments(int argc, char** argv, SimOptions* o) {
         } else if (a == "--input") {
             o->input = v;
         } else if (a == "--stage") {
-            ok = parse_long(v, 0, 3, &n);
+            ok = parse_long(v, 0, core::PLAY_STAGE_COUNT - 1, &n);
             o->stage = static_cast<int>(n);
         } else if (a == "--boss") {
-            ok = parse_long(v, 0, 4, &n);
+            ok = parse_long(v, 0, core::LAST_STAGE, &n);
             o->boss = static_cast<int>(n);
         } else if (a == "--trace") {
             o->trace = v;
@@ -144,18 +151,16 @@ bool parse_arguments(int argc, char** argv, SimOptions* o) {
 // After start-up and the new-game reset, jumps to a stage or a boss fight.
 // The music state is the one a stage or boss (re)start has, so the stage or
 // boss music plays as it would after the story.
-constexpr int MUSIC_STAGE_START = 4;
-constexpr int MUSIC_BOSS_START = 8;
 void jump_to_start(const SimOptions& o) {
     if (o.stage >= 0) {
         core::flow.stage_index = o.stage;
         core::flow.scene = core::SCENE_STAGE_LOAD;
-        core::music_state = MUSIC_STAGE_START;
+        core::music_state = core::MUSIC_STAGE_RESTART;
     } else if (o.boss >= 0) {
         core::flow.stage_index = o.boss;
-        app::load_stage_images[o.boss]();
+        app::load_stage_images(o.boss);
         core::flow.scene = core::SCENE_BOSS_START;
-        core::music_state = MUSIC_BOSS_START;
+        core::music_state = core::MUSIC_BOSS_RESTART;
         // As on the frame that enters the boss start: the music control sees it.
         audio::update_music();
     }
@@ -212,6 +217,10 @@ bool save_states(const SimOptions& o, long frame) {
 int main(int argc, char** argv) {
     SimOptions o;
     if (!parse_arguments(argc, argv, &o)) return 2;
+    if (o.scenes) {
+        for (const core::SceneName& s : core::SCENE_NAMES) std::printf("%d %s\n", s.scene, s.name);
+        return 0;
+    }
     std::vector<app::HeldRange> ranges;
     std::string script_error;
     if (!o.input.empty() && !app::read_input_script(o.input.c_str(), &ranges, &script_error)) {
