@@ -25,6 +25,8 @@ sim=$build/quellmark-sim
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+source "$root/tests/scripts/trace_fields.inc"
+
 # The fights each ending's run wins (W) and loses (L), in fight order.
 plans=(WWWWW LWWW WWWWL LWWL LLW)
 # What each ending is, for the header of its file.
@@ -39,8 +41,8 @@ stage_replay() { # the clear replay of stage S
 }
 
 # probe FRAMES: plays the input so far and writes one line per frame to
-# $work/s.txt: frame scene scene_frame stage lives defeats ending boss_lost
-# hit_points x y heroine_state.
+# $work/s.txt: frame scene (by name) scene_frame stage lives defeats ending
+# boss_lost hit_points x y heroine_state.
 probe() {
   "$sim" --no-draw --frames "$1" --input "$work/run.input" --trace "$work/t.jsonl"
   columns "$work/t.jsonl" >"$work/s.txt"
@@ -51,9 +53,10 @@ columns() {
   awk 'function num(k,  i) { i = index($0, "\"" k "\":"); return substr($0, i + length(k) + 3) + 0 }
     function boss(k,  b, i, v) { b = substr($0, index($0, "\"boss\":{")); i = index(b, "\"" k "\":")
       v = substr(b, i + length(k) + 3); return substr(v, 1, match(v, /[,}]/) - 1) }
-    { print num("frame"), num("scene"), num("scene_frame"), num("stage_index"), num("lives"),
+    NR == FNR { name[$1] = $2; next }
+    { s = num("scene"); print num("frame"), (s in name) ? name[s] : s, num("scene_frame"), num("stage_index"), num("lives"),
         num("defeat_count"), num("ending_number"), num("boss_lost"), num("hit_points"),
-        num("x"), num("y"), num("state"), boss("x"), boss("y"), boss("hp") }' "$1"
+        num("x"), num("y"), num("state"), boss("x"), boss("y"), boss("hp") }' <(echo "$scene_table") "$1"
 }
 # col FRAME N: column N of that frame's line.
 col() { awk -v f="$1" -v c="$2" '$1 == f { print $c; exit }' "$work/s.txt"; }
@@ -118,10 +121,10 @@ story() {
 # why to what went wrong (empty when it was won without a lost life).
 fight_won() {
   local c=$1
-  why="" end=$(first_after "$c" '$2 == 23')
-  if [ "$end" -lt 0 ]; then why="its win replay does not end the fight here"; end=$(first_after "$c" '$2 == 19')
+  why="" end=$(first_after "$c" '$2 == "boss_defeated"')
+  if [ "$end" -lt 0 ]; then why="its win replay does not end the fight here"; end=$(first_after "$c" '$2 == "boss_start"')
   elif [ "$(col "$end" 8)" != 0 ]; then why="the fight was lost"
-  elif [ "$(first_after $((c + 1)) "\$1 < $end && \$2 == 19")" != -1 ]; then why="a life was lost"
+  elif [ "$(first_after $((c + 1)) "\$1 < $end && \$2 == \"boss_start\"")" != -1 ]; then why="a life was lost"
   fi
   [ "$end" -ge 0 ] || end=$(tail -1 "$work/s.txt" | cut -d' ' -f1)
 }
@@ -211,17 +214,17 @@ record() {
     scene=$(col "$cursor" 2)
     stage=$(col "$cursor" 4)
     case $scene in
-      4) # the logo: Attack skips it
+      logo) # Attack skips it
         add "$((cursor + 1)) z"
         probe $((cursor + 3))
         cursor=$(next_scene "$cursor") ;;
-      5) # the title: Attack (a fresh press) on the first item starts a new game
+      title) # Attack (a fresh press) on the first item starts a new game
         add "$((cursor + 2)) z"
         probe $((cursor + 4))
         cursor=$(next_scene "$cursor") ;;
-      8 | 10 | 12 | 31)
+      story_before_stage | story_before_boss | story_after_boss | ending_story)
         story "$cursor" ;;
-      14) # a stage: its clear replay from the stage load on (frame 1 of a --stage run).
+      stage_load) # a stage: its clear replay from the stage load on (frame 1 of a --stage run).
         # The heroine comes in with what the last fight left her (standing
         # on the ground, for one), so the replay may start a few frames late.
         file=$(stage_replay "$stage")
@@ -243,10 +246,10 @@ record() {
           cp "$work/base.input" "$work/run.input"
           segment "$file" $((cursor - 1 + delay)) -1 "$trim" >>"$work/run.input"
           probe $((cursor + 9000))
-          end=$(first_after "$cursor" '$2 == 17')
+          end=$(first_after "$cursor" '$2 == "stage_clear"')
           why=""
           if [ "$end" -lt 0 ]; then why="its replay does not reach the goal here"; end=$(tail -1 "$work/s.txt" | cut -d' ' -f1)
-          elif [ "$(first_after $((cursor + 2)) "\$1 < $end && \$2 == 15")" != -1 ]; then why="the heroine died on the way"
+          elif [ "$(first_after $((cursor + 2)) "\$1 < $end && \$2 == \"stage_start\"")" != -1 ]; then why="the heroine died on the way"
           else best_delay=$delay best_trim=$trim; break
           fi
           echo "ending $ending: stage $stage, replay $delay frames late, trim $trim: $why on frame $end"
@@ -275,7 +278,7 @@ record() {
         echo "ending $ending: stage $stage cleared on frame $end"
         segment "$file" $((cursor - 1 + delay)) $((end + 1)) "$trim" >>"$work/run.input"
         cursor=$end ;;
-      23) # a fight won: a combo on the spot while the result shows changes
+      boss_defeated) # a fight won: a combo on the spot while the result shows changes
         # nothing in the fight, but its sparks draw random numbers until the
         # scene ends (a later start, fewer); this is how a later stage or
         # fight that its replay does not beat is tried again. The first try
@@ -290,7 +293,7 @@ record() {
         fi
         probe $((cursor + 600))
         cursor=$(next_scene "$cursor") ;;
-      19) # a boss fight (frame 1 of a --boss run is the boss start)
+      boss_start) # a boss fight (frame 1 of a --boss run is the boss start)
         local want=${plan:fight:1} defeats
         fight=$((fight + 1))
         defeats=$(col "$cursor" 6)
@@ -333,9 +336,9 @@ record() {
           echo "ending $ending: boss $stage: the fight lost on frame $end"
         fi
         cursor=$end ;;
-      32) # the ending's picture fades in and out; the run ends at the logo after it
+      ending_picture) # it fades in and out; the run ends at the logo after it
         probe $((cursor + 600))
-        end=$(first_after "$cursor" '$2 == 4')
+        end=$(first_after "$cursor" '$2 == "logo"')
         [ "$end" -ge 0 ] || fail "the ending picture never returned to the logo" "$cursor"
         [ "$(col "$cursor" 7)" = "$ending" ] || fail "the run reached ending $(col "$cursor" 7)" "$cursor"
         [ ${#plan} = "$fight" ] || fail "the run ended after $fight fights, not ${#plan}" "$end"

@@ -83,10 +83,10 @@ void count_down_time() {
 void advance_stage() {
     const int s = core::flow.stage_index;
     core::flow.stage_index = s + 1;
-    const core::RouteRule* rule = core::route_after_fight(s, core::flow.defeat_count, boss::boss_lost() != 0);
-    if (rule == nullptr) return;
-    if (rule->next != core::GO_ON) {
-        choose_ending(rule->next);
+    const int next = route_after_fight(s, core::flow.defeat_count, boss::boss_lost() != 0);
+    if (next == ROUTE_NONE) return;
+    if (next != ROUTE_NEXT_STAGE) {
+        choose_ending(next);
     } else if (core::stage_has_play_part(s + 1)) {
         core::flow.scene = core::SCENE_STAGE_LOAD;
     } else {

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <type_traits>
 #include <iterator>
+#include <limits>
 
 namespace app {
 
@@ -224,6 +225,41 @@ constexpr StageRow STAGES[] = {
 };
 static_assert(std::size(STAGES) == core::STAGE_COUNT);
 
+// ------------------------------------------------------------ the story route
+
+// Which way the fight just over went, as the boss record keeps it.
+enum LastFight : int { FIGHT_EITHER, FIGHT_WON, FIGHT_LOST };
+
+// One rule: after stage `stage`'s fight, with `defeats_from`..`defeats_to`
+// fights lost in the run (this one counted) and that fight as `last`, the
+// run goes on to the next stage or ends with `next`. The first rule that
+// matches decides.
+struct RouteRule {
+    int stage;
+    int defeats_from, defeats_to;
+    LastFight last;
+    int next;  // ROUTE_NEXT_STAGE or a core::Ending
+};
+static_assert(std::is_trivially_copyable_v<RouteRule>);
+
+constexpr int FEW = std::numeric_limits<int>::min();
+constexpr int MANY = std::numeric_limits<int>::max();
+
+constexpr RouteRule ROUTE_RULES[] = {
+    {0, FEW, MANY, FIGHT_EITHER, ROUTE_NEXT_STAGE},
+    {1, FEW, MANY, FIGHT_EITHER, ROUTE_NEXT_STAGE},
+    {2, 2, MANY, FIGHT_EITHER, core::ENDING_TWO_LOST_EARLY},
+    {2, FEW, MANY, FIGHT_EITHER, ROUTE_NEXT_STAGE},
+    {3, 0, 0, FIGHT_EITHER, ROUTE_NEXT_STAGE},  // to the final fight
+    {3, 1, 1, FIGHT_LOST, core::ENDING_FOURTH_LOST},
+    {3, 1, 1, FIGHT_WON, core::ENDING_ONE_LOST_EARLY},
+    {3, 2, 2, FIGHT_EITHER, core::ENDING_FOURTH_LOST},
+    // Losing the final fight ends the run at the death, without coming
+    // here; the row gives the same ending for a count of one.
+    {core::LAST_STAGE, 1, 1, FIGHT_EITHER, core::ENDING_FINAL_LOST},
+    {core::LAST_STAGE, FEW, MANY, FIGHT_EITHER, core::ENDING_ALL_WON},
+};
+
 // ------------------------------------------------------------ stage switch
 
 constexpr int SWITCH_DELAY = 19;  // frame on which a turned switch takes effect
@@ -254,6 +290,14 @@ void run_stage_frame_hook(int stage) { STAGES[stage].frame_hook(); }
 void run_arena_frame_hook(int stage) { STAGES[stage].arena_hook(core::flow.scene_frame); }
 
 int arena_done(int stage) { return STAGES[stage].arena_done(); }
+
+int route_after_fight(int stage, int defeats, bool lost) {
+    for (const RouteRule& r : ROUTE_RULES) {
+        if (r.stage != stage || defeats < r.defeats_from || defeats > r.defeats_to) continue;
+        if (r.last == FIGHT_EITHER || (r.last == FIGHT_LOST) == lost) return r.next;
+    }
+    return ROUTE_NONE;
+}
 
 // Stage play, after the switch step: a waiting switch turns on when the
 // anchor head or the heroine's action box touches it while the anchor is out.

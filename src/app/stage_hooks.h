@@ -21,6 +21,14 @@ void run_arena_frame_hook(int stage);
 // 1 when the boss phase is over (the fight won or the race finished), else 0.
 int arena_done(int stage);
 
+// What follows stage `stage`'s fight once its story has run (SCENE_ADVANCE),
+// with `defeats` fights lost in the run and the fight just over `lost` or
+// not: a core::Ending, ROUTE_NEXT_STAGE, or ROUTE_NONE when no rule fits
+// (more fights lost than a run can lose by then).
+constexpr int ROUTE_NEXT_STAGE = -1;
+constexpr int ROUTE_NONE = -2;
+int route_after_fight(int stage, int defeats, bool lost);
+
 // The arena frame hooks and end tests (boss_hooks.cpp) that the rows name.
 // A hook gets the scene frame, which starts at 1 in a fight.
 using ArenaHook = void (*)(int f);
