@@ -188,7 +188,7 @@ constexpr StageRow STAGES[] = {
      FIRST_STAGE_START,
      {200, 720, 10000, 10000, 300, 800, 600, 0, 240, 0},
      nothing, tower_top, boss_beaten},
-    // 1: the crane climb with the scrolling screen, won at the top.
+    // 1 the crane climb with the scrolling screen, won at the top.
     {{"dat/img/stage2/stage2.dat",
       {"dat/img/stage2/block01.dat", "dat/img/stage2/block02.dat", "dat/img/stage2/block03.dat"},
       "dat/img/stage2/anchor_point2.dat", "dat/img/stage1/block04.dat", false, true, true, 400, 1900},
@@ -196,7 +196,7 @@ constexpr StageRow STAGES[] = {
      {3, 11440, 0, 200, 1600, 580, 80, 0},
      {320, 6240, 10000, 10000, 300, 800, 580, 0, 5760, 1},
      nothing, crane_climb, climb_finished},
-    // 2: the rail race's opening, won in the goal zone.
+    // 2 the rail race's opening, won in the goal zone.
     {{"dat/img/stage3/stage3.dat",
       {"dat/img/stage3/block01.dat", "dat/img/stage3/block02.dat", "dat/img/stage3/block03.dat"},
       "dat/img/stage1/anchor_point2.dat", "dat/img/stage1/block04.dat", true, true, true, 400, 1600},
@@ -204,7 +204,7 @@ constexpr StageRow STAGES[] = {
      {3, 22640, 400, 200, 1600, 580, 0, 0},
      {739, 480, 30000, 30000, 300, 1600, 580, 0, 0, 0},
      nothing, rail_race, goal_zone_reached},
-    // 3: embers on the stage; the spire's countdown and embers. Its arena
+    // 3 embers on the stage; the spire's countdown and embers. Its arena
     // hook holds the heroine at (880, 3840) and sets the camera from the
     // first frame on; she starts there, with the camera around her.
     {{"dat/img/stage4/stage4.dat",
