@@ -4,6 +4,7 @@
 #include "core/game_flow.h"
 #include "core/input.h"
 #include "app/main_loop.h"
+#include "boss/boss.h"
 #include "front/title.h"
 
 #include "press_keys.h"
@@ -99,36 +100,46 @@ TEST_F(FlowTest, CountdownTakesASecondEvery60FramesNeverBelowZero) {
     EXPECT_EQ(changes, 1);
 }
 
+// The story route after each stage's fight, by fights lost in the run and
+// whether the fight just over was lost.
 TEST_F(FlowTest, AdvanceChoosesStageOrEnding) {
     struct Case {
         int stage;
         int defeats;
+        bool lost;  // the fight just over
         int next_scene;
         int ending;  // -1: none chosen
     };
     const Case cases[] = {
-        {0, 0, core::SCENE_STAGE_LOAD, -1},
-        {1, 1, core::SCENE_STAGE_LOAD, -1},
-        {2, 1, core::SCENE_STAGE_LOAD, -1},
-        {2, 2, core::SCENE_ENDING_LOAD, 4},
-        {3, 0, core::SCENE_STORY_BEFORE_BOSS_LOAD, -1},
-        {3, 1, core::SCENE_ENDING_LOAD, 1},  // the boss record holds no lost fight
-        {3, 2, core::SCENE_ENDING_LOAD, 3},
-        {4, 0, core::SCENE_ENDING_LOAD, 0},
-        {4, 1, core::SCENE_ENDING_LOAD, 2},
+        {0, 0, false, core::SCENE_STAGE_LOAD, -1},
+        {1, 1, true, core::SCENE_STAGE_LOAD, -1},
+        {2, 1, false, core::SCENE_STAGE_LOAD, -1},
+        {2, 2, true, core::SCENE_ENDING_LOAD, core::ENDING_TWO_LOST_EARLY},
+        {2, 2, false, core::SCENE_ENDING_LOAD, core::ENDING_TWO_LOST_EARLY},
+        {3, 0, false, core::SCENE_STORY_BEFORE_BOSS_LOAD, -1},  // the last stage has no play part
+        {3, 1, false, core::SCENE_ENDING_LOAD, core::ENDING_ONE_LOST_EARLY},
+        {3, 1, true, core::SCENE_ENDING_LOAD, core::ENDING_FOURTH_LOST},
+        {3, 2, true, core::SCENE_ENDING_LOAD, core::ENDING_FOURTH_LOST},
+        {3, 3, true, core::SCENE_ADVANCE, -1},  // more than a run can lose: no rule
+        {4, 0, false, core::SCENE_ENDING_LOAD, core::ENDING_ALL_WON},
+        {4, 1, false, core::SCENE_ENDING_LOAD, core::ENDING_FINAL_LOST},
+        {5, 0, false, core::SCENE_ADVANCE, -1},  // past the last stage
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << " defeats " << c.defeats << " lost " << c.lost);
         app::reset_flow();
+        boss::clear_boss();
+        if (c.lost) boss::set_boss_lost();
         core::flow.stage_index = c.stage;
         core::flow.defeat_count = c.defeats;
         core::flow.scene = core::SCENE_ADVANCE;
         app::advance_stage();
         EXPECT_EQ(core::flow.stage_index, c.stage + 1);
-        EXPECT_EQ(core::flow.scene, c.next_scene) << "stage " << c.stage << " defeats " << c.defeats;
+        EXPECT_EQ(core::flow.scene, c.next_scene);
         if (c.ending >= 0) {
             EXPECT_EQ(core::flow.ending_number, c.ending);
-            for (int e = 0; e < core::ENDING_COUNT; ++e) EXPECT_EQ(core::flow.endings_seen[e], e == c.ending);
         }
+        for (int e = 0; e < core::ENDING_COUNT; ++e) EXPECT_EQ(core::flow.endings_seen[e], e == c.ending);
     }
 }
 

@@ -30,7 +30,7 @@ protected:
     static void hook_frames(int s, int from, int to) {
         for (int f = from; f <= to; ++f) {
             core::flow.scene_frame = f;
-            app::boss_frame_hook[s]();
+            app::run_arena_frame_hook(s);
         }
     }
 };
@@ -134,7 +134,7 @@ TEST_F(BossHookTest, RaceZonesAreHalfOpen) {
                          Case{2, 19920, 800, 1}, Case{2, 19919.9, 900, 0}, Case{2, 23600, 900, 0},
                          Case{2, 20000, 1200, 0}}) {
         player::heroine.x = c.x, player::heroine.y = c.y;
-        EXPECT_EQ(app::boss_done_test[c.stage](), c.done) << c.stage << " " << c.x << "," << c.y;
+        EXPECT_EQ(app::arena_done(c.stage), c.done) << c.stage << " " << c.x << "," << c.y;
     }
 }
 
@@ -142,16 +142,16 @@ TEST_F(BossHookTest, RaceZonesAreHalfOpen) {
 // end test bursts and reports nothing.
 TEST_F(BossHookTest, BeatenBossEndsTheFightAfterThreeHundredFrames) {
     boss::set_up_boss(0);
-    EXPECT_EQ(app::boss_done_test[0](), 0);
+    EXPECT_EQ(app::arena_done(0), 0);
     boss::boss_record.state = boss::BOSS_DEFEATED;
     boss::start_attack_pattern(boss::PATTERN_BEAM_LINE, 60);
     boss::boss_record.state_timer = 1;
-    EXPECT_EQ(app::boss_done_test[0](), 0);
+    EXPECT_EQ(app::arena_done(0), 0);
     EXPECT_EQ(boss::pattern_running(), 0);
     boss::boss_record.state_timer = 300;
-    EXPECT_EQ(app::boss_done_test[0](), 0);
+    EXPECT_EQ(app::arena_done(0), 0);
     boss::boss_record.state_timer = 301;
-    EXPECT_EQ(app::boss_done_test[0](), 1);
+    EXPECT_EQ(app::arena_done(0), 1);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST(WorldStageSwitch, StageStartPlacesHeroineCameraAndSwitch) {
         player::heroine.respawn_x = 400;
         player::heroine.respawn_y = c.respawn_y;
         core::camera_hold = 1;
-        app::start_stage[c.stage]();
+        app::start_stage(c.stage);
         EXPECT_EQ(player::heroine.x, 400.0);
         EXPECT_EQ(player::heroine.y, c.respawn_y);
         EXPECT_EQ(core::camera_x, c.camera_x);
@@ -115,9 +115,9 @@ TEST(WorldStageSwitch, StageStartPlacesHeroineCameraAndSwitch) {
         EXPECT_EQ(core::flow.remaining_time, core::flow.time_limit);
         EXPECT_EQ(core::flow.lives, 3);
     }
-    for (int stage = 0; stage < app::STAGE_COUNT; ++stage) {
+    for (int stage = 0; stage < core::STAGE_COUNT; ++stage) {
         world::stage_switch.state = 0;
-        app::set_up_boss_arena[stage]();
+        app::set_up_boss_arena(stage);
         EXPECT_EQ(world::stage_switch.state, -1) << stage;
         EXPECT_GT(world::stage_images.background_width, 0);
     }

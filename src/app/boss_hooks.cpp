@@ -36,6 +36,8 @@ void embers_every_half_second(int f) {
     if (f % EMBER_PERIOD == 0) effects::spawn_embers(player::heroine.x, player::heroine.y);
 }
 
+}  // namespace
+
 // ------------------------------------------------------------ arena 0
 
 // The arena needs no camera travel, so the banner comes on the fight's
@@ -168,6 +170,8 @@ constexpr int BLOCK_SPACING = 200;
 constexpr int BLOCK_FIRST_IMAGE = 25;              // one of the three drone pictures
 constexpr int BLOCK_IMAGE_CHOICES = 2;
 
+namespace {
+
 struct BlockPoint {
     double x, y;
 };
@@ -206,6 +210,8 @@ void remove_block(int i) {
     if (a.hook_column == column && a.hook_row == BLOCK_ROW) player::release_anchor();
 }
 
+}  // namespace
+
 // The storm throne: every 2000 frames five anchor blocks appear in one of
 // five layouts, and lightning strikes them away one by one.
 void storm_throne(int f) {
@@ -225,21 +231,6 @@ void storm_throne(int f) {
     }
 }
 
-using ArenaHook = void (*)(int f);
-constexpr ArenaHook ARENA_HOOKS[] = {
-    tower_top,     // 0 Tarr's tower top: the banner at once
-    crane_climb,   // 1 the crane climb with the scrolling screen
-    rail_race,     // 2 the rail race's opening
-    ember_spire,   // 3 the spire's countdown and embers
-    storm_throne,  // 4 the vanishing anchor blocks
-};
-static_assert(std::size(ARENA_HOOKS) == STAGE_COUNT);
-
-template <int S>
-void boss_hook() {
-    ARENA_HOOKS[S](core::flow.scene_frame);
-}
-
 // ------------------------------------------------------------ end tests
 
 constexpr int DEFEAT_END_AFTER = 300;
@@ -253,21 +244,18 @@ int boss_beaten() {
     return boss::boss_record.state_timer > DEFEAT_END_AFTER ? 1 : 0;
 }
 
+namespace {
+
 // Half-open zones: the left and top edges count, the right and bottom do not.
 bool inside(double x, double y, double left, double top, double right, double bottom) {
     return x >= left && x < right && y >= top && y < bottom;
 }
 
+}  // namespace
+
 // The crane race: the heroine reached the top of the crane.
 int climb_finished() { return inside(player::heroine.x, player::heroine.y, 100, 0, 800, 200) ? 1 : 0; }
 // The rail race: the heroine reached the goal zone.
 int goal_zone_reached() { return inside(player::heroine.x, player::heroine.y, 19920, 800, 23600, 1200) ? 1 : 0; }
-
-}  // namespace
-
-const StageHook boss_frame_hook[] = {boss_hook<0>, boss_hook<1>, boss_hook<2>, boss_hook<3>, boss_hook<4>};
-static_assert(std::size(boss_frame_hook) == STAGE_COUNT);
-const DoneTest boss_done_test[] = {boss_beaten, climb_finished, goal_zone_reached, boss_beaten, boss_beaten};
-static_assert(std::size(boss_done_test) == STAGE_COUNT);
 
 }  // namespace app

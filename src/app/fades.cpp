@@ -24,14 +24,14 @@ constexpr int FRAMES_PER_SECOND = 60;
 
 int countdown_frames = 0;  // not reset between stages
 
+}  // namespace
+
 // Marks an ending as reached and moves to the ending scenes.
 void choose_ending(int ending) {
     core::flow.ending_number = ending;
     core::flow.endings_seen[ending] = 1;
     core::flow.scene = core::SCENE_ENDING_LOAD;
 }
-
-}  // namespace
 
 // Logo, boss card and ending picture: rises to 254 by frame 127, holds 255,
 // falls to -1 by frame 405 and ends at frame 500 (or on Attack when skippable).
@@ -77,38 +77,21 @@ void count_down_time() {
     if (core::flow.remaining_time > 0) core::flow.remaining_time -= 1;
 }
 
-// SCENE_ADVANCE: the next stage, the last boss's story, or an ending by the
-// number of boss fights lost.
+// SCENE_ADVANCE: the next stage, the last boss's story, or an ending, by
+// the story route's rules. A stage without a play part loads its pictures
+// here and goes straight to the story before its boss.
 void advance_stage() {
     const int s = core::flow.stage_index;
     core::flow.stage_index = s + 1;
-    switch (s) {
-        case 0:
-        case 1:
-            core::flow.scene = core::SCENE_STAGE_LOAD;
-            break;
-        case 2:
-            if (core::flow.defeat_count > 1) {
-                choose_ending(4);
-            } else {
-                core::flow.scene = core::SCENE_STAGE_LOAD;
-            }
-            break;
-        case 3:
-            if (core::flow.defeat_count == 0) {
-                load_stage_images[4]();
-                core::flow.scene = core::SCENE_STORY_BEFORE_BOSS_LOAD;
-            } else if (core::flow.defeat_count == 1) {
-                choose_ending(boss::boss_lost() ? 3 : 1);
-            } else if (core::flow.defeat_count == 2) {
-                choose_ending(3);
-            }
-            break;
-        case 4:
-            choose_ending(core::flow.defeat_count == 1 ? 2 : 0);
-            break;
-        default:
-            break;
+    const int next = route_after_fight(s, core::flow.defeat_count, boss::boss_lost() != 0);
+    if (next == ROUTE_NONE) return;
+    if (next != ROUTE_NEXT_STAGE) {
+        choose_ending(next);
+    } else if (core::stage_has_play_part(s + 1)) {
+        core::flow.scene = core::SCENE_STAGE_LOAD;
+    } else {
+        load_stage_images(s + 1);
+        core::flow.scene = core::SCENE_STORY_BEFORE_BOSS_LOAD;
     }
 }
 

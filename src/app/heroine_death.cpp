@@ -12,9 +12,6 @@ namespace app {
 
 namespace {
 
-constexpr int LAST_STAGE = 4;
-constexpr int ENDING_FINAL_BOSS_LOST = 2;
-
 // The last life of a boss fight is gone: the fight is lost.
 void lose_boss_fight_now() {
     boss::set_boss_lost();
@@ -23,7 +20,7 @@ void lose_boss_fight_now() {
 
 // 300 frames after the death: the stage or the boss fight restarts while
 // lives are left; otherwise the lost fight moves the story on, or after the
-// final boss ends the run with ending 2.
+// final boss ends the run.
 void after_death() {
     core::GameFlow& f = core::flow;
     if (f.lives > 0) {
@@ -38,10 +35,8 @@ void after_death() {
     }
     f.defeat_count += 1;
     boss::set_boss_lost();
-    if (f.stage_index >= LAST_STAGE) {
-        f.ending_number = ENDING_FINAL_BOSS_LOST;
-        f.endings_seen[ENDING_FINAL_BOSS_LOST] = 1;
-        f.scene = core::SCENE_ENDING_LOAD;
+    if (f.stage_index >= core::LAST_STAGE) {
+        choose_ending(core::ENDING_FINAL_LOST);
     } else {
         f.scene = core::SCENE_STORY_AFTER_BOSS_LOAD;
     }

@@ -28,6 +28,8 @@ void update_stage_play();
 bool goal_reached();
 // Stage advance and ending choice (SCENE_ADVANCE).
 void advance_stage();
+// Marks an ending (a core::Ending) as reached and moves to the ending scenes.
+void choose_ending(int ending);
 
 // The heroine's main update and what her death does to the game flow.
 void update_heroine_and_death();

@@ -37,6 +37,14 @@ constexpr int QUIT_FRAMES = 60;
 constexpr int CURTAIN_ALPHA = 150;
 constexpr double GOAL_RADIUS_SQUARED = 353600.0;
 
+// Story scripts are "dat/adv/<set>_<part>.str": a stage's set is its stage
+// index, the endings' set is 6 with the ending number as the part.
+constexpr int STORY_BEFORE_STAGE = 1;
+constexpr int STORY_BEFORE_BOSS = 2;
+constexpr int STORY_AFTER_LOST_FIGHT = 3;
+constexpr int STORY_AFTER_WON_FIGHT = 4;
+constexpr int ENDING_STORY_SET = 6;
+
 void set_brightness(int level) { platform::set_brightness(level, level, level); }
 
 // What the boss reads of the game flow this frame.
@@ -89,7 +97,7 @@ void scene_title() {
 void scene_options() { front::run_options(); }
 
 void scene_story_before_stage_load() {
-    front::load_story(core::flow.stage_index, 1);
+    front::load_story(core::flow.stage_index, STORY_BEFORE_STAGE);
     core::flow.scene = core::SCENE_STORY_BEFORE_STAGE;
 }
 
@@ -99,7 +107,7 @@ void scene_story_before_stage() {
 }
 
 void scene_story_before_boss_load() {
-    front::load_story(core::flow.stage_index, 2);
+    front::load_story(core::flow.stage_index, STORY_BEFORE_BOSS);
     core::flow.scene = core::SCENE_STORY_BEFORE_BOSS;
 }
 
@@ -109,7 +117,7 @@ void scene_story_before_boss() {
 }
 
 void scene_story_after_boss_load() {
-    front::load_story(core::flow.stage_index, boss::boss_lost() ? 3 : 4);
+    front::load_story(core::flow.stage_index, boss::boss_lost() ? STORY_AFTER_LOST_FIGHT : STORY_AFTER_WON_FIGHT);
     core::flow.scene = core::SCENE_STORY_AFTER_BOSS;
 }
 
@@ -119,7 +127,7 @@ void scene_story_after_boss() {
 }
 
 void scene_stage_load() {
-    load_stage_images[core::flow.stage_index]();
+    load_stage_images(core::flow.stage_index);
     core::flow.boss_phase = 0;
     core::flow.scene_frame = 0;
     world::load_stage_map(core::flow.stage_index, 0);
@@ -128,7 +136,7 @@ void scene_stage_load() {
 
 // Stage start: the stage's values, cleared pools and the placement file.
 void scene_stage_start() {
-    start_stage[core::flow.stage_index]();
+    start_stage(core::flow.stage_index);
     core::flow.fade_level = 255;
     set_brightness(255);
     core::flow.scene_frame = 1;
@@ -175,7 +183,7 @@ void scene_boss_card() {
 // stage's placements and enemies go too: nothing steps them in the arena,
 // and a fairy left there would stand frozen, drawn and still hurting.
 void scene_boss_start() {
-    set_up_boss_arena[core::flow.stage_index]();
+    set_up_boss_arena(core::flow.stage_index);
     core::flow.boss_phase = 1;
     world::load_stage_map(core::flow.stage_index, 1);
     world::clear_enemy_placements();
@@ -198,10 +206,10 @@ void scene_boss_play() {
     boss::break_boss_bullets();
     boss::update_boss_bullets();
     world::update_stage_cells();
-    boss_frame_hook[core::flow.stage_index]();
+    run_arena_frame_hook(core::flow.stage_index);
     compose_frame();
     core::flow.scene_frame += 1;
-    if (boss_done_test[core::flow.stage_index]() == 1) {
+    if (arena_done(core::flow.stage_index) == 1) {
         core::flow.scene_frame = 0;
         core::flow.scene = core::SCENE_BOSS_DEFEATED;
     }
@@ -217,7 +225,9 @@ void scene_boss_defeated() {
     core::flow.scene_frame += 1;
     if (core::flow.scene_frame > BOSS_DEFEATED_FADE_FROM) fade_out_step();
     if (core::flow.scene_frame == BOSS_DEFEATED_END) {
-        core::flow.scene = core::flow.stage_index < 4 ? core::SCENE_STORY_AFTER_BOSS_LOAD : core::SCENE_ADVANCE;
+        // The last stage's fight has no story after it.
+        core::flow.scene =
+            core::flow.stage_index < core::LAST_STAGE ? core::SCENE_STORY_AFTER_BOSS_LOAD : core::SCENE_ADVANCE;
     }
 }
 
@@ -230,7 +240,7 @@ void scene_boss_card_start() {
 }
 
 void scene_ending_load() {
-    front::load_story(6, core::flow.ending_number);
+    front::load_story(ENDING_STORY_SET, core::flow.ending_number);
     front::save_records();
     core::flow.scene = core::SCENE_ENDING_STORY;
 }
@@ -325,7 +335,7 @@ void update_stage_play() {
     player::reward_enemy_defeats(world::move_enemies(heroine));
     world::move_enemy_shapes();
     world::check_enemy_defeat();
-    stage_frame_hook[core::flow.stage_index]();
+    run_stage_frame_hook(core::flow.stage_index);
     player::update_items();
     update_effects();
     world::update_stage_cells();

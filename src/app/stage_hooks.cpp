@@ -1,5 +1,6 @@
-// Per-stage hooks: the pictures each stage loads, the values a stage and a
-// boss arena start with, and the stage switch.
+// The stage table: per stage the pictures it loads, the values its play part
+// and its boss arena start with, and the hooks and end test of its frames;
+// and the stage switch.
 #include "core/sounds.h"
 #include "core/camera.h"
 #include "app/stage_hooks.h"
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <type_traits>
 #include <iterator>
+#include <limits>
 
 namespace app {
 
@@ -50,26 +52,6 @@ struct StagePictures {
     double respawn_x, respawn_y;
 };
 static_assert(std::is_trivially_copyable_v<StagePictures>);
-
-constexpr StagePictures STAGE_PICTURES[] = {
-    {"dat/img/stage1/stage1.dat",
-     {"dat/img/stage1/block01.dat", "dat/img/stage1/block02.dat", "dat/img/stage1/block03.dat"},
-     // The Old Tower also loads the spike picture, so that its spikes can be seen.
-     "dat/img/stage1/anchor_point2.dat", "dat/img/stage1/block04.dat", false, false, true, 400, 4320},
-    {"dat/img/stage2/stage2.dat",
-     {"dat/img/stage2/block01.dat", "dat/img/stage2/block02.dat", "dat/img/stage2/block03.dat"},
-     "dat/img/stage2/anchor_point2.dat", "dat/img/stage1/block04.dat", false, true, true, 400, 1900},
-    {"dat/img/stage3/stage3.dat",
-     {"dat/img/stage3/block01.dat", "dat/img/stage3/block02.dat", "dat/img/stage3/block03.dat"},
-     "dat/img/stage1/anchor_point2.dat", "dat/img/stage1/block04.dat", true, true, true, 400, 1600},
-    {"dat/img/stage4/stage4.dat",
-     {"dat/img/stage4/block01.dat", "dat/img/stage4/block02.dat", "dat/img/stage4/block03.dat"},
-     "dat/img/stage1/anchor_point2.dat", "dat/img/stage1/block4.dat", false, true, true, 400, 7760},
-    {"dat/img/stage5/stage5.dat",
-     {"dat/img/stage4/block01.dat", "dat/img/stage4/block02.dat", "dat/img/stage4/block03.dat"},
-     "dat/img/stage1/anchor_point2.dat", "dat/img/stage1/block4.dat", false, true, false, 0, 0},
-};
-static_assert(std::size(STAGE_PICTURES) == STAGE_COUNT);
 
 constexpr const char* UFO_FILES[world::UFO_ANIMATIONS] = {
     "dat/img/stage4/ufo01.dat", "dat/img/stage4/ufo02.dat", "dat/img/stage4/ufo03.dat"};
@@ -104,23 +86,6 @@ void load_map_pictures(const StagePictures& p) {
     }
 }
 
-constexpr const char* BOSS_CARDS[STAGE_COUNT] = {
-    "dat/img/stage1/bm00.dat", "dat/img/stage2/bm01.dat", "dat/img/stage3/bm02.dat",
-    "dat/img/stage4/bm03.dat", "dat/img/stage5/bm04.dat"};
-
-// A stage's image hook: the map pictures, the screen frames and boss gauge,
-// the boss title card, the intro pictures, and the boss's pose sets and
-// bullet frames.
-template <int S>
-void load_images() {
-    load_map_pictures(STAGE_PICTURES[S]);
-    player::load_stage_hud_images();
-    core::shared.boss_card = platform::load_image(BOSS_CARDS[S]);
-    effects::load_intro_images(S);
-    boss::load_boss_pictures(S);
-    if (S == 4) player::clear_anchor();
-}
-
 // Stage 3's frame hook: drifting embers every 30 frames.
 constexpr int EMBER_PERIOD = 30;
 void embers() {
@@ -141,13 +106,6 @@ static_assert(std::is_trivially_copyable_v<StageStart>);
 
 constexpr double CAMERA_ABOVE_HEROINE = 480.0;
 
-constexpr StageStart STAGE_STARTS[] = {
-    {3, 400, -200, 300, 800, 600, 0, -1},
-    {3, 11440, 0, 200, 1600, 580, 80, 0},
-    {3, 22640, 400, 200, 1600, 580, 0, 0},
-    {3, 4620, -200, 180, 1600, 700, 0, -1},
-};
-
 void set_time(int seconds) {
     core::flow.time_limit = seconds;
     core::flow.remaining_time = seconds;
@@ -159,10 +117,7 @@ void set_background_size(int w, int h) {
 }
 
 // Puts the heroine at the respawn point and sets the stage's values.
-template <int S>
-void start() {
-    static_assert(S >= 0 && S < std::ssize(STAGE_STARTS));
-    const StageStart& s = STAGE_STARTS[S];
+void start(const StageStart& s) {
     player::Heroine& h = player::heroine;
     h.x = h.respawn_x;
     h.y = h.respawn_y;
@@ -189,20 +144,7 @@ struct ArenaStart {
 };
 static_assert(std::is_trivially_copyable_v<ArenaStart>);
 
-// Arena 3's boss hook holds the heroine at (880, 3840) and sets the camera
-// from the first frame on; she starts there, with the camera around her.
-constexpr ArenaStart ARENA_STARTS[] = {
-    {200, 720, 10000, 10000, 300, 800, 600, 0, 240, 0},
-    {320, 6240, 10000, 10000, 300, 800, 580, 0, 5760, 1},
-    {739, 480, 30000, 30000, 300, 1600, 580, 0, 0, 0},
-    {880, 3840, 30000, 30000, 120, 1600, 700, 480, 3360, 0},
-    {560, 1200, 30000, 30000, 300, 1000, 700, 0, 720, 0},
-};
-static_assert(std::size(ARENA_STARTS) == STAGE_COUNT);
-
-template <int S>
-void arena() {
-    const ArenaStart& a = ARENA_STARTS[S];
+void arena(const ArenaStart& a) {
     player::clear_anchor();
     player::heroine.x = a.heroine_x;
     player::heroine.y = a.heroine_y;
@@ -216,24 +158,146 @@ void arena() {
     world::stage_switch.state = -1;
 }
 
+// ------------------------------------------------------------ the stage table
+
+// Everything one stage is: what it loads, how its play part and its boss
+// arena start, and what their frames run.
+struct StageRow {
+    StagePictures pictures;
+    const char* boss_card;
+    // The last stage's pictures load after the fourth fight, with no stage
+    // start to follow, so loading them also clears the anchor.
+    bool clears_anchor;
+    StageStart start;  // the play part; the last stage has none and repeats the first's values
+    ArenaStart arena;
+    void (*frame_hook)();     // each stage-play frame
+    ArenaHook arena_hook;     // each boss-play frame
+    ArenaDoneTest arena_done;  // 1 ends the boss phase
+};
+static_assert(std::is_trivially_copyable_v<StageRow>);
+
+constexpr StageStart FIRST_STAGE_START = {3, 400, -200, 300, 800, 600, 0, -1};
+
+constexpr StageRow STAGES[] = {
+    // 0 the Old Tower; Tarr's tower top: the banner at once.
+    // It also loads the spike picture, so that its spikes can be seen.
+    {{"dat/img/stage1/stage1.dat",
+      {"dat/img/stage1/block01.dat", "dat/img/stage1/block02.dat", "dat/img/stage1/block03.dat"},
+      "dat/img/stage1/anchor_point2.dat", "dat/img/stage1/block04.dat", false, false, true, 400, 4320},
+     "dat/img/stage1/bm00.dat", false,
+     FIRST_STAGE_START,
+     {200, 720, 10000, 10000, 300, 800, 600, 0, 240, 0},
+     nothing, tower_top, boss_beaten},
+    // 1 the crane climb with the scrolling screen, won at the top.
+    {{"dat/img/stage2/stage2.dat",
+      {"dat/img/stage2/block01.dat", "dat/img/stage2/block02.dat", "dat/img/stage2/block03.dat"},
+      "dat/img/stage2/anchor_point2.dat", "dat/img/stage1/block04.dat", false, true, true, 400, 1900},
+     "dat/img/stage2/bm01.dat", false,
+     {3, 11440, 0, 200, 1600, 580, 80, 0},
+     {320, 6240, 10000, 10000, 300, 800, 580, 0, 5760, 1},
+     nothing, crane_climb, climb_finished},
+    // 2 the rail race's opening, won in the goal zone.
+    {{"dat/img/stage3/stage3.dat",
+      {"dat/img/stage3/block01.dat", "dat/img/stage3/block02.dat", "dat/img/stage3/block03.dat"},
+      "dat/img/stage1/anchor_point2.dat", "dat/img/stage1/block04.dat", true, true, true, 400, 1600},
+     "dat/img/stage3/bm02.dat", false,
+     {3, 22640, 400, 200, 1600, 580, 0, 0},
+     {739, 480, 30000, 30000, 300, 1600, 580, 0, 0, 0},
+     nothing, rail_race, goal_zone_reached},
+    // 3 embers on the stage; the spire's countdown and embers. Its arena
+    // hook holds the heroine at (880, 3840) and sets the camera from the
+    // first frame on; she starts there, with the camera around her.
+    {{"dat/img/stage4/stage4.dat",
+      {"dat/img/stage4/block01.dat", "dat/img/stage4/block02.dat", "dat/img/stage4/block03.dat"},
+      "dat/img/stage1/anchor_point2.dat", "dat/img/stage1/block4.dat", false, true, true, 400, 7760},
+     "dat/img/stage4/bm03.dat", false,
+     {3, 4620, -200, 180, 1600, 700, 0, -1},
+     {880, 3840, 30000, 30000, 120, 1600, 700, 480, 3360, 0},
+     embers, ember_spire, boss_beaten},
+    // 4 the last stage, only its fight: the vanishing anchor blocks.
+    {{"dat/img/stage5/stage5.dat",
+      {"dat/img/stage4/block01.dat", "dat/img/stage4/block02.dat", "dat/img/stage4/block03.dat"},
+      "dat/img/stage1/anchor_point2.dat", "dat/img/stage1/block4.dat", false, true, false, 0, 0},
+     "dat/img/stage5/bm04.dat", true,
+     FIRST_STAGE_START,
+     {560, 1200, 30000, 30000, 300, 1000, 700, 0, 720, 0},
+     nothing, storm_throne, boss_beaten},
+};
+static_assert(std::size(STAGES) == core::STAGE_COUNT);
+
+// ------------------------------------------------------------ the story route
+
+// Which way the fight just over went, as the boss record keeps it.
+enum LastFight : int { FIGHT_EITHER, FIGHT_WON, FIGHT_LOST };
+
+// One rule: after stage `stage`'s fight, with `defeats_from`..`defeats_to`
+// fights lost in the run (this one counted) and that fight as `last`, the
+// run goes on to the next stage or ends with `next`. The first rule that
+// matches decides.
+struct RouteRule {
+    int stage;
+    int defeats_from, defeats_to;
+    LastFight last;
+    int next;  // ROUTE_NEXT_STAGE or a core::Ending
+};
+static_assert(std::is_trivially_copyable_v<RouteRule>);
+
+constexpr int FEW = std::numeric_limits<int>::min();
+constexpr int MANY = std::numeric_limits<int>::max();
+
+constexpr RouteRule ROUTE_RULES[] = {
+    {0, FEW, MANY, FIGHT_EITHER, ROUTE_NEXT_STAGE},
+    {1, FEW, MANY, FIGHT_EITHER, ROUTE_NEXT_STAGE},
+    {2, 2, MANY, FIGHT_EITHER, core::ENDING_TWO_LOST_EARLY},
+    {2, FEW, MANY, FIGHT_EITHER, ROUTE_NEXT_STAGE},
+    {3, 0, 0, FIGHT_EITHER, ROUTE_NEXT_STAGE},  // to the final fight
+    {3, 1, 1, FIGHT_LOST, core::ENDING_FOURTH_LOST},
+    {3, 1, 1, FIGHT_WON, core::ENDING_ONE_LOST_EARLY},
+    {3, 2, 2, FIGHT_EITHER, core::ENDING_FOURTH_LOST},
+    // Losing the final fight ends the run at the death, without coming
+    // here; the row gives the same ending for a count of one.
+    {core::LAST_STAGE, 1, 1, FIGHT_EITHER, core::ENDING_FINAL_LOST},
+    {core::LAST_STAGE, FEW, MANY, FIGHT_EITHER, core::ENDING_ALL_WON},
+};
+
 // ------------------------------------------------------------ stage switch
 
 constexpr int SWITCH_DELAY = 19;  // frame on which a turned switch takes effect
 constexpr int SWITCH_SHAKE_STRENGTH = 5;
 constexpr int SWITCH_SHAKE_FRAMES = 120;
 
-
 }  // namespace
 
-const StageHook load_stage_images[] = {load_images<0>, load_images<1>, load_images<2>, load_images<3>,
-                                       load_images<4>};
-static_assert(std::size(load_stage_images) == STAGE_COUNT);
-const StageHook start_stage[] = {start<0>, start<1>, start<2>, start<3>, start<0>};
-static_assert(std::size(start_stage) == STAGE_COUNT);
-const StageHook set_up_boss_arena[] = {arena<0>, arena<1>, arena<2>, arena<3>, arena<4>};
-static_assert(std::size(set_up_boss_arena) == STAGE_COUNT);
-const StageHook stage_frame_hook[] = {nothing, nothing, nothing, embers, nothing};
-static_assert(std::size(stage_frame_hook) == STAGE_COUNT);
+// A stage's image hook: the map pictures, the screen frames and boss gauge,
+// the boss title card, the intro pictures, and the boss's pose sets and
+// bullet frames.
+void load_stage_images(int stage) {
+    const StageRow& r = STAGES[stage];
+    load_map_pictures(r.pictures);
+    player::load_stage_hud_images();
+    core::shared.boss_card = platform::load_image(r.boss_card);
+    effects::load_intro_images(stage);
+    boss::load_boss_pictures(stage);
+    if (r.clears_anchor) player::clear_anchor();
+}
+
+void start_stage(int stage) { start(STAGES[stage].start); }
+
+void set_up_boss_arena(int stage) { arena(STAGES[stage].arena); }
+
+void run_stage_frame_hook(int stage) { STAGES[stage].frame_hook(); }
+
+void run_arena_frame_hook(int stage) { STAGES[stage].arena_hook(core::flow.scene_frame); }
+
+int arena_done(int stage) { return STAGES[stage].arena_done(); }
+
+int route_after_fight(int stage, int defeats, bool lost) {
+    for (const RouteRule& r : ROUTE_RULES) {
+        if (r.stage != stage || defeats < r.defeats_from || defeats > r.defeats_to) continue;
+        if (r.last == FIGHT_EITHER || (r.last == FIGHT_LOST) == lost) return r.next;
+    }
+    return ROUTE_NONE;
+}
 
 // Stage play, after the switch step: a waiting switch turns on when the
 // anchor head or the heroine's action box touches it while the anchor is out.

@@ -6,6 +6,7 @@
 #include "core/sounds.h"
 #include "core/config.h"
 #include "core/game_flow.h"
+#include "core/stages.h"
 #include "core/input.h"
 #include "audio/audio.h"
 #include "audio/sound_device.h"
@@ -25,9 +26,7 @@ constexpr int MUSIC_FILE_SIZE = 64;
 constexpr int STAGE_MUSIC_DELAY = 130;
 // After the story that follows this stage's boss no stage comes next (the
 // last boss's story or an ending does), so the stage music is not readied.
-constexpr int LAST_STAGE_WITH_STAGE_PART = 3;
-// The last stage: its boss music already plays from the story before it.
-constexpr int LAST_STAGE = 4;
+constexpr int LAST_STAGE_WITH_STAGE_PART = core::PLAY_STAGE_COUNT - 1;
 
 int music_handle = -1;
 char music_file[MUSIC_FILE_SIZE] = "";
@@ -96,8 +95,8 @@ bool wait_for_story(int scene) {
     if (scene != core::SCENE_STORY_BEFORE_STAGE_LOAD && scene != core::SCENE_STORY_BEFORE_BOSS_LOAD &&
         scene != core::SCENE_STORY_AFTER_BOSS_LOAD)
         return false;
-    if (core::flow.stage_index == LAST_STAGE) {
-        switch_music("boss", LAST_STAGE);
+    if (core::flow.stage_index == core::LAST_STAGE) {
+        switch_music("boss", core::LAST_STAGE);
     } else {
         switch_music("avg", 0);
     }
@@ -118,7 +117,7 @@ bool story_music_loaded(int scene) {
         return true;
     }
     if (scene != core::SCENE_STORY_BEFORE_BOSS) return false;
-    if (stage != LAST_STAGE) {
+    if (stage != core::LAST_STAGE) {
         start_music();
         core::music_state = core::MUSIC_BOSS_RESTART;
     } else if (core::Attack() != 0 || core::Anchor() != 0) {
@@ -180,7 +179,7 @@ bool boss_music_loaded(int scene) {
     if (scene != core::SCENE_BOSS_PLAY) return false;
     start_music();
     core::music_state =
-        core::flow.stage_index == LAST_STAGE ? core::MUSIC_LAST_BOSS_PLAYING : core::MUSIC_WAIT_FOR_STORY;
+        core::flow.stage_index == core::LAST_STAGE ? core::MUSIC_LAST_BOSS_PLAYING : core::MUSIC_WAIT_FOR_STORY;
     return false;
 }
 

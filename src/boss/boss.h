@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/box.h"
+#include "core/stages.h"
 #include "effects/effects.h"
 #include "world/collision.h"
 
@@ -11,7 +12,7 @@
 
 namespace boss {
 
-constexpr int BOSS_STAGE_COUNT = 5;
+constexpr int BOSS_STAGE_COUNT = core::STAGE_COUNT;  // one fight per stage
 
 // Values of BossRecord::state.
 enum BossState : int {

@@ -2,6 +2,10 @@
 // fade counters and the run's progress. One instance, process-wide.
 #pragma once
 
+#include "core/stages.h"
+
+#include <iterator>
+
 namespace core {
 
 enum Scene : int {
@@ -35,18 +39,68 @@ enum Scene : int {
     SCENE_BOSS_PAUSE = 37,
     SCENE_SPECIAL = 38,
 };
-constexpr int SCENE_COUNT = 39;
-constexpr int ENDING_COUNT = 5;
+constexpr int SCENE_COUNT = 39;   // scene numbers 0..38, some never used
+constexpr int SCENE_KINDS = 29;   // the scenes of the enum above
+
+// Each scene's name, in number order: the runner's --scenes lists them, and
+// the test scripts find the scene numbers in a trace by these names.
+struct SceneName {
+    Scene scene;
+    const char* name;
+};
+constexpr SceneName SCENE_NAMES[] = {
+    {SCENE_BOOT, "boot"},
+    {SCENE_NEW_GAME, "new_game"},
+    {SCENE_TO_LOGO, "to_logo"},
+    {SCENE_LOGO, "logo"},
+    {SCENE_TITLE, "title"},
+    {SCENE_OPTIONS, "options"},
+    {SCENE_STORY_BEFORE_STAGE_LOAD, "story_before_stage_load"},
+    {SCENE_STORY_BEFORE_STAGE, "story_before_stage"},
+    {SCENE_STORY_BEFORE_BOSS_LOAD, "story_before_boss_load"},
+    {SCENE_STORY_BEFORE_BOSS, "story_before_boss"},
+    {SCENE_STORY_AFTER_BOSS_LOAD, "story_after_boss_load"},
+    {SCENE_STORY_AFTER_BOSS, "story_after_boss"},
+    {SCENE_STAGE_LOAD, "stage_load"},
+    {SCENE_STAGE_START, "stage_start"},
+    {SCENE_STAGE_PLAY, "stage_play"},
+    {SCENE_STAGE_CLEAR, "stage_clear"},
+    {SCENE_BOSS_CARD, "boss_card"},
+    {SCENE_BOSS_START, "boss_start"},
+    {SCENE_BOSS_PLAY, "boss_play"},
+    {SCENE_BOSS_DEFEATED, "boss_defeated"},
+    {SCENE_ADVANCE, "advance"},
+    {SCENE_BOSS_CARD_START, "boss_card_start"},
+    {SCENE_ENDING_LOAD, "ending_load"},
+    {SCENE_ENDING_STORY, "ending_story"},
+    {SCENE_ENDING_PICTURE, "ending_picture"},
+    {SCENE_QUIT, "quit"},
+    {SCENE_STAGE_PAUSE, "stage_pause"},
+    {SCENE_BOSS_PAUSE, "boss_pause"},
+    {SCENE_SPECIAL, "special"},
+};
+
+// Every scene named once, in rising number order, each below SCENE_COUNT.
+constexpr bool scene_names_complete() {
+    if (std::size(SCENE_NAMES) != SCENE_KINDS) return false;
+    int last = -1;
+    for (const SceneName& s : SCENE_NAMES) {
+        if (s.scene <= last || s.scene >= SCENE_COUNT || s.name == nullptr || s.name[0] == '\0') return false;
+        last = s.scene;
+    }
+    return true;
+}
+static_assert(scene_names_complete(), "every scene needs one name row");
 
 struct GameFlow {
     int scene;
     int scene_frame;
     int fade_level;
     int fade_frame;
-    int stage_index;     // 0..4
+    int stage_index;     // 0..LAST_STAGE
     int boss_phase;      // 0 stage, 1 boss arena
     int defeat_count;    // boss fights lost in this run
-    int ending_number;   // 0..4
+    int ending_number;   // an Ending
     int endings_seen[ENDING_COUNT];
     int lives;
     double goal_x, goal_y;  // goal_point of the current stage

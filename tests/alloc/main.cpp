@@ -80,7 +80,6 @@ constexpr int WARM_UP_FRAMES = 120;
 // Counted frames per stage or arena unless told (the test command's figure).
 constexpr int DEFAULT_FRAMES = 200;
 constexpr int KEY_RIGHT = 0xCD, KEY_Z = 0x2C, KEY_SPACE = 0x39;
-constexpr int MUSIC_STAGE_START = 4, MUSIC_BOSS_START = 8;
 // Frames allowed for loads, restarts and warm-ups on top of the counted ones.
 constexpr long SPARE_FRAMES = 3000;
 
@@ -120,12 +119,12 @@ long play(int index, bool boss, int frames, const char* dat) {
         if (!jumped && core::flow.scene == core::SCENE_TO_LOGO) {
             core::flow.stage_index = index;
             if (boss) {
-                app::load_stage_images[index]();
+                app::load_stage_images(index);
                 core::flow.scene = core::SCENE_BOSS_START;
-                core::music_state = MUSIC_BOSS_START;
+                core::music_state = core::MUSIC_BOSS_RESTART;
             } else {
                 core::flow.scene = core::SCENE_STAGE_LOAD;
-                core::music_state = MUSIC_STAGE_START;
+                core::music_state = core::MUSIC_STAGE_RESTART;
             }
             jumped = true;
             f = 0;

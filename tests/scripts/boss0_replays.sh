@@ -27,14 +27,14 @@ for f in $(grep -n '"sounds":\[[0-9,]*\b14\b' "$win" | cut -d: -f1); do
 done
 defeat=$(grep -m1 -n '"boss":{"state":2,' "$win" | cut -d: -f1)
 [ -n "$defeat" ] || { echo "win: the boss was never defeated"; exit 1; }
-over=$(grep -m1 -n '"scene":23,' "$win" | cut -d: -f1)
+over=$(grep -m1 -n "$(in_scene boss_defeated)" "$win" | cut -d: -f1)
 [ -n "$over" ] || { echo "win: the fight never ended"; exit 1; }
 # The end test reports once the defeated boss's timer passes 300: on the
 # 301st frame after the defeat.
 [ $((over - defeat)) -eq 301 ] || { echo "win: the fight ended $((over - defeat)) frames after the defeat"; exit 1; }
-scenes=$(field scene "$win" | uniq | tr '\n' ' ')
+scenes=$(field scene "$win" | scene_names | uniq | tr '\n' ' ')
 case "$scenes" in
-  *"20 23 11 12 "*) ;;
+  *"boss_play boss_defeated story_after_boss_load story_after_boss "*) ;;
   *) echo "win: unexpected scene order: $scenes"; exit 1 ;;
 esac
 grep -q '"boss_lost":1' "$win" && { echo "win: the fight counts as lost"; exit 1; }
@@ -46,13 +46,13 @@ deaths=$(grep -c '"sounds":\[[0-9,]*\b11\b' "$lose" || true)
 [ "$deaths" -eq 3 ] || { echo "lose: $deaths deaths, expected 3"; exit 1; }
 grep -q '"boss":{"state":2,' "$lose" && { echo "lose: the boss was defeated"; exit 1; }
 # The death sequence moves on to the story of the lost fight.
-after=$(grep -m1 '"scene":11,' "$lose")
+after=$(grep -m1 "$(in_scene story_after_boss_load)" "$lose")
 [ -n "$after" ] || { echo "lose: the story after the fight never came"; exit 1; }
 echo "$after" | grep -q '"defeat_count":1,' || { echo "lose: defeat_count is not 1 after the fight"; exit 1; }
 echo "$after" | grep -q '"boss_lost":1' || { echo "lose: boss_lost is not set after the fight"; exit 1; }
-scenes=$(field scene "$lose" | uniq | tr '\n' ' ')
+scenes=$(field scene "$lose" | scene_names | uniq | tr '\n' ' ')
 case "$scenes" in
-  *"20 19 20 19 20 11 12 "*) ;;
+  *"boss_play boss_start boss_play boss_start boss_play story_after_boss_load story_after_boss "*) ;;
   *) echo "lose: unexpected scene order: $scenes"; exit 1 ;;
 esac
 echo "ok: five hits and the story after the win; three lives lost and the story of the lost fight"

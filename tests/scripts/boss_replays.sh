@@ -16,14 +16,14 @@ trap 'rm -rf "$work"' EXIT
 source "$here/trace_fields.inc"
 
 # win STAGE FRAMES: the replay's run; the fight must end in the story after
-# the boss (scene 23, the boss-defeated scene, comes first for the fights).
+# the boss (the boss-defeated scene comes first for the fights).
 win() {
   local s=$1 frames=$2 t=$work/win$1.jsonl
   "$sim" --boss "$s" --frames "$frames" --no-draw --input "$replays/boss${s}_win.input" --trace "$t"
   [ "$(boss_field boss_lost "$t" | sort -u)" = 0 ] || { echo "boss $s: the fight was lost"; exit 1; }
   [ "$(field lives "$t" | tail -1)" = 3 ] || { echo "boss $s: a life was lost"; exit 1; }
-  grep -q '"scene":23,' "$t" || { echo "boss $s: the fight never ended"; exit 1; }
-  echo "boss $s won, fight over on frame $(($(grep -m1 -n '"scene":23,' "$t" | cut -d: -f1) - 1))"
+  grep -q "$(in_scene boss_defeated)" "$t" || { echo "boss $s: the fight never ended"; exit 1; }
+  echo "boss $s won, fight over on frame $(($(grep -m1 -n "$(in_scene boss_defeated)" "$t" | cut -d: -f1) - 1))"
 }
 
 win 1 2600

@@ -6,9 +6,12 @@
 # the title still answers the shipped key assignments.
 set -euo pipefail
 build=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 sim=$build/quellmark-sim
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+source "$here/trace_fields.inc"
 
 set +e
 "$sim" --dat "$work/nowhere" --frames 10 2> "$work/err.txt"
@@ -41,6 +44,6 @@ once "config.cfg: down, left, right, up, attack, jump, anchor, start, bomb, musi
 [ "$(wc -l < "$work/t.jsonl")" -eq 70 ] || { echo "the run stopped early"; exit 1; }
 # With every assignment 0 every key would act as every function: Z on the
 # logo would start a game at once, Down would choose.
-scenes=$(sed -E 's/.*"scene":([0-9]+),.*/\1/' "$work/t.jsonl" | uniq | tr '\n' ' ')
-[ "$scenes" = "1 2 4 5 " ] || { echo "unexpected scenes with the damaged configuration: $scenes"; exit 1; }
+scenes=$(field scene "$work/t.jsonl" | scene_names | uniq | tr '\n' ' ')
+[ "$scenes" = "new_game to_logo logo title " ] || { echo "unexpected scenes with the damaged configuration: $scenes"; exit 1; }
 echo ok

@@ -7,9 +7,12 @@
 # nothing in the player's home.
 set -euo pipefail
 build=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 sim=$build/quellmark-sim
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+source "$here/trace_fields.inc"
 
 mkdir -p "$work/save" "$work/home"
 printf '/A,B,C,D,S\n1,0,1,1,0\n' > "$work/save/l0.lst"
@@ -31,14 +34,14 @@ HOME="$work/home" XDG_CONFIG_HOME= XDG_DATA_HOME= \
   --shot 70:"$work/list.png" --shot 110:"$work/fading.png" --shot 150:"$work/full.png"
 
 line() { sed -n "$(($1 + 1))p" "$work/t.jsonl"; }
-field() { line "$1" | sed -E "s/.*\"$2\":([-0-9]+).*/\1/"; }
-line 41 | grep -q '"scene":38,' || { echo "not on the special screen at frame 41"; exit 1; }
+value_at() { line "$1" | sed -E "s/.*\"$2\":([-0-9]+).*/\1/"; }
+line 41 | grep -q "$(in_scene special)" || { echo "not on the special screen at frame 41"; exit 1; }
 line 41 | grep -q '"endings_seen":\[1,0,1,1,0\]' || { echo "records not read from the save folder"; exit 1; }
-[ "$(field 80 fade_level)" -eq 4 ] || { echo "fade on opening: $(field 80 fade_level)"; exit 1; }
-[ "$(field 139 fade_level)" -eq 240 ] || { echo "fade after 60 frames: $(field 139 fade_level)"; exit 1; }
-[ "$(field 140 fade_level)" -eq 255 ] || { echo "fade after 61 frames: $(field 140 fade_level)"; exit 1; }
-line 199 | grep -q '"scene":38,' || { echo "left the special screen before 'back'"; exit 1; }
-line 200 | grep -q '"scene":5,' || { echo "'back' did not return to the title"; exit 1; }
+[ "$(value_at 80 fade_level)" -eq 4 ] || { echo "fade on opening: $(value_at 80 fade_level)"; exit 1; }
+[ "$(value_at 139 fade_level)" -eq 240 ] || { echo "fade after 60 frames: $(value_at 139 fade_level)"; exit 1; }
+[ "$(value_at 140 fade_level)" -eq 255 ] || { echo "fade after 61 frames: $(value_at 140 fade_level)"; exit 1; }
+line 199 | grep -q "$(in_scene special)" || { echo "left the special screen before 'back'"; exit 1; }
+line 200 | grep -q "$(in_scene title)" || { echo "'back' did not return to the title"; exit 1; }
 [ "$(cat "$work/save/l0.lst")" = "$(printf '/A,B,C,D,S\n1,0,1,1,0')" ] || { echo "the record file changed"; exit 1; }
 
 mean() { convert "$1" -colorspace Gray -format '%[fx:mean]' info:; }

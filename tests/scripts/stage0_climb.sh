@@ -11,16 +11,17 @@ sim=$build/quellmark-sim
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+source "$here/trace_fields.inc"
+
 "$sim" --stage 0 --frames 4100 --input "$here/stage0_climb.input" --trace "$work/t.jsonl" \
   --audio-out "$work/a.wav" --shot 2965:"$work/swing.png" --shot 3530:"$work/goal.png"
 
-field() { sed -E "s/.*\"$1\":([-0-9.e]+).*/\1/" "$work/t.jsonl"; }
-scenes=$(field scene | uniq | tr '\n' ' ')
+scenes=$(field scene "$work/t.jsonl" | scene_names | uniq | tr '\n' ' ')
 case "$scenes" in
-  "1 14 15 16 17 9 10 26 18 "*) ;;
+  "new_game stage_load stage_start stage_play stage_clear story_before_boss_load story_before_boss boss_card_start boss_card "*) ;;
   *) echo "unexpected scene order: $scenes"; exit 1 ;;
 esac
-goal=$(grep -m1 -n '"scene":17' "$work/t.jsonl" | cut -d: -f1)
+goal=$(grep -m1 -n "$(in_scene stage_clear)" "$work/t.jsonl" | cut -d: -f1)
 echo "goal reached on frame $((goal - 1))"
 
 phases=$(sed -E 's/.*"anchor":\{"active":[0-9]+,"phase":([0-9]+).*/\1/' "$work/t.jsonl" | sort -nu | tr '\n' ' ')
@@ -35,7 +36,7 @@ jumps=$(frames_with 3)
 [ "$jumps" -ge 40 ] || { echo "only $jumps jump sounds"; exit 1; }
 
 # The stage music is loaded at the stage start and starts 130 frames into play.
-line=$(grep -m1 -n '"scene":16,"scene_frame":130,' "$work/t.jsonl" | cut -d: -f1)
+line=$(grep -m1 -n "$(in_scene stage_play)\"scene_frame\":130," "$work/t.jsonl" | cut -d: -f1)
 sed -n "${line}p" "$work/t.jsonl" | grep -q '"music":{"state":6,"file":"dat/bgm/stg_0.ogg"}' ||
   { echo "stage music not started at frame 130 of the stage"; exit 1; }
 

@@ -23,6 +23,10 @@ frames=${QM_STUCK_FRAMES:-2000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+source "$here/trace_fields.inc"
+stage_play=$(scene_number stage_play)
+boss_play=$(scene_number boss_play)
+
 replay_for() {
   case $1 in
     0) echo "$here/stage0_climb.input" ;;
@@ -66,7 +70,7 @@ make_input() { # seed cut last replay
 # Reads the input script (held directions per frame), then the trace; prints
 # the first fault found, or nothing.
 check_trace() { # input trace
-  awk '
+  awk -v stage_play="$stage_play" -v boss_play="$boss_play" '
     function num(key,   s) {
       if (!match($0, "\"" key "\":-?[0-9.e+-]+")) return 0
       s = substr($0, RSTART, RLENGTH); sub(/.*:/, "", s); return s + 0
@@ -80,7 +84,7 @@ check_trace() { # input trace
     }
     {
       frame = num("frame"); scene = num("scene")
-      if (scene != 16 && scene != 20) { below = 0; still = 0; px = ""; next }
+      if (scene != stage_play && scene != boss_play) { below = 0; still = 0; px = ""; next }
       h = $0; sub(/.*"heroine":\{/, "", h)
       split(h, hv, /[,:]/); x = hv[2] + 0; y = hv[4] + 0
       state = hv[10] + 0

@@ -3,21 +3,23 @@
 # sequence, the 500-frame logo, the Attack skip and the two screenshots.
 set -euo pipefail
 build=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 sim=$build/quellmark-sim
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-scenes() { sed -E 's/.*"scene":([0-9]+),.*/\1/' "$1"; }
-first_frame_of() { sed -E 's/^\{"frame":([0-9]+),"scene":([0-9]+),.*/\1 \2/' "$1" | awk -v s="$2" '$2==s {print $1; exit}'; }
+source "$here/trace_fields.inc"
+# first_frame_of TRACE NAME: the first frame in that scene.
+first_frame_of() { grep -m1 "$(in_scene "$2")" "$1" | sed -E 's/^\{"frame":([0-9]+),.*/\1/'; }
 
 "$sim" --frames 700 --trace "$work/t.jsonl" --shot 200:"$work/logo.png" --shot 650:"$work/title.png"
 [ "$(wc -l < "$work/t.jsonl")" -eq 700 ] || { echo "expected 700 trace lines"; exit 1; }
-order=$(scenes "$work/t.jsonl" | uniq | tr '\n' ' ')
+order=$(field scene "$work/t.jsonl" | scene_names | uniq | tr '\n' ' ')
 case "$order" in
-  "1 2 4 5 "*) ;;
+  "new_game to_logo logo title "*) ;;
   *) echo "unexpected scene order: $order"; exit 1 ;;
 esac
-title=$(first_frame_of "$work/t.jsonl" 5)
+title=$(first_frame_of "$work/t.jsonl" title)
 [ "$title" -eq 502 ] || { echo "title reached at frame $title, expected 502 (logo of 500 frames)"; exit 1; }
 for shot in logo title; do
   identify -format '%w %h' "$work/$shot.png" | grep -qx '1000 750' || { echo "$shot.png is not 1000x750"; exit 1; }
@@ -31,7 +33,7 @@ done
 # Z held from frame 10 skips the logo at once.
 printf '10-20 z\n' > "$work/skip.txt"
 "$sim" --frames 40 --input "$work/skip.txt" --trace "$work/s.jsonl"
-skip=$(first_frame_of "$work/s.jsonl" 5)
+skip=$(first_frame_of "$work/s.jsonl" title)
 [ "$skip" -eq 10 ] || { echo "Z at frame 10 reached the title at frame $skip"; exit 1; }
 
 # Same seed, input and data: the same trace.

@@ -25,13 +25,16 @@ plans=(WWWWW LWWW WWWWL LWWL LLW)
 # (a lost one restarts twice before the third life goes) and the story after
 # it, and last the ending and the way back to the logo.
 expected_scenes() {
-  local plan=$1 seq="1 2 4 5 7 8" i
+  local plan=$1 seq="new_game to_logo logo title story_before_stage_load story_before_stage" i
+  local boss_story="story_before_boss_load story_before_boss boss_card_start boss_card"
+  local fight="boss_start boss_play"
   for ((i = 0; i < ${#plan}; i++)); do
-    if ((i < 4)); then seq+=" 14 15 16 17 9 10 26 18"; else seq+=" 9 10 26 18"; fi
-    if [ "${plan:i:1}" = W ]; then seq+=" 19 20 23"; else seq+=" 19 20 19 20 19 20"; fi
-    if ((i < 4)); then seq+=" 11 12 25"; elif [ "${plan:i:1}" = W ]; then seq+=" 25"; fi
+    if ((i < 4)); then seq+=" stage_load stage_start stage_play stage_clear"; fi
+    seq+=" $boss_story"
+    if [ "${plan:i:1}" = W ]; then seq+=" $fight boss_defeated"; else seq+=" $fight $fight $fight"; fi
+    if ((i < 4)); then seq+=" story_after_boss_load story_after_boss advance"; elif [ "${plan:i:1}" = W ]; then seq+=" advance"; fi
   done
-  echo "$seq 30 31 32 1 2 4"
+  echo "$seq ending_load ending_story ending_picture new_game to_logo logo"
 }
 
 check() {
@@ -42,14 +45,15 @@ check() {
   mkdir -p "$save"
   "$sim" --no-draw --input "$input" --frames "$length" --save-dir "$save" --trace "$t"
   local scenes want
-  scenes=$(field scene "$t" | uniq | tr '\n' ' ')
+  scenes=$(field scene "$t" | scene_names | uniq | tr '\n' ' ')
   want=$(expected_scenes "$plan")
   [ "$scenes" = "$want " ] || { printf 'ending %s: scenes\n  %s\nexpected\n  %s\n' "$n" "$scenes" "$want"; exit 1; }
   # The ending scenes show ending n; the new game after them clears it.
-  [ "$(grep -E '"scene":3[012],' "$t" | field ending_number /dev/stdin | sort -u)" = "$n" ] ||
+  [ "$(grep -F -e "$(in_scene ending_load)" -e "$(in_scene ending_story)" -e "$(in_scene ending_picture)" "$t" |
+    field ending_number /dev/stdin | sort -u)" = "$n" ] ||
     { echo "ending $n: the ending scenes show another ending"; exit 1; }
   losses=$(tr -cd L <<<"$plan" | wc -c)
-  [ "$(grep -m1 '"scene":30,' "$t" | field defeat_count /dev/stdin)" = "$losses" ] ||
+  [ "$(grep -m1 "$(in_scene ending_load)" "$t" | field defeat_count /dev/stdin)" = "$losses" ] ||
     { echo "ending $n: lost fights counted wrong"; exit 1; }
   local flags=(0 0 0 0 0)
   flags[n]=1
@@ -57,7 +61,7 @@ check() {
   line=$(IFS=,; echo "${flags[*]}")
   tail -1 "$t" | grep -q "\"endings_seen\":\[$line\]" || { echo "ending $n: endings seen $(tail -1 "$t" | grep -o '"endings_seen":\[[0-9,]*\]')"; exit 1; }
   [ "$(sed -n 2p "$save/l0.lst")" = "$line" ] || { echo "ending $n: record file holds '$(sed -n 2p "$save/l0.lst")'"; exit 1; }
-  echo "ending $n: $length frames, fights $plan, ending picture from frame $(($(grep -m1 -n '"scene":32,' "$t" | cut -d: -f1) - 1))"
+  echo "ending $n: $length frames, fights $plan, ending picture from frame $(($(grep -m1 -n "$(in_scene ending_picture)" "$t" | cut -d: -f1) - 1))"
 }
 
 if [ $# -eq 0 ]; then set -- 0 1 2 3 4; fi

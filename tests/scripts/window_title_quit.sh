@@ -8,6 +8,10 @@
 # is missing.
 set -uo pipefail
 build=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+sim=$build/quellmark-sim
+source "$here/trace_fields.inc"
+to_logo=$(scene_number to_logo) logo=$(scene_number logo) title=$(scene_number title)
 for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool not installed"; exit 0; }
 done
@@ -71,16 +75,16 @@ press_until() {
   wait_state "keys 0$"
 }
 
-wait_state "scene (2|4|5) "
-if ! tail -1 "$work/state" | grep -q "scene 5 "; then
-  press_until z "scene 5 cursor 0 "      # skip the logo to the title
+wait_state "scene ($to_logo|$logo|$title) "
+if ! tail -1 "$work/state" | grep -q "scene $title "; then
+  press_until z "scene $title cursor 0 "      # skip the logo to the title
 fi
-press_until Down "scene 5 cursor 1 "
-press_until Down "scene 5 cursor 2 "
-press_until Up "scene 5 cursor 1 "       # the cursor answers both ways
+press_until Down "scene $title cursor 1 "
+press_until Down "scene $title cursor 2 "
+press_until Up "scene $title cursor 1 "       # the cursor answers both ways
 import -window root "$work/title.png"
-press_until Down "scene 5 cursor 2 "
-press_until Down "scene 5 cursor 3 "     # quit
+press_until Down "scene $title cursor 2 "
+press_until Down "scene $title cursor 3 "     # quit
 xdotool keydown z
 game_ended() { ! kill -0 "$game" 2>/dev/null; }
 until_true "the game did not quit" game_ended

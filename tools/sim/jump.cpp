@@ -10,21 +10,16 @@
 
 namespace sim {
 
-namespace {
-constexpr int MUSIC_STAGE_START = 4;
-constexpr int MUSIC_BOSS_START = 8;
-}  // namespace
-
 void jump_to_start(int stage, int boss) {
     if (stage >= 0) {
         core::flow.stage_index = stage;
         core::flow.scene = core::SCENE_STAGE_LOAD;
-        core::music_state = MUSIC_STAGE_START;
+        core::music_state = core::MUSIC_STAGE_RESTART;
     } else if (boss >= 0) {
         core::flow.stage_index = boss;
-        app::load_stage_images[boss]();
+        app::load_stage_images(boss);
         core::flow.scene = core::SCENE_BOSS_START;
-        core::music_state = MUSIC_BOSS_START;
+        core::music_state = core::MUSIC_BOSS_RESTART;
         // As on the frame that enters the boss start: the music control sees it.
         audio::update_music();
     }

@@ -4,6 +4,7 @@
 #include "app/input_script.h"
 #include "core/game_flow.h"
 #include "core/input.h"
+#include "core/stages.h"
 #include "app/main_loop.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -45,6 +46,7 @@ struct SimOptions {
     bool soak = false;
     std::vector<Shot> state_saves;  // --save-state FRAME:FILE
     std::string load_state;
+    bool scenes = false;
 };
 
 // Frames between two memory lines of a soak run.
@@ -54,7 +56,8 @@ const char* USAGE =
     "usage: quellmark-sim [--dat DIR] [--seed N] [--frames N] [--input FILE]\n"
     "                     [--stage S | --boss S] [--trace FILE] [--shot FRAME:PATH]...\n"
     "                     [--audio-out PATH] [--save-dir DIR] [--no-draw] [--one-thread]\n"
-    "                     [--soak] [--save-state FRAME:FILE]... [--load-state FILE]\n";
+    "                     [--soak] [--save-state FRAME:FILE]... [--load-state FILE]\n"
+    "                     [--scenes]\n";
 
 bool parse_long(const char* text, long lo, long hi, long* out) {
     char* end = nullptr;
@@ -82,6 +85,10 @@ bool parse_arguments(int argc, char** argv, SimOptions* o) {
             o->soak = true;
             continue;
         }
+        if (a == "--scenes") {
+            o->scenes = true;
+            continue;
+        }
         if (!v) {
             std::fprintf(stderr, "quellmark-sim: %s needs a value\n%s", a.c_str(), USAGE);
             return false;
@@ -98,10 +105,10 @@ bool parse_arguments(int argc, char** argv, SimOptions* o) {
         } else if (a == "--input") {
             o->input = v;
         } else if (a == "--stage") {
-            ok = parse_long(v, 0, 3, &n);
+            ok = parse_long(v, 0, core::PLAY_STAGE_COUNT - 1, &n);
             o->stage = static_cast<int>(n);
         } else if (a == "--boss") {
-            ok = parse_long(v, 0, 4, &n);
+            ok = parse_long(v, 0, core::LAST_STAGE, &n);
             o->boss = static_cast<int>(n);
         } else if (a == "--trace") {
             o->trace = v;
@@ -190,6 +197,10 @@ bool save_states(const SimOptions& o, long frame) {
 int main(int argc, char** argv) {
     SimOptions o;
     if (!parse_arguments(argc, argv, &o)) return 2;
+    if (o.scenes) {
+        for (const core::SceneName& s : core::SCENE_NAMES) std::printf("%d %s\n", s.scene, s.name);
+        return 0;
+    }
     std::vector<app::HeldRange> ranges;
     std::string script_error;
     if (!o.input.empty() && !app::read_input_script(o.input.c_str(), &ranges, &script_error)) {

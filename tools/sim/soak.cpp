@@ -34,9 +34,9 @@ constexpr long LEG_FRAMES = 9000;
 // are soaked too.
 constexpr long PLAY_BEFORE_END = 600;
 constexpr int END_CHANCE = 300;  // one frame in this many
-constexpr int STAGE_COUNT = 4;      // stages 0..3 have a stage part
-constexpr int BOSS_COUNT = 5;
-constexpr int ENDING_COUNT = 5;
+constexpr int STAGE_COUNT = core::PLAY_STAGE_COUNT;  // the stages with a stage part
+constexpr int BOSS_COUNT = core::STAGE_COUNT;
+constexpr int ENDING_COUNT = core::ENDING_COUNT;
 
 // Where a leg goes from the new-game reset.
 enum Leg : int { LEG_TITLE, LEG_OPTIONS, LEG_SPECIAL, LEG_STORY, LEG_STAGE, LEG_BOSS, LEG_ENDING, LEG_COUNT };
@@ -71,7 +71,7 @@ void start_leg(Soak* s, long frame) {
             break;
         case LEG_BOSS:
             f.stage_index = below(s, BOSS_COUNT);
-            app::load_stage_images[f.stage_index]();
+            app::load_stage_images(f.stage_index);
             f.scene = core::SCENE_BOSS_START;
             core::music_state = core::MUSIC_BOSS_RESTART;
             audio::update_music();
