@@ -19,7 +19,8 @@ constexpr int ENDLESS = 2147483647;  // an age never reached: no end, no limit
 constexpr int GLINT_PICTURE = PIC_LIGHT + 5 % LIGHT_FRAMES;  // light frame 5 wrapped onto the four
 constexpr int ORB_LIGHT_FRAMES = 3;
 
-constexpr EffectKindRow UNUSED = {ENDLESS, 0, 0, 0, ENDLESS, 0, nullptr, STYLE_WORLD, PIC_GIVEN, 1, PASS_NONE, PASS_NONE};
+constexpr EffectKindRow UNUSED = {ENDLESS, 0, 0, 0, ENDLESS, 0, nullptr, STYLE_WORLD, PIC_GIVEN, 1, PASS_NONE,
+                                  PASS_NONE};
 
 constexpr DrawPass UNDER = PASS_UNDER_FRAME;
 constexpr DrawPass OVER = PASS_OVER_HUD;
@@ -30,7 +31,7 @@ constexpr DrawPass NONE = PASS_NONE;
 constexpr EffectKindRow KIND_ROWS[EFFECT_KIND_COUNT] = {
     // life  scale step   grow window   fade from/step  special  style  picture, frames  pass, again
     {15, 0.1, 0, ENDLESS, 11, 2, nullptr, STYLE_WORLD, PIC_BLAST, 1, UNDER, NONE},  // 0 blast (also the defeat rings)
-    {15, 0.3, 0, 10, ENDLESS, 0, nullptr, STYLE_WORLD, PIC_RING, 1, UNDER, NONE},   // 1 ring
+    {15, 0.3, 0, 10, ENDLESS, 0, nullptr, STYLE_WORLD, PIC_RING, 1, UNDER, NONE},  // 1 ring
     {30, 0.07, 0, ENDLESS, 21, 20, nullptr, STYLE_WORLD, PIC_SHARD, 1, UNDER, NONE},  // 2 boss defeat shard
     // 3 pulsing spark (charge burst, heroine's death)
     {200, 0, 0, 0, ENDLESS, 0, pulsing_spark, STYLE_WORLD, PIC_CHARGE, 1, UNDER, NONE},
@@ -145,8 +146,8 @@ constexpr RecipeRow RECIPES[RECIPE_COUNT] = {
     {.id = RECIPE_BOSS_HIT_FLASH, .kind = EFFECT_BOSS_HIT_FLASH, .scale = 0.2, .strength = 100},
     // The heroine's death: a blast and twelve sparks flying out evenly.
     {.id = RECIPE_HEROINE_BLAST, .kind = EFFECT_BLAST, .picture = PIC_HEROINE_BLAST, .strength = 100},
-    {.id = RECIPE_DEATH_SPARKS, .kind = EFFECT_PULSING_SPARK, .picture = PIC_POWER, .count = 12, .strength = 255, .speed = 5,
-     .angle_step = DEATH_SPARK_STEP},
+    {.id = RECIPE_DEATH_SPARKS, .kind = EFFECT_PULSING_SPARK, .picture = PIC_POWER, .count = 12, .strength = 255,
+     .speed = 5, .angle_step = DEATH_SPARK_STEP},
     // The first boss's two beams, wide then narrow; the spawn aims them.
     {.id = RECIPE_BEAM_WIDE, .kind = EFFECT_BEAM, .scale = 1.5, .strength = 255, .extent_x = 900, .extent_y = 1},
     {.id = RECIPE_BEAM_NARROW, .kind = EFFECT_BEAM, .scale = 1.0, .strength = 255, .extent_x = 900, .extent_y = 1},
@@ -155,32 +156,37 @@ constexpr RecipeRow RECIPES[RECIPE_COUNT] = {
     // The time icon over the time display.
     {.id = RECIPE_TIME_FLASH, .kind = EFFECT_TIME_FLASH, .anchor = AT_SCREEN, .dx = 905, .dy = 305, .strength = 70},
     // The chain count's tens, units and label rising from the bottom.
-    {.id = RECIPE_CHAIN_TENS, .kind = EFFECT_CHAIN_DIGIT, .anchor = AT_SCREEN, .dx = 120, .dy = 700, .blend = EFFECT_BLEND_NONE,
-     .strength = 30, .vy = -10},
-    {.id = RECIPE_CHAIN_UNITS, .kind = EFFECT_CHAIN_DIGIT, .anchor = AT_SCREEN, .dx = 210, .dy = 700, .blend = EFFECT_BLEND_NONE,
-     .strength = 30, .vy = -10},
-    {.id = RECIPE_CHAIN_LABEL, .kind = EFFECT_CHAIN_DIGIT, .anchor = AT_SCREEN, .dx = 350, .dy = 700, .blend = EFFECT_BLEND_NONE,
-     .strength = 30, .vy = -10},
+    {.id = RECIPE_CHAIN_TENS, .kind = EFFECT_CHAIN_DIGIT, .anchor = AT_SCREEN, .dx = 120, .dy = 700,
+     .blend = EFFECT_BLEND_NONE, .strength = 30, .vy = -10},
+    {.id = RECIPE_CHAIN_UNITS, .kind = EFFECT_CHAIN_DIGIT, .anchor = AT_SCREEN, .dx = 210, .dy = 700,
+     .blend = EFFECT_BLEND_NONE, .strength = 30, .vy = -10},
+    {.id = RECIPE_CHAIN_LABEL, .kind = EFFECT_CHAIN_DIGIT, .anchor = AT_SCREEN, .dx = 350, .dy = 700,
+     .blend = EFFECT_BLEND_NONE, .strength = 30, .vy = -10},
     // A glint near an item; the spawn gives the strength.
     {.id = RECIPE_ITEM_GLINT, .kind = EFFECT_ITEM_GLINT, .draws = {spread(RAND_X, 10), spread(RAND_Y, 10), turn()}},
     // The white flash over the whole screen.
     {.id = RECIPE_WHITE_OUT, .kind = EFFECT_WHITE_OUT, .anchor = AT_SCREEN, .dx = 500, .dy = 375, .strength = 100},
     // Ten embers spread out below the heroine.
-    {.id = RECIPE_EMBERS, .kind = EFFECT_EMBER, .count = 10, .dy = 300, .strength = 50, .angle_step = EIGHTH_TURN, .vy = -3,
+    {.id = RECIPE_EMBERS, .kind = EFFECT_EMBER, .count = 10, .dy = 300, .strength = 50, .angle_step = EIGHTH_TURN,
+     .vy = -3,
      .draws = {spread(RAND_X, 600), spread(RAND_Y, 50), spread(RAND_SPEED, 5), spread(RAND_VY, 2),
                spread(RAND_SCALE, 0.5)}},
     // Eight sparkles flying out of a cell.
-    {.id = RECIPE_CELL_SPARKLES, .kind = EFFECT_SPARKLE, .count = 8, .scale = 2, .strength = 50, .speed = 1.5, .angle_step = EIGHTH_TURN},
+    {.id = RECIPE_CELL_SPARKLES, .kind = EFFECT_SPARKLE, .count = 8, .scale = 2, .strength = 50, .speed = 1.5,
+     .angle_step = EIGHTH_TURN},
     // Two bolt roots on a cell.
-    {.id = RECIPE_CELL_BOLTS, .kind = EFFECT_BOLT, .picture = PIC_BOLT_ROOT, .count = 2, .scale = 0.2, .strength = 20, .mirrored = true},
+    {.id = RECIPE_CELL_BOLTS, .kind = EFFECT_BOLT, .picture = PIC_BOLT_ROOT, .count = 2, .scale = 0.2, .strength = 20,
+     .mirrored = true},
     // The banner and caption sliding in at the start of a fight.
-    {.id = RECIPE_ANCHOR_BANNER, .kind = EFFECT_ANCHOR_BANNER, .anchor = AT_SCREEN, .dx = 1570, .dy = 375, .strength = 255, .vx = -20},
-    {.id = RECIPE_START_CAPTION, .kind = EFFECT_START_CAPTION, .anchor = AT_SCREEN, .dx = 1570, .dy = 350, .strength = 255, .vx = -20},
+    {.id = RECIPE_ANCHOR_BANNER, .kind = EFFECT_ANCHOR_BANNER, .anchor = AT_SCREEN, .dx = 1570, .dy = 375,
+     .strength = 255, .vx = -20},
+    {.id = RECIPE_START_CAPTION, .kind = EFFECT_START_CAPTION, .anchor = AT_SCREEN, .dx = 1570, .dy = 350,
+     .strength = 255, .vx = -20},
     // The win and lose captions.
-    {.id = RECIPE_WIN_CAPTION, .kind = EFFECT_RESULT_CAPTION, .anchor = AT_SCREEN, .dx = 500, .dy = 375, .blend = EFFECT_BLEND_NONE,
-     .strength = 255},
-    {.id = RECIPE_LOSE_CAPTION, .kind = EFFECT_RESULT_CAPTION, .picture = PIC_LOSE_CAPTION, .anchor = AT_SCREEN, .dx = 500, .dy = 375,
+    {.id = RECIPE_WIN_CAPTION, .kind = EFFECT_RESULT_CAPTION, .anchor = AT_SCREEN, .dx = 500, .dy = 375,
      .blend = EFFECT_BLEND_NONE, .strength = 255},
+    {.id = RECIPE_LOSE_CAPTION, .kind = EFFECT_RESULT_CAPTION, .picture = PIC_LOSE_CAPTION, .anchor = AT_SCREEN,
+     .dx = 500, .dy = 375, .blend = EFFECT_BLEND_NONE, .strength = 255},
     // The boss's defeat: shards flying out, then two blasts and a ring that
     // ages as a blast.
     {.id = RECIPE_DEFEAT_SHARD, .kind = EFFECT_SHARD, .scale = 0.5, .strength = 200, .speed = 4,
@@ -190,37 +196,41 @@ constexpr RecipeRow RECIPES[RECIPE_COUNT] = {
     // A charge mote (the emitter places and aims it) and the burst of 25
     // sparks fanned out in eighth turns, each jittered by up to an eighth.
     {.id = RECIPE_CHARGE_MOTE, .kind = EFFECT_CHARGE_MOTE, .strength = 50, .speed = 3},
-    {.id = RECIPE_CHARGE_BURST, .kind = EFFECT_PULSING_SPARK, .count = 25, .strength = 10, .speed = 15, .angle_step = EIGHTH_TURN,
-     .draws = {spread(RAND_SPEED, 10), spread(RAND_ANGLE, EIGHTH_TURN)}},
+    {.id = RECIPE_CHARGE_BURST, .kind = EFFECT_PULSING_SPARK, .count = 25, .strength = 10, .speed = 15,
+     .angle_step = EIGHTH_TURN, .draws = {spread(RAND_SPEED, 10), spread(RAND_ANGLE, EIGHTH_TURN)}},
     // The intro card: two halves and the caption.
-    {.id = RECIPE_INTRO_TOP, .kind = EFFECT_INTRO_TOP, .anchor = AT_SCREEN, .dx = 500, .dy = 183, .blend = EFFECT_BLEND_NONE,
-     .strength = 255},
-    {.id = RECIPE_INTRO_BOTTOM, .kind = EFFECT_INTRO_BOTTOM, .anchor = AT_SCREEN, .dx = 500, .dy = 557, .blend = EFFECT_BLEND_NONE,
-     .strength = 255},
-    {.id = RECIPE_INTRO_CAPTION, .kind = EFFECT_INTRO_CAPTION, .anchor = AT_SCREEN, .dx = 2100, .dy = 366, .blend = EFFECT_BLEND_NONE,
-     .strength = 255},
+    {.id = RECIPE_INTRO_TOP, .kind = EFFECT_INTRO_TOP, .anchor = AT_SCREEN, .dx = 500, .dy = 183,
+     .blend = EFFECT_BLEND_NONE, .strength = 255},
+    {.id = RECIPE_INTRO_BOTTOM, .kind = EFFECT_INTRO_BOTTOM, .anchor = AT_SCREEN, .dx = 500, .dy = 557,
+     .blend = EFFECT_BLEND_NONE, .strength = 255},
+    {.id = RECIPE_INTRO_CAPTION, .kind = EFFECT_INTRO_CAPTION, .anchor = AT_SCREEN, .dx = 2100, .dy = 366,
+     .blend = EFFECT_BLEND_NONE, .strength = 255},
     // Aura sparks rising around the heroine: one near and slow, or three
     // wider and faster after a stronger item.
     {.id = RECIPE_AURA_WEAK, .kind = EFFECT_AURA_SPARK, .strength = 100, .speed = 1, .angle = -QUARTER_TURN,
      .draws = {{RAND_STRENGTH, DRAW_WHOLE, 155}, spread(RAND_SCALE, 0.5), {RAND_X, DRAW_RING_COS, 50},
                {RAND_Y, DRAW_RING_SIN, 50}, spread(RAND_SPEED, 0.5)}},
-    {.id = RECIPE_AURA_STRONG, .kind = EFFECT_AURA_SPARK, .count = 3, .strength = 100, .speed = 3, .angle = -QUARTER_TURN,
+    {.id = RECIPE_AURA_STRONG, .kind = EFFECT_AURA_SPARK, .count = 3, .strength = 100, .speed = 3,
+     .angle = -QUARTER_TURN,
      .draws = {{RAND_STRENGTH, DRAW_WHOLE, 155}, spread(RAND_SCALE, 0.5), {RAND_X, DRAW_RING_COS, 100},
                {RAND_Y, DRAW_RING_SIN, 100}, spread(RAND_SPEED, 1)}},
     // The two laser sweeps under a hooked cell, widening from 10 pixels.
-    {.id = RECIPE_BEAM_SWEEP, .kind = EFFECT_LASER_SWEEP, .picture = PIC_BEAM, .dy = 40, .strength = 255, .extent_x = 10, .extent_y = 10},
-    {.id = RECIPE_LASER_SWEEP, .kind = EFFECT_LASER_SWEEP, .dx = 40, .dy = 40, .strength = 255, .extent_x = 10, .extent_y = 10},
+    {.id = RECIPE_BEAM_SWEEP, .kind = EFFECT_LASER_SWEEP, .picture = PIC_BEAM, .dy = 40, .strength = 255,
+     .extent_x = 10, .extent_y = 10},
+    {.id = RECIPE_LASER_SWEEP, .kind = EFFECT_LASER_SWEEP, .dx = 40, .dy = 40, .strength = 255, .extent_x = 10,
+     .extent_y = 10},
     // A time orb thrown out in a random direction (the emitter launches it).
     {.id = RECIPE_TIME_ORB, .kind = EFFECT_TIME_ORB, .strength = 255, .draws = {turn()}},
     // The lightning's warning columns: a bright core and a faint halo.
-    {.id = RECIPE_BOLT_CORE, .kind = EFFECT_BOLT_COLUMN, .anchor = IN_COLUMN, .dx = -125, .strength = 150, .extent_x = 250,
-     .extent_y = 2000, .mirrored = true},
-    {.id = RECIPE_BOLT_HALO, .kind = EFFECT_BOLT_COLUMN, .anchor = IN_COLUMN, .dx = -150, .strength = 20, .extent_x = 300,
-     .extent_y = 2000, .mirrored = true},
+    {.id = RECIPE_BOLT_CORE, .kind = EFFECT_BOLT_COLUMN, .anchor = IN_COLUMN, .dx = -125, .strength = 150,
+     .extent_x = 250, .extent_y = 2000, .mirrored = true},
+    {.id = RECIPE_BOLT_HALO, .kind = EFFECT_BOLT_COLUMN, .anchor = IN_COLUMN, .dx = -150, .strength = 20,
+     .extent_x = 300, .extent_y = 2000, .mirrored = true},
     // The strike: a screen flash, the bolt above, its root below and the glow.
     {.id = RECIPE_BOLT_FLASH, .kind = EFFECT_BOLT_FLASH, .anchor = AT_SCREEN, .dx = 500, .dy = 375, .strength = 50},
     {.id = RECIPE_BOLT, .kind = EFFECT_BOLT, .dy = -20, .strength = 200, .mirrored = true},
-    {.id = RECIPE_BOLT_ROOT, .kind = EFFECT_BOLT, .picture = PIC_BOLT_ROOT, .dy = BOLT_DROP, .strength = 200, .mirrored = true},
+    {.id = RECIPE_BOLT_ROOT, .kind = EFFECT_BOLT, .picture = PIC_BOLT_ROOT, .dy = BOLT_DROP, .strength = 200,
+     .mirrored = true},
     {.id = RECIPE_BOLT_GLOW, .kind = EFFECT_BOLT_GLOW, .dy = BOLT_DROP, .scale = 0.2, .strength = 20, .mirrored = true},
 };
 
