@@ -20,11 +20,6 @@ namespace {
 
 using effects::EffectSlot;
 
-// The kinds as the frame composition draws them.
-constexpr int WORLD_PASS[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
-                              17, 18, 19, 20, 21, 22, 23, 27, 28, 29, 30, 31, 33, 35, 36, 37};
-constexpr int OVERLAY_PASS[] = {24, 15, 16, 17, 32, 34, 38};
-
 const std::string DAT = std::string(QM_BINARY_DIR) + "/dat";
 
 // One effect of each sort the game makes, spread over the screen, with the
@@ -67,7 +62,7 @@ void set_up() {
                                effects::LIGHT_FRAME_SIZE, effects::LIGHT_FRAME_SIZE, light);
     for (int i = 0; i < SAMPLE_COUNT; ++i)
         sample_images[i] = SAMPLES[i].picture == LIGHT ? light[0] : platform::load_image(SAMPLES[i].picture);
-    for (int& h : effects::effect_images.light) h = light[0];
+    for (int f = 0; f < effects::LIGHT_FRAMES; ++f) effects::effect_images.handle[effects::PIC_LIGHT + f] = light[0];
     effects::clear_effects_and_emitters();
     for (int i = 0; i < effects::EFFECT_SLOT_COUNT; ++i) {
         const Sample& s = SAMPLES[i % SAMPLE_COUNT];
@@ -89,9 +84,11 @@ void set_up() {
     ready = true;
 }
 
+// The passes as the frame composition draws them.
 void draw_both_passes() {
-    for (int kind : WORLD_PASS) effects::draw_effects_of_kind(kind);
-    for (int kind : OVERLAY_PASS) effects::draw_effects_of_kind(kind);
+    effects::draw_pass(effects::PASS_UNDER_FRAME);
+    effects::draw_pass(effects::PASS_OVER_HUD_BACK);
+    effects::draw_pass(effects::PASS_OVER_HUD);
 }
 
 // The pool is refilled before every update so that all 1028 slots stay

@@ -179,6 +179,24 @@ TEST_F(EffectsTest, EachKindAgesFadesAndEndsByItsRule) {
     }
 }
 
+// Sparkles cycle the four light frames, each starting one further on;
+// time orbs cycle the first three.
+TEST_F(EffectsTest, ACyclingKindStartsEachEffectOnTheNextPictureAndMovesOnEachFrame) {
+    for (int k = 0; k < effects::LIGHT_FRAMES; ++k) effects::effect_images.handle[effects::PIC_LIGHT + k] = 300 + k;
+    effects::spawn_cell_sparkles(0);
+    ASSERT_EQ(effects::active_effect_count(), 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(effect_slots[i].image, 300 + i % 4) << "sparkle " << i;
+    EffectSlot* orb = effects::new_effect(effects::EFFECT_TIME_ORB, 300, -5000, -5000);
+    ASSERT_NE(orb, nullptr);
+    orb->homing_divisor = 1000;
+    const int sparkle_at[] = {301, 302, 303, 300}, orb_at[] = {301, 302, 300, 301};
+    for (int age = 1; age <= 4; ++age) {
+        effects::update_effects();
+        EXPECT_EQ(effect_slots[0].image, sparkle_at[age - 1]) << "age " << age;
+        EXPECT_EQ(orb->image, orb_at[age - 1]) << "age " << age;
+    }
+}
+
 TEST_F(EffectsTest, AKindAbove38IsReportedEveryFrameKeepsMovingAndStays) {
     EffectSlot* e = effects::new_effect(39, -1, 0, 0);
     ASSERT_NE(e, nullptr);
@@ -306,8 +324,8 @@ TEST_F(EffectsTest, AShakeIsNotRestartedWhileItRunsAndEndsAtExactlyZero) {
 // ------------------------------------------------------------ emitters
 
 TEST_F(EffectsTest, TwoDefeatEmittersRunSideBySide) {
-    effects::effect_images.blast = 101;
-    effects::effect_images.ring = 102;
+    effects::effect_images.handle[effects::PIC_BLAST] = 101;
+    effects::effect_images.handle[effects::PIC_RING] = 102;
     effects::start_defeat_emitter(app::effect_targets());
     effects::start_defeat_emitter(app::effect_targets());
     int shards = 0, blasts = 0, rings = 0;

@@ -1,21 +1,12 @@
-// The effects' frame as the scenes run it: the targets they follow, read
-// from the heroine, the anchor and the boss, and the time the orbs add.
+// The effects' frame as the scenes run it: the targets they follow (the
+// boss layer reads them from the heroine, the anchor and the boss) and the
+// time the orbs add.
 #include "app/main_loop.h"
 
 #include "boss/boss.h"
 #include "core/game_flow.h"
-#include "player/anchor.h"
-#include "player/heroine.h"
 
 namespace app {
-
-effects::FollowTargets effect_targets() {
-    const player::Heroine& h = player::heroine;
-    return effects::FollowTargets{h.x,           h.y,           h.vx,
-                                  h.vy,          player::anchor_chain.chain_count,
-                                  boss::boss_x(), boss::boss_y(), boss::boss_facing(),
-                                  boss::boss_defeated()};
-}
 
 // Every arriving orb adds its seconds, never past the time limit.
 void update_effects() {

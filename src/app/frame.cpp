@@ -15,17 +15,10 @@
 #include "world/enemies.h"
 #include "platform/platform.h"
 
-#include <iterator>
-
 namespace app {
 
 namespace {
 
-// Effect kinds drawn under the screen frame, in this order.
-constexpr int WORLD_EFFECT_KINDS[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
-                                      17, 18, 19, 20, 21, 22, 23, 27, 28, 29, 30, 31, 33, 35, 36, 37};
-// Effect kinds drawn over the heads-up display, in this order.
-constexpr int OVERLAY_EFFECT_KINDS[] = {24, 15, 16, 17, 32, 34, 38};
 constexpr int TIMED_BOSS_STAGE = 3;  // its arena shows the time gauge
 
 }  // namespace
@@ -43,7 +36,7 @@ void compose_frame() {
     boss::draw_boss_bullets();
     player::draw_switch();
     player::draw_items();
-    effects::draw_effect_kinds(WORLD_EFFECT_KINDS, std::size(WORLD_EFFECT_KINDS));
+    effects::draw_pass(effects::PASS_UNDER_FRAME);
     player::draw_screen_frame();
     player::draw_hp_gauge();
     player::draw_score();
@@ -52,7 +45,8 @@ void compose_frame() {
     } else {
         player::draw_time_gauge();
     }
-    effects::draw_effect_kinds(OVERLAY_EFFECT_KINDS, std::size(OVERLAY_EFFECT_KINDS));
+    effects::draw_pass(effects::PASS_OVER_HUD_BACK);
+    effects::draw_pass(effects::PASS_OVER_HUD);
 }
 
 }  // namespace app

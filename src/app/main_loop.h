@@ -1,6 +1,7 @@
 // The main loop's frame and the scene flow that dispatches it.
 #pragma once
 
+#include "boss/boss.h"
 #include "effects/effects.h"
 
 namespace app {
@@ -34,7 +35,7 @@ void choose_ending(int ending);
 // The heroine's main update and what her death does to the game flow.
 void update_heroine_and_death();
 // The targets the effects follow, read from the heroine, anchor and boss now.
-effects::FollowTargets effect_targets();
+using boss::effect_targets;
 // One frame of the effects; an arriving time orb adds to the remaining time.
 void update_effects();
 

@@ -2,6 +2,7 @@
 #include "core/camera.h"
 #include "effects/effect_images.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_rows.h"
 #include "effects/effects.h"
 #include "core/shake.h"
 #include "platform/platform.h"
@@ -13,38 +14,6 @@ namespace effects {
 
 namespace {
 
-// One single-picture file and the handle it fills.
-struct ImageFile {
-    int EffectImages::*handle;
-    const char* path;
-};
-
-constexpr ImageFile IMAGE_FILES[] = {
-    {&EffectImages::blast, "dat/img/eff/baku_eff.dat"},
-    {&EffectImages::ring, "dat/img/eff/ring_eff1.dat"},
-    {&EffectImages::shard, "dat/img/eff/b_death_eff.dat"},
-    {&EffectImages::heroine_blast, "dat/img/eff/ch_death.dat"},
-    {&EffectImages::hit_flash, "dat/img/eff/dam_eff.dat"},
-    {&EffectImages::beam, "dat/img/eff/fennit_lazer.dat"},
-    {&EffectImages::charge, "dat/img/eff/tame1.dat"},
-    {&EffectImages::white_out, "dat/img/eff/white_out.dat"},
-    {&EffectImages::power, "dat/img/eff/power_up.dat"},
-    {&EffectImages::target, "dat/img/eff/target.dat"},
-    {&EffectImages::curtain, "dat/img/eff/maku.dat"},
-    {&EffectImages::ember, "dat/img/eff/hinoko_eff.dat"},
-    {&EffectImages::laser, "dat/img/eff/lazer_eff1.dat"},
-    {&EffectImages::bolt, "dat/img/eff/govra_lazer.dat"},
-    {&EffectImages::bolt_root, "dat/img/eff/lightning_moto.dat"},
-    {&EffectImages::bolt_column, "dat/img/eff/lightning_h.dat"},
-    {&EffectImages::bolt_glow, "dat/img/eff/govra_lazer_moto2.dat"},
-    {&EffectImages::bolt_flash, "dat/img/eff/govra_baku.dat"},
-    {&EffectImages::anchor_banner, "dat/img/eff/anchorl.dat"},
-    {&EffectImages::start_caption, "dat/img/eff/start.dat"},
-    {&EffectImages::win_caption, "dat/img/back/winner.dat"},
-    {&EffectImages::lose_caption, "dat/img/back/lose.dat"},
-};
-
-constexpr const char* LIGHT_FILE = "dat/img/eff/light2.dat";
 constexpr int STAGE_COUNT = 5;
 constexpr int INTRO_PATH_CHARS = 40;
 
@@ -86,9 +55,9 @@ EffectImages effect_images;
 
 // Start-up: every effect picture; a file that fails keeps -1.
 void load_effect_images() {
-    for (const ImageFile& f : IMAGE_FILES) effect_images.*f.handle = platform::load_image(f.path);
+    for (const PictureFile& f : PICTURE_FILES) effect_images.handle[f.picture] = platform::load_image(f.path);
     platform::load_image_cells(LIGHT_FILE, LIGHT_FRAMES, LIGHT_FRAMES, 1, LIGHT_FRAME_SIZE, LIGHT_FRAME_SIZE,
-                               effect_images.light);
+                               &effect_images.handle[PIC_LIGHT]);
 }
 
 // Stage images hook: the stage's two title-card halves; only stage 0 has a
@@ -97,15 +66,15 @@ void load_intro_images(int stage) {
     if (stage < 0 || stage >= STAGE_COUNT) return;
     char path[INTRO_PATH_CHARS];
     std::snprintf(path, sizeof path, "dat/img/stage%d/ss00.jpg", stage + 1);
-    effect_images.intro[0] = platform::load_image(path);
+    effect_images.handle[PIC_INTRO_TOP] = platform::load_image(path);
     std::snprintf(path, sizeof path, "dat/img/stage%d/ss01.jpg", stage + 1);
-    effect_images.intro[1] = platform::load_image(path);
-    if (stage == 0) effect_images.intro[2] = platform::load_image("dat/img/stage1/al00.dat");
+    effect_images.handle[PIC_INTRO_BOTTOM] = platform::load_image(path);
+    if (stage == 0) effect_images.handle[PIC_INTRO_CAPTION] = platform::load_image("dat/img/stage1/al00.dat");
 }
 
 // The stage-clear curtain (the caller sets its blend) and the story
 // scenes' background (opaque).
-void draw_curtain(bool transparent) { platform::draw_image(0, 0, effect_images.curtain, transparent); }
+void draw_curtain(bool transparent) { platform::draw_image(0, 0, effect_images.handle[PIC_CURTAIN], transparent); }
 
 namespace {
 
@@ -119,7 +88,7 @@ void draw_blended(const EffectSlot& e) {
     platform::set_bilinear(false);
 }
 
-// Active slots of each drawable kind in index order, as chains through
+// Active slots of each kind in index order, as chains through
 // next_of_kind; built by one walk of the pool per pass.
 constexpr int NO_SLOT = -1;
 int first_of_kind[EFFECT_KIND_COUNT];
@@ -143,23 +112,14 @@ void chain_slots_by_kind() {
 
 }  // namespace
 
-// Every active effect of one kind, in index order.
-void draw_effects_of_kind(int kind) {
-    for (const EffectSlot& e : effect_slots) {
-        if (e.active == 1 && e.kind == kind) draw_blended(e);
-    }
-}
-
-// Called by the frame composition for its two passes. Drawing never changes
-// the pool, so one walk serves every kind of the pass.
-void draw_effect_kinds(const int* kinds, int count) {
+// Called by the frame composition for each of its passes. Drawing never
+// changes the pool, so one walk serves every kind of the pass.
+void draw_pass(DrawPass pass) {
+    if (pass == PASS_NONE) return;
     chain_slots_by_kind();
-    for (int n = 0; n < count; ++n) {
-        const int kind = kinds[n];
-        if (kind < 0 || kind >= EFFECT_KIND_COUNT) {
-            draw_effects_of_kind(kind);  // no rule: never created, but drawn as asked
-            continue;
-        }
+    for (int kind = 0; kind < EFFECT_KIND_COUNT; ++kind) {
+        const EffectKindRow& row = KIND_ROWS[kind];
+        if (row.pass != pass && row.again != pass) continue;
         for (int i = first_of_kind[kind]; i != NO_SLOT; i = next_of_kind[i]) draw_blended(effect_slots[i]);
     }
 }

@@ -4,7 +4,7 @@
 
 #include "core/angles.h"
 #include "core/box.h"
-#include "core/effect_kinds.h"
+#include "effects/effect_kinds.h"
 #include "effects/effects.h"
 
 #include <type_traits>
@@ -12,11 +12,9 @@
 namespace effects {
 
 constexpr int EFFECT_SLOT_COUNT = 1028;
-// The kind numbers live in core (the frame composition draws by them).
-using enum core::EffectKind;
-using core::EFFECT_KIND_COUNT;
 
-// How a picture is placed (any other value draws as STYLE_WORLD).
+// How a picture is placed, a column of the kind table (any other value
+// draws as STYLE_WORLD).
 enum DrawStyle : int {
     STYLE_WORLD = 0,       // centred, scaled, rotated, at a world position
     STYLE_BEAM = 4,        // quadrilateral from a start point along angle
@@ -58,6 +56,9 @@ using core::EIGHTH_TURN;
 using core::FULL_TURN;
 using core::QUARTER_TURN;
 using core::TWO_TURNS;
+
+// Truncation toward zero, as the kind rules round strengths.
+inline int cut(double v) { return static_cast<int>(v); }
 
 // random_int(10000) * 2r / 10000 - r: a value in [-r, r].
 double random_spread(double r);

@@ -4,6 +4,8 @@
 // that do not fit.
 #pragma once
 
+#include "effects/effect_kinds.h"
+
 namespace effects {
 
 // What the effects follow and read from the layers above, given by the caller:
@@ -42,11 +44,9 @@ void clear_effects_and_emitters();
 // the given targets. The caller adds the reported seconds to the remaining
 // time (never past the limit).
 EffectsReport update_effects_and_emitters(const FollowTargets& targets);
-// Draws every active effect of one kind (the frame composition calls it by kind).
-void draw_effects_of_kind(int kind);
-// The same for each of `count` kinds in turn, from one walk of the pool:
-// kinds with no effect cost nothing (the frame composition's two passes).
-void draw_effect_kinds(const int* kinds, int count);
+// Draws every active effect whose kind is drawn in the pass: kind by kind in
+// kind order, each kind's effects in slot order.
+void draw_pass(DrawPass pass);
 // Slots in use, for the headless runner's trace.
 int active_effect_count();
 int active_emitter_count();
@@ -68,6 +68,9 @@ void start_time_orb_emitter(int row, int column);
 void start_bolt_emitter(double x, double y);
 
 // ------------------------------------------------------------ one-shot spawns
+
+// Creates a recipe's effects at (x, y); a mirrored recipe takes the facing.
+void spawn_recipe(Recipe recipe, double x, double y, int facing = 0);
 
 // Two blasts and a ring at a defeated enemy's centre.
 void spawn_enemy_burst(double x, double y);
