@@ -32,12 +32,12 @@ void hold_heroine(double x, double y) {
 bool boss_is_defeated() { return boss::boss_record.state == boss::BOSS_DEFEATED; }
 
 constexpr int EMBER_PERIOD = 30;
-void embers_every_half_second(int f) {
-    if (f % EMBER_PERIOD == 0) effects::spawn_embers(player::heroine.x, player::heroine.y);
-}
 
 }  // namespace
 
+void drift_embers(int f) {
+    if (f % EMBER_PERIOD == 0) effects::spawn_embers(player::heroine.x, player::heroine.y);
+}
 // ------------------------------------------------------------ arena 0
 
 // The arena needs no camera travel, so the banner comes on the fight's
@@ -140,7 +140,7 @@ constexpr double SPIRE_TRAVEL_DOWN = 18, SPIRE_TRAVEL_LEFT = 36;  // per frame
 // the keeper and travels to the heroine; embers drift.
 void ember_spire(int f) {
     if (!boss_is_defeated()) count_down_time();
-    embers_every_half_second(f);
+    drift_embers(f);
     if (f >= 0 && f < SPIRE_CAMERA_SET) {
         core::camera_hold = 1;
         core::camera_y = boss::boss_record.y - SPIRE_VIEW_ABOVE_BOSS;
@@ -216,7 +216,7 @@ void remove_block(int i) {
 // five layouts, and lightning strikes them away one by one.
 void storm_throne(int f) {
     if (f == 1) effects::start_intro_emitter(boss::boss_x(), boss::boss_y());
-    embers_every_half_second(f);
+    drift_embers(f);
     if (boss_is_defeated()) return;
     const int t = f % BLOCK_CYCLE;
     if (t == BLOCKS_APPEAR) {

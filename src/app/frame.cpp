@@ -1,6 +1,7 @@
 // Composition of a playing frame: the world layers in their fixed order,
 // the effects, the screen frame and the heads-up display.
 #include "app/frame.h"
+#include "app/stage_hooks.h"
 
 #include "core/game_flow.h"
 #include "boss/boss.h"
@@ -16,12 +17,6 @@
 #include "platform/platform.h"
 
 namespace app {
-
-namespace {
-
-constexpr int TIMED_BOSS_STAGE = 3;  // its arena shows the time gauge
-
-}  // namespace
 
 // Called once per frame after every update by stage play, stage clear, boss
 // play and the boss-defeated scene.
@@ -40,7 +35,7 @@ void compose_frame() {
     player::draw_screen_frame();
     player::draw_hp_gauge();
     player::draw_score();
-    if (core::flow.boss_phase == 1 && core::flow.stage_index != TIMED_BOSS_STAGE) {
+    if (core::flow.boss_phase == 1 && !arena_timed(core::flow.stage_index)) {
         player::draw_boss_gauge(boss::boss_hit_points(), boss::boss_max_hit_points());
     } else {
         player::draw_time_gauge();

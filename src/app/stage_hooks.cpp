@@ -86,10 +86,9 @@ void load_map_pictures(const StagePictures& p) {
     }
 }
 
-// Stage 3's frame hook: drifting embers every 30 frames.
-constexpr int EMBER_PERIOD = 30;
+// Stage 3's frame hook: drifting embers, as in its arena.
 void embers() {
-    if (core::flow.scene_frame % EMBER_PERIOD == 0) effects::spawn_embers(player::heroine.x, player::heroine.y);
+    drift_embers(core::flow.scene_frame);
 }
 
 // ------------------------------------------------------------ stage starts
@@ -173,6 +172,7 @@ struct StageRow {
     void (*frame_hook)();     // each stage-play frame
     ArenaHook arena_hook;     // each boss-play frame
     ArenaDoneTest arena_done;  // 1 ends the boss phase
+    bool arena_timed;          // the arena shows the time gauge instead of the boss's
 };
 static_assert(std::is_trivially_copyable_v<StageRow>);
 
@@ -187,7 +187,7 @@ constexpr StageRow STAGES[] = {
      "dat/img/stage1/bm00.dat", false,
      FIRST_STAGE_START,
      {200, 720, 10000, 10000, 300, 800, 600, 0, 240, 0},
-     nothing, tower_top, boss_beaten},
+     nothing, tower_top, boss_beaten, false},
     // 1 the crane climb with the scrolling screen, won at the top.
     {{"dat/img/stage2/stage2.dat",
       {"dat/img/stage2/block01.dat", "dat/img/stage2/block02.dat", "dat/img/stage2/block03.dat"},
@@ -195,7 +195,7 @@ constexpr StageRow STAGES[] = {
      "dat/img/stage2/bm01.dat", false,
      {3, 11440, 0, 200, 1600, 580, 80, 0},
      {320, 6240, 10000, 10000, 300, 800, 580, 0, 5760, 1},
-     nothing, crane_climb, climb_finished},
+     nothing, crane_climb, climb_finished, false},
     // 2 the rail race's opening, won in the goal zone.
     {{"dat/img/stage3/stage3.dat",
       {"dat/img/stage3/block01.dat", "dat/img/stage3/block02.dat", "dat/img/stage3/block03.dat"},
@@ -203,7 +203,7 @@ constexpr StageRow STAGES[] = {
      "dat/img/stage3/bm02.dat", false,
      {3, 22640, 400, 200, 1600, 580, 0, 0},
      {739, 480, 30000, 30000, 300, 1600, 580, 0, 0, 0},
-     nothing, rail_race, goal_zone_reached},
+     nothing, rail_race, goal_zone_reached, false},
     // 3 embers on the stage; the spire's countdown and embers. Its arena
     // hook holds the heroine at (880, 3840) and sets the camera from the
     // first frame on; she starts there, with the camera around her.
@@ -213,7 +213,7 @@ constexpr StageRow STAGES[] = {
      "dat/img/stage4/bm03.dat", false,
      {3, 4620, -200, 180, 1600, 700, 0, -1},
      {880, 3840, 30000, 30000, 120, 1600, 700, 480, 3360, 0},
-     embers, ember_spire, boss_beaten},
+     embers, ember_spire, boss_beaten, true},
     // 4 the last stage, only its fight: the vanishing anchor blocks.
     {{"dat/img/stage5/stage5.dat",
       {"dat/img/stage4/block01.dat", "dat/img/stage4/block02.dat", "dat/img/stage4/block03.dat"},
@@ -221,7 +221,7 @@ constexpr StageRow STAGES[] = {
      "dat/img/stage5/bm04.dat", true,
      FIRST_STAGE_START,
      {560, 1200, 30000, 30000, 300, 1000, 700, 0, 720, 0},
-     nothing, storm_throne, boss_beaten},
+     nothing, storm_throne, boss_beaten, false},
 };
 static_assert(std::size(STAGES) == core::STAGE_COUNT);
 
@@ -290,6 +290,7 @@ void run_stage_frame_hook(int stage) { STAGES[stage].frame_hook(); }
 void run_arena_frame_hook(int stage) { STAGES[stage].arena_hook(core::flow.scene_frame); }
 
 int arena_done(int stage) { return STAGES[stage].arena_done(); }
+bool arena_timed(int stage) { return STAGES[stage].arena_timed; }
 
 int route_after_fight(int stage, int defeats, bool lost) {
     for (const RouteRule& r : ROUTE_RULES) {

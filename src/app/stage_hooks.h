@@ -20,6 +20,8 @@ void run_stage_frame_hook(int stage);
 void run_arena_frame_hook(int stage);
 // 1 when the boss phase is over (the fight won or the race finished), else 0.
 int arena_done(int stage);
+// True when the stage's arena shows the time gauge instead of the boss's.
+bool arena_timed(int stage);
 
 // What follows stage `stage`'s fight once its story has run (SCENE_ADVANCE),
 // with `defeats` fights lost in the run and the fight just over `lost` or
@@ -39,6 +41,9 @@ void rail_race(int f);
 void ember_spire(int f);
 void storm_throne(int f);
 int boss_beaten();
+// Embers drift up around the heroine every half second of frame count f
+// (the spire's stage and arena).
+void drift_embers(int f);
 int climb_finished();
 int goal_zone_reached();
 

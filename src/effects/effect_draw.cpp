@@ -1,5 +1,6 @@
 // The effect pictures and the drawing of the pool, one kind at a time.
 #include "core/camera.h"
+#include "core/stages.h"
 #include "effects/effect_images.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_rows.h"
@@ -14,7 +15,6 @@ namespace effects {
 
 namespace {
 
-constexpr int STAGE_COUNT = 5;
 constexpr int INTRO_PATH_CHARS = 40;
 
 // The picture placed by the effect's style: world styles through the camera
@@ -63,7 +63,7 @@ void load_effect_images() {
 // Stage images hook: the stage's two title-card halves; only stage 0 has a
 // caption, which stays for the later stages.
 void load_intro_images(int stage) {
-    if (stage < 0 || stage >= STAGE_COUNT) return;
+    if (stage < 0 || stage >= core::STAGE_COUNT) return;
     char path[INTRO_PATH_CHARS];
     std::snprintf(path, sizeof path, "dat/img/stage%d/ss00.jpg", stage + 1);
     effect_images.handle[PIC_INTRO_TOP] = platform::load_image(path);
