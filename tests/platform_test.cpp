@@ -660,6 +660,76 @@ TEST_F(PlatformHeadless, TextDrawsMeasuresAndCachesStrings) {
     EXPECT_EQ(platform::create_font("", 10, 1, platform::FONT_NORMAL), -1);  // table full
 }
 
+// The TrueType face with every byte of one table set to `fill`.
+std::string with_table_filled(std::string face, const char* tag, char fill) {
+    auto be32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; i++) v = v << 8 | uint8_t(face[at + i]);
+        return v;
+    };
+    const int tables = uint8_t(face[4]) << 8 | uint8_t(face[5]);
+    for (int i = 0; i < tables; i++) {
+        const size_t entry = 12 + 16 * size_t(i);
+        if (face.compare(entry, 4, tag) != 0) continue;
+        const uint32_t offset = be32(entry + 8), length = be32(entry + 12);
+        if (size_t{offset} + length <= face.size()) std::fill_n(face.begin() + offset, length, fill);
+        return face;
+    }
+    ADD_FAILURE() << "no " << tag << " table";
+    return face;
+}
+
+// A shipped face that SDL_ttf cannot open, cannot render with, or renders
+// blank with is refused at start-up like a missing one: named once on standard error, and text
+// drawn with the installed face instead (as wide as with no face shipped).
+TEST_F(PlatformFiles, DamagedShippedFontFallsBackLikeAMissingOne) {
+    const std::string face = read_all(fs::path(QM_BINARY_DIR) / "dat/font/ipagp.ttf");
+    ASSERT_GT(face.size(), 100000u);
+    std::string random(4096, '\0');
+    uint32_t x = 12345;
+    for (char& c : random) c = char((x = x * 1103515245u + 12345u) >> 24);
+    const struct {
+        const char* what;
+        std::string bytes;  // empty: no file
+        const char* named;  // null: not named
+    } cases[] = {
+        {"missing", "", "dat/font/ipagp.ttf is missing: text falls back"},
+        {"random bytes", random, "dat/font/ipagp.ttf is damaged"},
+        {"cut in half", face.substr(0, face.size() / 2), "dat/font/ipagp.ttf is damaged"},
+        {"outlines overwritten", with_table_filled(face, "glyf", '\xff'), "dat/font/ipagp.ttf is damaged"},
+        {"outlines emptied", with_table_filled(face, "glyf", '\0'), "dat/font/ipagp.ttf is damaged"},
+        {"whole", face, nullptr},
+    };
+    int fallback_width = -1;
+    for (const auto& c : cases) {
+        fs::remove_all(dir / "font");
+        if (!c.bytes.empty()) {
+            fs::create_directories(dir / "font");
+            write("font/ipagp.ttf", c.bytes);
+        }
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(platform::init(headless_in(dir)), 0) << c.what;
+        const int font = platform::create_font("ＭＳ Ｐゴシック", 20, 0, platform::FONT_NORMAL);
+        const int width = platform::text_width(font, "%s", "Aあ");
+        platform::draw_text_default(0, 0, WHITE, "Aあ");
+        platform::shutdown();
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (c.named != nullptr) {
+            const size_t at = err.find(c.named);
+            EXPECT_NE(at, std::string::npos) << c.what << ": " << err;
+            EXPECT_EQ(err.find(c.named, at + 1), std::string::npos) << c.what << " named twice: " << err;
+        } else {
+            EXPECT_EQ(err.find("ipagp.ttf"), std::string::npos) << c.what << ": " << err;
+        }
+        if (fallback_width < 0) fallback_width = width;
+        if (c.named != nullptr) {
+            EXPECT_EQ(width, fallback_width) << c.what << ": the installed face draws";
+        } else {
+            EXPECT_GT(width, 0);
+        }
+    }
+}
+
 TEST_F(PlatformHeadless, DebugLinesLastOneFrame) {
     platform::debug_line("CheckStatePad %d\n", 17);
     platform::debug_line("effect error");

@@ -101,17 +101,49 @@ bool match_font(const char* family, char* file, int size) {
 
 // The font the build copies into the data folder (IPAPGothic).
 constexpr const char* SHIPPED_FONT = "dat/font/ipagp.ttf";
-bool shipped_font_named = false;  // its absence was reported since init
+constexpr const char* TEST_GLYPHS = "A\xe3\x81\x82";  // "A" and hiragana a: a Latin and a Japanese glyph
+enum class Shipped : uint8_t { UNCHECKED, USABLE, REFUSED };
+Shipped shipped_state = Shipped::UNCHECKED;  // since init
 
-// The shipped font's file when it is there. When it is not, says so once on
-// standard error: text then falls back to an installed face.
-bool shipped_font(char* file, int size) {
-    if (resolve_path(SHIPPED_FONT, file, size) && access(file, R_OK) == 0) return true;
-    if (!shipped_font_named) {
-        std::fprintf(stderr, "%s is missing: text falls back to an installed Japanese face\n", SHIPPED_FONT);
-        shipped_font_named = true;
+// True when some pixel of an 8-bit rendering is not the background.
+bool has_ink(const SDL_Surface* glyphs) {
+    if (glyphs->format->BytesPerPixel != 1) return true;
+    const auto* row = static_cast<const uint8_t*>(glyphs->pixels);
+    for (int y = 0; y < glyphs->h; y++, row += glyphs->pitch) {
+        for (int x = 0; x < glyphs->w; x++) {
+            if (row[x] != 0) return true;
+        }
     }
     return false;
+}
+
+// True when SDL_ttf opens the file and draws the test glyphs with it: a
+// damaged face can open and then fail on every string, or draw nothing.
+bool renders_glyphs(const char* file) {
+    TTF_Font* face = TTF_OpenFont(file, DEFAULT_FONT_SIZE);
+    if (face == nullptr) return false;
+    SDL_Surface* glyphs = TTF_RenderUTF8_Solid(face, TEST_GLYPHS, SDL_Color{255, 255, 255, 255});
+    TTF_CloseFont(face);
+    if (glyphs == nullptr) return false;
+    const bool inked = SDL_MUSTLOCK(glyphs) ? SDL_LockSurface(glyphs) == 0 && has_ink(glyphs) : has_ink(glyphs);
+    if (SDL_MUSTLOCK(glyphs)) SDL_UnlockSurface(glyphs);
+    SDL_FreeSurface(glyphs);
+    return inked;
+}
+
+// The shipped font's file when it is there and renders. When it is not,
+// says so once on standard error: text then falls back to an installed face.
+bool shipped_font(char* file, int size) {
+    const bool resolved = resolve_path(SHIPPED_FONT, file, size);
+    if (shipped_state == Shipped::UNCHECKED) {
+        const bool readable = resolved && access(file, R_OK) == 0;
+        shipped_state = readable && renders_glyphs(file) ? Shipped::USABLE : Shipped::REFUSED;
+        if (shipped_state == Shipped::REFUSED) {
+            std::fprintf(stderr, "%s is %s: text falls back to an installed Japanese face\n", SHIPPED_FONT,
+                         readable ? "damaged (it does not render)" : "missing");
+        }
+    }
+    return resolved && shipped_state == Shipped::USABLE;
 }
 
 // The font file for a family: the shipped font for the faces it stands in
@@ -350,7 +382,7 @@ void text_shutdown() {
     if (TTF_WasInit() != 0) TTF_Quit();
     debug_count = 0;
     face_file_count = 0;  // the next init may use another data folder
-    shipped_font_named = false;
+    shipped_state = Shipped::UNCHECKED;
 }
 
 int create_font(const char* face, int size, int thickness, FontType type) {
