@@ -1034,6 +1034,38 @@ TEST_F(PlatformSound, PreparedOggIsTheNextLoadOfThatFile) {
     platform::release_sound(loaded);
 }
 
+// An Ogg piece shorter than one game frame (735 samples at 44100 Hz) would
+// be reopened over and over within each frame when it loops: it is refused
+// at load and named. One a few samples longer loads and loops.
+TEST_F(PlatformSound, OggShorterThanAFrameIsRefusedAndNamed) {
+    const struct {
+        const char* file;
+        bool loads;
+    } cases[] = {
+        {"platform_click_5.ogg", false},        // 5 samples at 44100 Hz
+        {"platform_click_8k_133.ogg", false},   // 733 samples once resampled
+        {"platform_click_8k_134.ogg", true},    // 739
+    };
+    for (const auto& c : cases) {
+        const std::string path = std::string(QM_SOURCE_DIR "/tests/data/") + c.file;
+        testing::internal::CaptureStderr();
+        const int handle = platform::load_sound(path.c_str(), 2);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(handle >= 0, c.loads) << c.file;
+        EXPECT_EQ(err.find(path + " is shorter than one frame") != std::string::npos, !c.loads) << c.file << ": " << err;
+        platform::play_sound(handle, true);
+        int peak = 0;
+        std::vector<int16_t> out;
+        for (int i = 0; i < 3; i++) {
+            mix_frame(&out);
+            for (int16_t v : out) peak = std::max(peak, std::abs(int(v)));
+        }
+        EXPECT_EQ(platform::sound_playing(handle), int(c.loads)) << c.file;
+        EXPECT_EQ(peak > 1000, c.loads) << c.file;  // a refused piece leaves the music silent
+        platform::release_sound(handle);
+    }
+}
+
 TEST_F(PlatformSound, UnreadableSoundsAreRefused) {
     write("noise.wav", "RIFF1234WAVEjunkjunkjunk");
     write("text.ogg", "not ogg at all");

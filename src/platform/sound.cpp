@@ -354,7 +354,19 @@ bool load_wav(const char* path, Sound* snd) {
     return true;
 }
 
-// Opens one stream per voice on the file; each reads only the headers now.
+// True when the stream holds at least one game frame of sound. Decodes that
+// much from the start: a shorter piece would be reopened over a hundred
+// times a frame when it loops.
+bool ogg_lasts_a_frame(OggStream* s) {
+    const vorbis_info* info = ov_info(&s->vf, -1);
+    const int64_t needed = (int64_t(AUDIO_FRAMES_PER_GAME_FRAME) * info->rate + AUDIO_RATE - 1) / AUDIO_RATE;
+    int64_t frames = 0;
+    while (frames < needed && ogg_refill(s)) frames += s->block_frames;
+    return frames >= needed;
+}
+
+// Opens one stream per voice on the file; each reads only the headers now,
+// the first also a frame's worth of sound to see that there is that much.
 bool load_ogg(const char* path, Sound* snd) {
     FILE* fp = std::fopen(path, "rb");
     if (fp == nullptr) return false;
@@ -371,6 +383,13 @@ bool load_ogg(const char* path, Sound* snd) {
         if (s == nullptr) return false;
         snd->voices[i].ogg = s;
         if (!ogg_open(s, path)) return false;
+        if (i > 0) continue;
+        if (!ogg_lasts_a_frame(s)) {
+            std::fprintf(stderr, "%s is shorter than one frame of sound (%d samples at %d Hz): not played\n", path,
+                         AUDIO_FRAMES_PER_GAME_FRAME, AUDIO_RATE);
+            return false;
+        }
+        if (!ogg_open(s, path)) return false;  // back to the start
     }
     return true;
 }
