@@ -183,9 +183,26 @@ std::string black_png(uint32_t w, uint32_t h) {
     return png;
 }
 
-// Pictures the game cannot hold are refused from their header: more than
-// 4096 x 4096 pixels, even within the 8192-pixel side. A JPEG whose data
-// ends at a marker before the picture is complete is refused like a
+// The JPEG with the size in its frame header replaced (its data then no
+// longer matches, but a refused size is never decoded).
+std::string with_jpeg_size(std::string jpeg, uint16_t w, uint16_t h) {
+    for (size_t i = 2; i + 9 < jpeg.size();) {
+        const auto marker = uint8_t(jpeg[i + 1]);
+        if (marker >= 0xc0 && marker <= 0xc2) {
+            jpeg[i + 5] = char(h >> 8), jpeg[i + 6] = char(h & 0xff);
+            jpeg[i + 7] = char(w >> 8), jpeg[i + 8] = char(w & 0xff);
+            return jpeg;
+        }
+        i += 2 + (size_t(uint8_t(jpeg[i + 2])) << 8 | uint8_t(jpeg[i + 3]));
+    }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
+// Pictures larger than the game's own (at most 2048 pixels a side and
+// 2048 x 1024 pixels in all) are refused from their header and named on
+// standard error, once however often they are asked for. A JPEG whose
+// data ends at a marker before the picture is complete is refused like a
 // truncated file.
 TEST_F(PlatformFiles, OversizedAndCutPicturesAreRefused) {
     std::ifstream in(fs::path(QM_BINARY_DIR) / "dat/img/option/ob00.jpg", std::ios::binary);
@@ -195,15 +212,28 @@ TEST_F(PlatformFiles, OversizedAndCutPicturesAreRefused) {
         const char* name;
         std::string bytes;
         bool decodes;
+        bool named;  // as too large
     } cases[] = {
-        {"large.png", black_png(8192, 2049), false},  // one row past 16 777 216 pixels
-        {"whole.jpg", jpeg, true},
-        {"cut.jpg", jpeg.substr(0, jpeg.size() / 2) + "\xff\xd9", false},
+        {"largest.png", black_png(2048, 1024), true, false},
+        {"one-row-over.png", black_png(2048, 1025), false, true},
+        {"one-column-over.png", black_png(2049, 1), false, true},
+        {"tall.png", black_png(1, 2049), false, true},
+        {"whole.jpg", jpeg, true, false},
+        {"wide.jpg", with_jpeg_size(jpeg, 2049, 1), false, true},
+        {"over.jpg", with_jpeg_size(jpeg, 2048, 1025), false, true},
+        {"cut.jpg", jpeg.substr(0, jpeg.size() / 2) + "\xff\xd9", false, false},
     };
     for (const auto& c : cases) {
         std::ofstream(dir / c.name, std::ios::binary) << c.bytes;
-        Picture pic = decode(dir / c.name);
+        testing::internal::CaptureStderr();
+        const Picture pic = decode(dir / c.name);
+        const Picture again = decode(dir / c.name);
+        const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(pic.rc == 0, c.decodes) << c.name;
+        EXPECT_EQ(again.rc, pic.rc) << c.name;
+        const std::string line = (dir / c.name).string() + " is ";
+        EXPECT_EQ(err.find(line) != std::string::npos, c.named) << c.name << ": " << err;
+        EXPECT_EQ(err.find(line), err.rfind(line)) << c.name << " named twice: " << err;
     }
 }
 

@@ -24,11 +24,13 @@ static_assert(std::endian::native == std::endian::little,
 
 namespace {
 
-constexpr int MAX_PICTURE_SIDE = 8192;
-// At most 64 MB of pixels (the game's largest picture has 1.1 million): a
-// larger one is refused from its header, before anything is allocated or
-// decoded for it.
-constexpr uint64_t MAX_PICTURE_PIXELS = 4096u * 4096u;
+// The game's widest picture is 2000 pixels, its tallest 1100 and its
+// largest 1.12 million pixels (1600 x 700). The limits round those up, the
+// side to the next multiple of 1024 and the pixels to the next power of two,
+// leaving room for the pictures to grow; a larger picture is refused from
+// its header, before anything is allocated or decoded for it.
+constexpr int MAX_PICTURE_SIDE = 2048;
+constexpr uint64_t MAX_PICTURE_PIXELS = uint64_t{1} << 21;
 constexpr size_t PNG_CHUNK_LIMIT = 8u << 20;        // largest single ancillary chunk kept
 constexpr size_t PNG_DECODER_MEMORY = 64u << 20;    // libpng's own allocations
 constexpr long JPEG_DECODER_MEMORY = 256L << 20;    // libjpeg's work memory
@@ -41,6 +43,46 @@ enum class Format { UNKNOWN, PNG, JPEG };
 // more pixels than the limit.
 bool picture_size_allowed(uint64_t w, uint64_t h) {
     return w > 0 && h > 0 && w <= MAX_PICTURE_SIDE && h <= MAX_PICTURE_SIDE && w * h <= MAX_PICTURE_PIXELS;
+}
+
+// The size of the last picture refused for its size (0 x 0: none), for
+// decode_picture to name it.
+struct Oversize {
+    uint64_t w, h;
+};
+Oversize oversize = {0, 0};
+
+// Files already named as too large, by their name's hash: each is named
+// once, however often the game asks for it again. When the table is full
+// the others are named every time.
+constexpr int NAMED_OVERSIZE_FILES = 64;
+uint64_t named_oversize[NAMED_OVERSIZE_FILES];
+int named_oversize_count = 0;
+
+bool first_time_named(const char* path) {
+    uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (const char* c = path; *c != '\0'; c++) h = (h ^ static_cast<uint8_t>(*c)) * 1099511628211ull;
+    for (int i = 0; i < named_oversize_count; i++) {
+        if (named_oversize[i] == h) return false;
+    }
+    if (named_oversize_count < NAMED_OVERSIZE_FILES) named_oversize[named_oversize_count++] = h;
+    return true;
+}
+
+// Says on standard error (once per file) that a picture is too large.
+void name_oversize(const char* path) {
+    if (!first_time_named(path)) return;
+    std::fprintf(stderr, "%s is %llu x %llu pixels, past the largest picture the game holds (%d x %d, %llu pixels): "
+                 "not loaded\n", path, static_cast<unsigned long long>(oversize.w),
+                 static_cast<unsigned long long>(oversize.h), MAX_PICTURE_SIDE, MAX_PICTURE_SIDE,
+                 static_cast<unsigned long long>(MAX_PICTURE_PIXELS));
+}
+
+// picture_size_allowed, remembering a refused size.
+bool size_allowed_or_noted(uint64_t w, uint64_t h) {
+    if (picture_size_allowed(w, h)) return true;
+    if (w > 0 && h > 0) oversize = Oversize{w, h};
+    return false;
 }
 
 Format sniff(FILE* fp) {
@@ -105,7 +147,9 @@ bool run_png(PngJob* job, Decoded* out) {
     if (setjmp(png_jmpbuf(job->png))) return false;
     png_structp png = job->png;
     png_infop info = job->info;
-    png_set_user_limits(png, MAX_PICTURE_SIDE, MAX_PICTURE_SIDE);
+    // Any size the format allows gets past libpng, to be named by our own
+    // check straight after the header, before anything is allocated for it.
+    png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
     png_set_chunk_cache_max(png, PNG_CHUNK_CACHE);
     png_set_chunk_malloc_max(png, PNG_CHUNK_LIMIT);
 #ifdef PNG_IGNORE_ADLER32
@@ -120,6 +164,7 @@ bool run_png(PngJob* job, Decoded* out) {
 
     png_uint_32 w = png_get_image_width(png, info);
     png_uint_32 h = png_get_image_height(png, info);
+    if (!size_allowed_or_noted(w, h)) png_error(png, "too large");
     int color_type = png_get_color_type(png, info);
     png_set_expand(png);  // palette -> RGB, gray < 8 bits -> 8 bits, tRNS -> alpha
     png_set_scale_16(png);
@@ -130,7 +175,7 @@ bool run_png(PngJob* job, Decoded* out) {
     }
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    if (!picture_size_allowed(w, h) || png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) {
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) {
         png_error(png, "unsupported layout");
     }
 
@@ -223,7 +268,7 @@ bool run_jpeg(JpegJob* job, FILE* fp, Decoded* out) {
     cinfo->progress = &job->progress;
     jpeg_stdio_src(cinfo, fp);
     jpeg_read_header(cinfo, TRUE);
-    if (!picture_size_allowed(cinfo->image_width, cinfo->image_height)) {
+    if (!size_allowed_or_noted(cinfo->image_width, cinfo->image_height)) {
         jpeg_fail(reinterpret_cast<j_common_ptr>(cinfo));
     }
     bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
@@ -292,12 +337,14 @@ bool decode_picture(const char* resolved_path, Decoded* out) {
     FILE* fp = std::fopen(resolved_path, "rb");
     if (fp == nullptr) return false;
     bool ok = false;
+    oversize = Oversize{0, 0};
     switch (sniff(fp)) {
         case Format::PNG: ok = decode_png(fp, out); break;
         case Format::JPEG: ok = decode_jpeg(fp, out); break;
         case Format::UNKNOWN: break;
     }
     std::fclose(fp);
+    if (!ok && oversize.w != 0) name_oversize(resolved_path);
     return ok;
 }
 
