@@ -33,7 +33,7 @@ printf '0 jump\n' > "$work/bad.input"
 err=$("$game" --replay "$work/bad.input" 2>&1 >/dev/null)
 [ $? -eq 2 ] && grep -q "unknown key 'jump'" <<<"$err" || fail "a bad replay is not refused: $err"
 
-command -v xvfb-run >/dev/null || { echo "skipped the window runs: xvfb-run not installed"; exit 0; }
+command -v xvfb-run >/dev/null || { echo "skipped the window runs: xvfb-run not installed"; exit 77; }
 replay=$(cd "$(dirname "$0")/../replays" && pwd)/title_quit.input
 export SDL_AUDIODRIVER=dummy
 for mode in --windowed --fullscreen; do

@@ -46,7 +46,7 @@ for f in config/config.cfg img/title/t01.dat img/option/ob00.jpg blockmat/stage0
 done
 "$game" --version | grep -q '^quellmark ' || fail "installed --version"
 
-command -v xvfb-run >/dev/null || { echo "skipped the installed runs: xvfb-run not installed"; exit 0; }
+command -v xvfb-run >/dev/null || { echo "skipped the installed runs: xvfb-run not installed"; exit 77; }
 chmod -R a-w "$prefix"
 mkdir -p "$work/elsewhere" "$work/home"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share

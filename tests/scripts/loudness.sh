@@ -6,7 +6,7 @@
 set -uo pipefail
 build=$(cd "$1" && pwd)
 meter=$build/tools/qm-loudness
-[ -x "$meter" ] || { echo "skipped: qm-loudness not built"; exit 0; }
+[ -x "$meter" ] || { echo "skipped: qm-loudness not built"; exit 77; }
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

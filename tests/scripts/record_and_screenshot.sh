@@ -13,7 +13,7 @@ build=$(cd "$1" && pwd)
 fail() { echo "FAIL: $*"; exit 1; }
 if [ "${2:-}" != --inside ]; then
   for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool not installed"; exit 0; }
+    command -v "$tool" >/dev/null || { echo "skipped: $tool not installed"; exit 77; }
   done
   exec timeout 600 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build" --inside
 fi

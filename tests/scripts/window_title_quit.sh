@@ -4,7 +4,7 @@
 # code 0. Every step waits for the state the game reports (SIGUSR1 makes it
 # print "frame F scene S cursor C keys K" on the next frame), never for a
 # fixed time, so a busy machine only makes it slower; one generous limit
-# covers the whole run. Skipped (exit 0 with a note) where Xvfb or xdotool
+# covers the whole run. Skipped (exit 77 with a note) where Xvfb or xdotool
 # is missing.
 set -uo pipefail
 build=$1
@@ -13,7 +13,7 @@ sim=$build/quellmark-sim
 source "$here/trace_fields.inc"
 to_logo=$(scene_number to_logo) logo=$(scene_number logo) title=$(scene_number title)
 for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool not installed"; exit 0; }
+  command -v "$tool" >/dev/null || { echo "skipped: $tool not installed"; exit 77; }
 done
 limit=$((SECONDS + ${QM_WINDOW_TEST_LIMIT:-300}))
 work=$(mktemp -d)
