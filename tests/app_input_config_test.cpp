@@ -161,10 +161,10 @@ TEST_F(ConfigTest, DamagedFieldsTakeTheShippedValues) {
     };
     const Case cases[] = {
         {"whole", "h\r\n1,0,3,2,7,8,9,10,12,0,4\r\n", {1, 0, 3, 2, 7, 8, 9, 10, 12, 0, 4}},
-        {"two digits", "h\n12,5,6\n", {12, 5, 6, S, S, S, S, S, S, S, S}},
-        {"three digits, comma read as the next field", "h\n123,5,6\n", {S, S, 5, 6, S, S, S, S, S, S, S}},
-        {"no digits", "h\nx1,,7\n", {S, S, 7, S, S, S, S, S, S, S, S}},
-        {"cut short", "h\n3", {3, S, S, S, S, S, S, S, S, S, S}},
+        {"two digits", "h\n12,8,9\n", {12, 8, 9, S, S, S, S, S, S, S, S}},
+        {"three digits, comma read as the next field", "h\n123,8,9\n", {S, S, 8, 9, S, S, S, S, S, S, S}},
+        {"no digits", "h\nx1,,9\n", {S, S, 9, S, S, S, S, S, S, S, S}},
+        {"cut short", "h\n9", {9, S, S, S, S, S, S, S, S, S, S}},
         {"cut in the line", "h\n0,1,2,3,6,4", {0, 1, 2, 3, 6, 4, S, S, S, S, S}},
         {"empty", "", {S, S, S, S, S, S, S, S, S, S, S}},
         {"header only", "/h,e,a,d\n", {S, S, S, S, S, S, S, S, S, S, S}},
@@ -209,6 +209,76 @@ TEST_F(ConfigTest, DamagedFileIsNamedOnceAndTheNextSaveWritesItWhole) {
     EXPECT_NE(body.find("/keys"), std::string::npos) << body;
     core::load_config();
     EXPECT_EQ(platform::debug_line_count(), before + 1);  // nothing more to say
+}
+
+// Two functions on one pad button, or on one keyboard key, would make one
+// press do both: each of them takes its shipped button or key, and when that
+// still leaves two on one, the whole group takes the shipped ones. One debug
+// line says so, together with any unreadable field.
+TEST_F(ConfigTest, SharedButtonsAndKeysTakeTheShippedOnes) {
+    using Buttons = std::array<int, 9>;
+    using Keys = std::array<int, core::KEY_BINDING_COUNT>;
+    constexpr Buttons SHIPPED_BUTTONS = {0, 1, 2, 3, 6, 4, 5, 11, 7};
+    const core::KeyBindings d = core::DEFAULT_KEYS;
+    const Keys default_keys = {d.left, d.up, d.right, d.down, d.attack, d.jump, d.bomb, d.start, d.anchor};
+    constexpr unsigned ALL_BUTTONS = 0x1FF;
+    constexpr unsigned ALL_KEYS = 0x1FFu << core::CONFIG_KEY_BIT;
+    const std::string shipped_line = "h\n0,1,2,3,6,4,5,11,7,4,4\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        Buttons buttons;
+        Keys keys;
+        unsigned shipped;     // what parse_config_text reports
+        const char* message;  // in the one debug line; null: no line
+    };
+    const Case cases[] = {
+        {"the shipped settings", shipped_line + "/keys\n203,200,205,208,44,57,42,1,45\n", SHIPPED_BUTTONS,
+         default_keys, 0, nullptr},
+        {"a swap is no sharing", "h\n0,1,2,3,4,6,5,11,7,4,4\n/keys\n200,203,205,208,57,44,42,1,45\n",
+         {0, 1, 2, 3, 4, 6, 5, 11, 7}, {200, 203, 205, 208, 57, 44, 42, 1, 45}, 0, nullptr},
+        {"every button the same", "h\n4,4,4,4,4,4,4,4,4,4,4\n", SHIPPED_BUTTONS, default_keys, ALL_BUTTONS,
+         "config.cfg: buttons of down, left, right, up, attack, jump, anchor, start, bomb shared, the shipped"},
+        {"one pair", "h\n0,1,2,3,9,9,5,11,7,4,4\n", SHIPPED_BUTTONS, default_keys, 0x30,
+         "config.cfg: buttons of attack, jump shared, the shipped setting is used"},
+        {"the shipped buttons collide again", "h\n6,1,2,3,9,9,5,11,7,4,4\n", SHIPPED_BUTTONS, default_keys,
+         ALL_BUTTONS, "buttons of attack, jump shared (all buttons reset)"},
+        {"unreadable and shared in one line", "h\n0,1,,3,9,9,5,11,7,4,4\n", SHIPPED_BUTTONS, default_keys, 0x34,
+         "config.cfg: right unreadable; buttons of attack, jump shared, the shipped"},
+        {"every key the same", shipped_line + "/keys\n30,30,30,30,30,30,30,30,30\n", SHIPPED_BUTTONS, default_keys,
+         ALL_KEYS, "keys of left, up, right, down, attack, jump, bomb, start, anchor shared"},
+        {"one pair of keys", shipped_line + "/keys\n30,30,32,31,36,57,42,1,37\n", SHIPPED_BUTTONS,
+         {d.left, d.up, 32, 31, 36, 57, 42, 1, 37}, 0x3u << core::CONFIG_KEY_BIT,
+         "config.cfg: keys of left, up shared, the shipped setting is used"},
+        {"the default keys collide again", shipped_line + "/keys\n30,30,203,31,36,57,42,1,37\n", SHIPPED_BUTTONS,
+         default_keys, ALL_KEYS, "keys of left, up shared (all keys reset)"},
+        {"a missing key takes a default another key has", shipped_line + "/keys\n44,200,205,208,x\n",
+         SHIPPED_BUTTONS, default_keys, 0x11u << core::CONFIG_KEY_BIT,
+         "config.cfg: keys of left, attack shared, the shipped setting is used"},
+    };
+    for (const Case& c : cases) {
+        core::config = core::Config{};
+        write(c.text);
+        const int before = platform::debug_line_count();
+        core::load_config();
+        const core::KeyAssignments& k = core::config.live;
+        EXPECT_EQ((Buttons{k.down, k.left, k.right, k.up, k.attack, k.jump, k.anchor, k.start, k.bomb}), c.buttons)
+            << c.name;
+        const core::KeyAssignments& w = core::config.working;
+        EXPECT_EQ((std::array{w.attack, w.jump, w.anchor, w.start, w.bomb}),
+                  (std::array{c.buttons[4], c.buttons[5], c.buttons[6], c.buttons[7], c.buttons[8]}))
+            << c.name;
+        Keys keys;
+        for (int i = 0; i < core::KEY_BINDING_COUNT; ++i) keys[i] = core::config.keys.*core::KEY_BINDING_FIELDS[i];
+        EXPECT_EQ(keys, c.keys) << c.name;
+        EXPECT_EQ(core::config.music_step, 4) << c.name;
+        ASSERT_EQ(platform::debug_line_count(), before + (c.message != nullptr ? 1 : 0)) << c.name;
+        if (c.message != nullptr) {
+            const std::string said = platform::debug_line_text(before);
+            EXPECT_NE(said.find(c.message), std::string::npos) << c.name << ": " << said;
+        }
+        EXPECT_EQ(core::parse_config_text(c.text.data(), static_cast<int>(c.text.size())), c.shipped) << c.name;
+    }
 }
 
 TEST_F(ConfigTest, ShippedValuesAreTheShippedFile) {
@@ -267,7 +337,7 @@ TEST_F(ConfigTest, KeyboardKeysFollowTheElevenValues) {
         // unknown, out-of-range and malformed codes keep that key's default
         {"h\n0,1,2,3,6,4,5,11,7,3,3\n/keys\n0,300,x,31,-5,57,,1,37\n",
          {d.left, d.up, d.right, 31, d.attack, 57, d.bomb, 1, 37}, true},
-        {"h\n0,1,2,3,6,4,5,11,7,3,3\n/keys\n44\n", {44, d.up, d.right, d.down, d.attack, d.jump, d.bomb, d.start,
+        {"h\n0,1,2,3,6,4,5,11,7,3,3\n/keys\n30\n", {30, d.up, d.right, d.down, d.attack, d.jump, d.bomb, d.start,
                                                       d.anchor}, true},  // a short line
     };
     for (const Case& c : cases) {

@@ -110,23 +110,58 @@ TEST_F(EndingsTest, EndingsZeroAndThreeWriteTheirFlagsInEndingOrderAndReadBack) 
     EXPECT_EQ(std::memcmp(core::flow.endings_seen, expected, sizeof expected), 0);
 }
 
-TEST_F(EndingsTest, RecordFieldsAreReadLikeTheConfiguration) {
+// A record field is read like a configuration field (at most three
+// characters with its comma) and must be 0 or 1: anything else, or a field
+// the file lacks, reads as not reached, and one debug line names the file
+// and those fields.
+TEST_F(EndingsTest, RecordFieldsOtherThanZeroOrOneAreRefusedAndNamed) {
     struct Case {
         const char* text;
         int flags[core::ENDING_COUNT];
+        const char* message;  // after the file's path; null: nothing said
     };
     const Case cases[] = {
-        {"anything\r\n1,0,1,0,1\r\n", {1, 0, 1, 0, 1}},
-        {"/A,B,C,D,S\n1,1", {1, 1, 0, 0, 0}},       // a cut file leaves the rest 0
-        {"/A,B,C,D,S\nx,100,1,1\n", {0, 100, 0, 1, 1}},  // a three-digit field leaves its comma to the next
-        {"", {0, 0, 0, 0, 0}},
+        {"anything\r\n1,0,1,0,1\r\n", {1, 0, 1, 0, 1}, nullptr},
+        {"/A,B,C,D,S\n0,0,0,0,0\n", {0, 0, 0, 0, 0}, nullptr},
+        {"/A,B,C,D,S\n1,1", {1, 1, 0, 0, 0}, ": fields 3, 4, 5 are not 0 or 1"},  // cut short
+        {"/A,B,C,D,S\nx,100,1,1\n", {0, 0, 0, 1, 1}, ": fields 1, 2, 3 are not 0 or 1"},  // 100's comma is field 3
+        {"/A,B,C,D,S\n-1,999,7,-99,1\n", {0, 0, 0, 0, 0}, ": fields 1, 2, 3, 4, 5 are not 0 or 1"},
+        {"/A,B,C,D,S\n1,2,1,1,1\n", {1, 0, 1, 1, 1}, ": field 2 is not 0 or 1, read as not reached"},
+        {"", {0, 0, 0, 0, 0}, ": fields 1, 2, 3, 4, 5 are not 0 or 1"},
     };
+    const std::string path = (player / front::RECORD_NAME).string();
     for (const Case& c : cases) {
         std::ofstream(player / front::RECORD_NAME, std::ios::binary) << c.text;
         app::reset_flow();
+        const int before = platform::debug_line_count();
         front::load_records();
         for (int i = 0; i < core::ENDING_COUNT; ++i) EXPECT_EQ(core::flow.endings_seen[i], c.flags[i]) << c.text;
+        ASSERT_EQ(platform::debug_line_count(), before + (c.message != nullptr ? 1 : 0)) << c.text;
+        if (c.message != nullptr) {
+            EXPECT_EQ(std::string(platform::debug_line_text(before)).rfind(path + c.message, 0), 0u)
+                << platform::debug_line_text(before);
+        }
     }
+}
+
+// No record file of the player's yet is a first run: the shipped one is read
+// and nothing is said. One that exists but cannot be opened is named, and
+// the shipped one is read in its place.
+TEST_F(EndingsTest, PlayersRecordFileMissingIsNormalUnreadableIsNamed) {
+    int before = platform::debug_line_count();
+    core::flow.endings_seen[2] = 1;
+    front::load_records();
+    EXPECT_EQ(platform::debug_line_count(), before);
+    for (int i = 0; i < core::ENDING_COUNT; ++i) EXPECT_EQ(core::flow.endings_seen[i], 0);
+
+    fs::create_symlink(front::RECORD_NAME, player / front::RECORD_NAME);  // a link to itself: never opens
+    core::flow.endings_seen[2] = 1;
+    before = platform::debug_line_count();
+    front::load_records();
+    ASSERT_EQ(platform::debug_line_count(), before + 1);
+    const std::string said = platform::debug_line_text(before);
+    EXPECT_EQ(said.rfind((player / front::RECORD_NAME).string() + ": cannot be read", 0), 0u) << said;
+    EXPECT_EQ(core::flow.endings_seen[2], 0);
 }
 
 TEST_F(EndingsTest, OnlyEndingTwoSeenShowsItsNameInRowTwoAndSecretsElsewhere) {

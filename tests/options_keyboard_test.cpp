@@ -3,6 +3,8 @@
 #include "core/config.h"
 #include "core/game_flow.h"
 #include "core/input.h"
+#include "core/sounds.h"
+#include "front/keyboard_page.h"
 #include "front/options.h"
 #include "platform/platform.h"
 #include "scratch_dat.h"
@@ -11,6 +13,7 @@
 
 
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 
@@ -79,6 +82,32 @@ TEST_F(KeyboardPageTest, EscapeWhileAskingKeepsTheOldKey) {
     tap({KEY_Z});
     EXPECT_EQ(core::config.keys.left, core::DEFAULT_KEYS.left);
     EXPECT_EQ(core::flow.scene, core::SCENE_OPTIONS);
+    tap({KEY_ESCAPE});  // leave the page for the next test
+}
+
+// A save that fails shows the options screen's failure message, not "Saved",
+// and plays no confirmation; the next good save shows "Saved" again.
+TEST_F(KeyboardPageTest, AFailedSaveIsShownAsFailed) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dat / "config" / "config.cfg.tmp");  // the temporary file cannot be made
+    tap({KEY_TAB});
+    for (int i = 0; i < 10; ++i) tap({KEY_DOWN});  // Save
+    step({});
+    core::clear_sound_requests();
+    testing::internal::CaptureStderr();
+    step({KEY_Z});
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("could not save the settings"), std::string::npos);
+    EXPECT_EQ(front::keyboard_save_notice(), front::NOTICE_FAILED);
+    EXPECT_EQ(core::sound_requests[core::SOUND_DECIDE], 0);
+    for (int i = 0; i < front::SAVE_FAILED_FRAMES - 1; ++i) step({});
+    EXPECT_EQ(front::keyboard_save_notice(), front::NOTICE_FAILED) << "shown for three seconds";
+    step({});
+    EXPECT_EQ(front::keyboard_save_notice(), front::NOTICE_NONE);
+
+    fs::remove(dat / "config" / "config.cfg.tmp");
+    tap({KEY_Z});
+    EXPECT_EQ(front::keyboard_save_notice(), front::NOTICE_SAVED);
+    EXPECT_TRUE(fs::exists(dat / "config" / "config.cfg"));
     tap({KEY_ESCAPE});  // leave the page for the next test
 }
 

@@ -31,7 +31,7 @@ constexpr int BODY_CHARS = LINE_BUFFER * 8;
 constexpr const char KEYS_TAG[] = "/keys left,up,right,down,attack,jump,bomb,start,anchor";
 constexpr const char FOCUS_TAG[] = "/pause_on_focus_loss";
 constexpr int KEYS_TAG_MATCH = 5;  // "/keys" starts the tag; the names after it are for people
-constexpr int MESSAGE_CHARS = 160;
+constexpr int MESSAGE_CHARS = 256;
 constexpr int PAD_INDEX_MAX = 15;
 constexpr int VOLUME_STEP_MAX = 4;
 // "/下,左,右,上,攻撃,ジャンプ,アンカー,スタート,ボム,BGM,SE" in Shift-JIS, as the file is.
@@ -61,6 +61,12 @@ constexpr Field FIELDS[] = {
     {"effect volume", nullptr, &Config::effect_step, false, VOLUME_STEP_MAX},
 };
 static_assert(sizeof FIELDS / sizeof FIELDS[0] == FIELD_COUNT);
+// The pad buttons are the first fields; each must be a button of its own.
+constexpr int BUTTON_FIELD_COUNT = 9;
+static_assert(FIELDS[BUTTON_FIELD_COUNT - 1].volume == nullptr && FIELDS[BUTTON_FIELD_COUNT].key == nullptr);
+// The keyboard keys' names in merge order, for the message about shared keys.
+constexpr const char* KEY_NAMES[KEY_BINDING_COUNT] = {"left", "up",   "right", "down",  "attack",
+                                                      "jump", "bomb", "start", "anchor"};
 
 // The shipped values in file order (content/config/config.cfg.in; a test
 // keeps the two equal).
@@ -108,17 +114,96 @@ unsigned apply_fields(const char* text, int size, int* used) {
     return unreadable;
 }
 
-// Tells the player, once per load, which fields took their shipped value.
-void report_unreadable(unsigned unreadable) {
-    if (unreadable == 0) return;
-    char names[MESSAGE_CHARS] = {};
-    for (int i = 0; i < FIELD_COUNT; ++i) {
-        if ((unreadable & (1u << i)) == 0) continue;
-        const size_t used = std::strlen(names);
-        std::snprintf(names + used, sizeof names - used, "%s%s", used > 0 ? ", " : "", FIELDS[i].name);
+// What a load replaced with shipped values, for the message; bit i for
+// field, button or key i.
+struct LoadProblems {
+    unsigned unreadable;  // fields with no digits or out of range
+    unsigned buttons;     // buttons two functions shared
+    unsigned keys;        // keyboard keys two functions shared
+    bool all_buttons;     // the shared buttons took the shipped ones and still collided: all did
+    bool all_keys;        // likewise for the keys
+};
+
+// The values among the first `count` that another of them equals, bit i for value i.
+unsigned shared_values(const int* values, int count) {
+    unsigned shared = 0;
+    for (int i = 0; i < count; ++i) {
+        for (int j = i + 1; j < count; ++j) {
+            if (values[i] == values[j]) shared |= (1u << i) | (1u << j);
+        }
     }
-    platform::debug_line("config.cfg: %s unreadable, the shipped setting is used (the next save writes it)\n",
-                         names);
+    return shared;
+}
+
+// One function per button or key: every value another one shares takes its
+// shipped value, and if that still leaves two equal, the whole group takes
+// the shipped ones (*all set). Returns the values that were shared.
+unsigned unshare(int* values, const int* shipped, int count, bool* all) {
+    const unsigned shared = shared_values(values, count);
+    *all = false;
+    if (shared == 0) return 0;
+    for (int i = 0; i < count; ++i) {
+        if ((shared & (1u << i)) != 0) values[i] = shipped[i];
+    }
+    if (shared_values(values, count) != 0) {
+        std::memcpy(values, shipped, sizeof values[0] * count);
+        *all = true;
+    }
+    return shared;
+}
+
+// The pad buttons as read, each shared one replaced (see unshare).
+void unshare_buttons(LoadProblems* p) {
+    int buttons[BUTTON_FIELD_COUNT];
+    for (int i = 0; i < BUTTON_FIELD_COUNT; ++i) buttons[i] = config.live.*FIELDS[i].key;
+    p->buttons = unshare(buttons, SHIPPED_VALUES, BUTTON_FIELD_COUNT, &p->all_buttons);
+    for (int i = 0; i < BUTTON_FIELD_COUNT; ++i) store_field(i, buttons[i]);
+}
+
+// The keyboard keys as read, each shared one replaced by its default.
+void unshare_keys(LoadProblems* p) {
+    int keys[KEY_BINDING_COUNT];
+    int shipped[KEY_BINDING_COUNT];
+    for (int i = 0; i < KEY_BINDING_COUNT; ++i) {
+        keys[i] = config.keys.*KEY_BINDING_FIELDS[i];
+        shipped[i] = DEFAULT_KEYS.*KEY_BINDING_FIELDS[i];
+    }
+    p->keys = unshare(keys, shipped, KEY_BINDING_COUNT, &p->all_keys);
+    for (int i = 0; i < KEY_BINDING_COUNT; ++i) config.keys.*KEY_BINDING_FIELDS[i] = keys[i];
+}
+
+// Appends "<lead><names of the set bits><tail>" to the message.
+void append_names(char* message, const char* lead, unsigned set, const char* const* names, int count,
+                  const char* tail) {
+    size_t used = std::strlen(message);
+    std::snprintf(message + used, MESSAGE_CHARS - used, "%s%s", used > 0 ? "; " : "", lead);
+    bool first = true;
+    for (int i = 0; i < count; ++i) {
+        if ((set & (1u << i)) == 0) continue;
+        used = std::strlen(message);
+        std::snprintf(message + used, MESSAGE_CHARS - used, "%s%s", first ? "" : ", ", names[i]);
+        first = false;
+    }
+    used = std::strlen(message);
+    std::snprintf(message + used, MESSAGE_CHARS - used, "%s", tail);
+}
+
+// Tells the player, once per load, which fields took their shipped value.
+void report_problems(const LoadProblems& p) {
+    if (p.unreadable == 0 && p.buttons == 0 && p.keys == 0) return;
+    const char* field_names[FIELD_COUNT];
+    for (int i = 0; i < FIELD_COUNT; ++i) field_names[i] = FIELDS[i].name;
+    char message[MESSAGE_CHARS] = {};
+    if (p.unreadable != 0) append_names(message, "", p.unreadable, field_names, FIELD_COUNT, " unreadable");
+    if (p.buttons != 0) {
+        append_names(message, "buttons of ", p.buttons, field_names, BUTTON_FIELD_COUNT,
+                     p.all_buttons ? " shared (all buttons reset)" : " shared");
+    }
+    if (p.keys != 0) {
+        append_names(message, "keys of ", p.keys, KEY_NAMES, KEY_BINDING_COUNT,
+                     p.all_keys ? " shared (all keys reset)" : " shared");
+    }
+    platform::debug_line("config.cfg: %s, the shipped setting is used (the next save writes it)\n", message);
 }
 
 // Reads "a,b,c,..." scan codes into the bindings; a missing, malformed or
@@ -171,12 +256,23 @@ void load_extra_lines(const char* text, int size) {
 }
 
 // Everything after the header line: the eleven values (read from at most
-// their own width), then the tagged lines. Returns the unreadable fields.
-unsigned parse_body(const char* text, int size) {
+// their own width), then the tagged lines; then no two functions keep the
+// same button or key. Returns what took the shipped values.
+LoadProblems parse_body(const char* text, int size) {
+    LoadProblems p{};
     int used = 0;
-    const unsigned unreadable = apply_fields(text, size < DATA_CHARS ? size : DATA_CHARS, &used);
+    p.unreadable = apply_fields(text, size < DATA_CHARS ? size : DATA_CHARS, &used);
     load_extra_lines(text + used, size - used);
-    return unreadable;
+    unshare_buttons(&p);
+    unshare_keys(&p);
+    return p;
+}
+
+// The fields and keys that took their shipped values, as parse_config_text returns them.
+unsigned shipped_bits(const LoadProblems& p) {
+    const unsigned buttons = p.all_buttons ? (1u << BUTTON_FIELD_COUNT) - 1 : p.buttons;
+    const unsigned keys = p.all_keys ? (1u << KEY_BINDING_COUNT) - 1 : p.keys;
+    return p.unreadable | buttons | keys << CONFIG_KEY_BIT;
 }
 
 }  // namespace
@@ -186,20 +282,21 @@ void skip_header_line(int file) {
     }
 }
 
-int read_field(int file) {
-    char text[FIELD_CHARS + 1] = {};
-    for (int n = 0; n < FIELD_CHARS; ++n) {
-        const int c = platform::file_getc(file);
-        if (c < 0 || c == ',' || c == '\n') break;
-        text[n] = static_cast<char>(c);
+int read_field(int file, int max) {
+    char text[FIELD_CHARS];
+    int size = 0;
+    for (int c = 0; size < FIELD_CHARS && (c = platform::file_getc(file)) >= 0;) {
+        text[size++] = static_cast<char>(c);
+        if (c == ',' || c == '\n') break;
     }
-    return std::atoi(text);
+    int pos = 0;
+    return read_text_field(text, size, &pos, max);
 }
 
 unsigned parse_config_text(const char* text, int size) {
     const void* line_end = size > 0 ? std::memchr(text, '\n', static_cast<size_t>(size)) : nullptr;
     const int start = line_end != nullptr ? static_cast<int>(static_cast<const char*>(line_end) - text) + 1 : size;
-    return parse_body(text + start, size - start);
+    return shipped_bits(parse_body(text + start, size - start));
 }
 
 void load_config() {
@@ -208,7 +305,7 @@ void load_config() {
     if (file == 0) {
         std::printf("readError");
         std::fflush(stdout);
-        report_unreadable(parse_body("", 0));
+        report_problems(parse_body("", 0));
         return;
     }
     skip_header_line(file);
@@ -216,7 +313,7 @@ void load_config() {
     int size = 0;
     for (int c = 0; size < BODY_CHARS && (c = platform::file_getc(file)) >= 0;) body[size++] = static_cast<char>(c);
     platform::file_close(file);
-    report_unreadable(parse_body(body, size));
+    report_problems(parse_body(body, size));
 }
 
 void shipped_config_values(int out[CONFIG_FIELD_COUNT]) {

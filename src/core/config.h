@@ -47,10 +47,15 @@ constexpr int CONFIG_FIELD_COUNT = 11;
 // Reads the player's configuration, else the shipped one (start-up);
 // "readError" on standard output when neither can be opened. A field that
 // is missing or cannot be read (no digits, or a value outside what the game
-// uses) takes its shipped value, and one debug line names those fields.
+// uses) takes its shipped value. Two functions on one pad button (or one
+// keyboard key) both take their shipped one, and if that still leaves two
+// on one, every button (or key) does. One debug line names what was replaced.
 void load_config();
+// Bit of the first keyboard key in what parse_config_text returns.
+constexpr int CONFIG_KEY_BIT = 16;
 // The same reading on the file's bytes (tests and the fuzz target). Returns
-// the fields that took their shipped value, bit i for field i.
+// what took its shipped value: bit i for field i, bit CONFIG_KEY_BIT + j for
+// keyboard key j (merge order).
 unsigned parse_config_text(const char* text, int size);
 // The shipped values in file order.
 void shipped_config_values(int out[CONFIG_FIELD_COUNT]);
@@ -62,8 +67,9 @@ bool save_config();
 // Skips the header line: up to and including the first line feed.
 void skip_header_line(int file);
 // Reads one field: at most three characters, its comma or line feed
-// included, converted with atoi (so a value has at most two digits).
-int read_field(int file);
+// included (so a value has at most two digits). The value, or -1 when the
+// field has no leading digits or a value outside 0..max.
+int read_field(int file, int max);
 // Says on standard error that a player file could not be saved, and why (errno).
 void report_failed_save(const char* what, platform::PlayerFolder folder, const char* name);
 

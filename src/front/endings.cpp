@@ -11,7 +11,9 @@
 #include "front/menu_cursor.h"
 #include "platform/platform.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 namespace front {
@@ -31,6 +33,7 @@ constexpr int SMALL_Y = 217;
 constexpr int FULL_BRIGHTNESS = 255;
 constexpr double FADE_IN_STEP = 4.25;  // added to an integer level, so each step adds 4
 constexpr int LINE_BUFFER = 128;
+constexpr int PATH_NAME_CHARS = 512;  // a record file's path as shown in a message
 constexpr const char RECORD_HEADER[] = "/A,B,C,D,S\n";
 
 // The pictures of one ending.
@@ -132,17 +135,58 @@ void load_ending_images() {
     }
 }
 
+namespace {
+
+// Opens the player's record file, else the shipped one, and leaves the name
+// to show in messages in `name`. A player's file that exists but cannot be
+// read is named on standard error; having none yet is normal. A missing
+// shipped file is named by the data folder's check at start-up.
+int open_records(char* name, int size) {
+    if (platform::player_file_path(platform::PLAYER_DATA, RECORD_NAME, name, size)) {
+        errno = 0;
+        const int file = platform::open_player_file(platform::PLAYER_DATA, RECORD_NAME);
+        if (file != 0) return file;
+        if (errno != ENOENT && errno != 0) {
+            platform::debug_line("%s: cannot be read (%s), the shipped record is used\n", name, std::strerror(errno));
+        }
+    }
+    std::snprintf(name, size, "%s", RECORD_PATH);
+    return platform::file_open(RECORD_PATH);
+}
+
+// Names, once, the fields of the record file that were not 0 or 1 (bit i for field i).
+void report_refused_fields(const char* name, unsigned refused) {
+    if (refused == 0) return;
+    char fields[LINE_BUFFER] = {};
+    for (int i = 0; i < core::ENDING_COUNT; ++i) {
+        if ((refused & (1u << i)) == 0) continue;
+        const size_t used = std::strlen(fields);
+        std::snprintf(fields + used, sizeof fields - used, "%s%d", used > 0 ? ", " : "", i + 1);
+    }
+    const bool several = (refused & (refused - 1)) != 0;
+    platform::debug_line("%s: %s %s %s not 0 or 1, read as not reached\n", name, several ? "fields" : "field", fields,
+                         several ? "are" : "is");
+}
+
+}  // namespace
+
 void load_records() {
-    int file = platform::open_player_file(platform::PLAYER_DATA, RECORD_NAME);
-    if (file == 0) file = platform::file_open(RECORD_PATH);
+    char name[PATH_NAME_CHARS];
+    const int file = open_records(name, sizeof name);
     if (file == 0) {
         std::printf("readError");
         std::fflush(stdout);
         return;
     }
     core::skip_header_line(file);
-    for (int& flag : core::flow.endings_seen) flag = core::read_field(file);
+    unsigned refused = 0;
+    for (int i = 0; i < core::ENDING_COUNT; ++i) {
+        const int flag = core::read_field(file, 1);
+        if (flag < 0) refused |= 1u << i;
+        core::flow.endings_seen[i] = flag < 0 ? 0 : flag;
+    }
     platform::file_close(file);
+    report_refused_fields(name, refused);
 }
 
 bool save_records() {

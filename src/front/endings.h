@@ -24,7 +24,9 @@ extern SpecialScreen special;
 // Loads the special-screen and ending pictures (start-up).
 void load_ending_images();
 // Reads the endings seen: the player's record file, else the shipped one;
-// "readError" on standard output when neither can be opened (start-up).
+// "readError" on standard output when neither can be opened (start-up). A
+// field that is not 0 or 1 reads as not reached, and one debug line names
+// the file and those fields; so does a player's file that cannot be read.
 void load_records();
 // Writes the endings seen to the player's record file, crash-safe (when an
 // ending begins). False when it could not be written (reason on standard error).

@@ -6,6 +6,7 @@
 #include "core/config.h"
 #include "core/input.h"
 #include "front/menu_cursor.h"
+#include "front/options.h"
 #include "core/shared_images.h"
 #include "core/sounds.h"
 #include "front/title.h"
@@ -66,6 +67,7 @@ struct KeyboardPage {
     int cursor;
     bool waiting;            // the next key pressed binds the current row
     int saved_frames;        // "Saved" shows while above 0
+    int save_failed_frames;  // the failed-save message shows while above 0
     core::KeyBindings keys;   // working copy
     bool pause_on_focus_loss;
 };
@@ -100,9 +102,14 @@ void bind(int core::KeyBindings::*field, int code) {
 void save() {
     core::config.keys = page.keys;
     core::config.pause_on_focus_loss = page.pause_on_focus_loss;
-    core::save_config();
-    page.saved_frames = SAVED_NOTICE_FRAMES;
-    core::request_sound_effect(core::SOUND_DECIDE);
+    if (core::save_config()) {
+        page.saved_frames = SAVED_NOTICE_FRAMES;
+        page.save_failed_frames = 0;
+        core::request_sound_effect(core::SOUND_DECIDE);
+    } else {
+        page.saved_frames = 0;
+        page.save_failed_frames = SAVE_FAILED_FRAMES;
+    }
 }
 
 void draw_page(int background) {
@@ -123,8 +130,10 @@ void draw_page(int background) {
         } else if (row.kind == ROW_FOCUS) {
             platform::draw_text(VALUE_X, ry, s.white, s.font_30, s.near_black, "%s",
                                 page.pause_on_focus_loss ? "On" : "Off");
-        } else if (row.kind == ROW_SAVE && page.saved_frames > 0) {
+        } else if (row.kind == ROW_SAVE && keyboard_save_notice() == NOTICE_SAVED) {
             platform::draw_text(VALUE_X, ry, platform::color(160, 255, 160), s.font_30, s.near_black, "Saved");
+        } else if (row.kind == ROW_SAVE && keyboard_save_notice() == NOTICE_FAILED) {
+            draw_save_failed(VALUE_X, ry);
         }
     }
     platform::draw_text_default(LABEL_X, HINT_Y, s.white, "%s",
@@ -147,6 +156,11 @@ void confirm_row() {
 
 }  // namespace
 
+SaveNotice keyboard_save_notice() {
+    if (page.saved_frames > 0) return NOTICE_SAVED;
+    return page.save_failed_frames > 0 ? NOTICE_FAILED : NOTICE_NONE;
+}
+
 void open_keyboard_page() {
     page = KeyboardPage{};
     page.keys = core::config.keys;
@@ -155,6 +169,7 @@ void open_keyboard_page() {
 
 bool run_keyboard_page(int background) {
     if (page.saved_frames > 0) --page.saved_frames;
+    if (page.save_failed_frames > 0) --page.save_failed_frames;
     if (page.waiting) {
         if (pressed_key(KEY_ESCAPE)) {
             page.waiting = false;

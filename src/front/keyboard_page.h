@@ -10,4 +10,8 @@ void open_keyboard_page();
 // has been left (Back, Escape or the joypad's Back).
 bool run_keyboard_page(int background);
 
+// What the Save row shows after a save: nothing, "Saved", or the failure message.
+enum SaveNotice : int { NOTICE_NONE, NOTICE_SAVED, NOTICE_FAILED };
+SaveNotice keyboard_save_notice();
+
 }  // namespace front

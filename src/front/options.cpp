@@ -43,9 +43,6 @@ constexpr int HINT_X = 560;
 constexpr int HINT_Y = 722;
 constexpr int HINT_BOX_X2 = 1000;
 constexpr int HINT_BOX_ALPHA = 150;
-// A failed save is shown for three seconds where "Saved" would be.
-constexpr int SAVE_FAILED_FRAMES = 180;
-constexpr const char* SAVE_FAILED_TEXT = "設定を保存できませんでした";
 
 struct OptionImages {
     int background;
@@ -101,8 +98,7 @@ void draw_screen() {
     }
     if (save_failed_frames > 0) {
         --save_failed_frames;
-        platform::draw_text(SAVED_X, LABEL_Y[5] + 8, core::shared.red, core::shared.font_30, core::shared.white,
-                            "%s", SAVE_FAILED_TEXT);
+        draw_save_failed(SAVED_X, LABEL_Y[5] + 8);
     }
 }
 
@@ -177,6 +173,10 @@ void back_item() {
 }
 
 }  // namespace
+
+void draw_save_failed(int x, int y) {
+    platform::draw_text(x, y, core::shared.red, core::shared.font_30, core::shared.white, "%s", SAVE_FAILED_TEXT);
+}
 
 void load_option_images() {
     char path[64];

@@ -1,7 +1,8 @@
 // qm-manifest DAT: writes DAT/manifest.txt, the size and CRC-32 of every
 // file the build put into the data folder, which the game checks at
-// start-up. The player's own files (the configuration and the record file)
-// and temporary files are left out.
+// start-up. The shipped configuration and temporary files are left out; the
+// shipped record file (read until the player has one) is checked like the
+// rest.
 #include "platform/headless.h"
 
 #include <algorithm>
@@ -17,9 +18,9 @@ namespace {
 
 constexpr const char* MANIFEST_NAME = "manifest.txt";
 
-// Folders whose files the player changes.
-bool player_file(const std::string& name) {
-    return name.rfind("config/", 0) == 0 || name.rfind("el/", 0) == 0 || name == MANIFEST_NAME ||
+// Files the manifest does not list.
+bool left_out(const std::string& name) {
+    return name.rfind("config/", 0) == 0 || name == MANIFEST_NAME ||
            (name.size() >= 4 && name.compare(name.size() - 4, 4, ".tmp") == 0);
 }
 
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     for (fs::recursive_directory_iterator it(dat, error), end; !error && it != end; it.increment(error)) {
         if (!it->is_regular_file()) continue;
         const std::string name = it->path().lexically_relative(dat).generic_string();
-        if (!player_file(name)) names.push_back(name);
+        if (!left_out(name)) names.push_back(name);
     }
     if (error) {
         std::fprintf(stderr, "qm-manifest: cannot list %s: %s\n", argv[1], error.message().c_str());
