@@ -5,6 +5,7 @@
 #include "core/game_flow.h"
 #include "core/shared_images.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace app {
 
@@ -18,7 +19,7 @@ constexpr int TEXT_Y = 32;
 constexpr int LINE_HEIGHT = 44;
 constexpr int FULL_BRIGHTNESS = 255;
 
-// Not part of the saved game state: it only explains why the title came back.
+// The failure shown over the logo and the title; LOAD_OK when none.
 core::LoadFailure shown = core::load_ok();
 
 }  // namespace
@@ -42,6 +43,12 @@ void draw_load_error() {
     platform::draw_text(TEXT_X, TEXT_Y, core::shared.red, font, 0, "読み込みエラー：タイトルに戻りました / Read error: back to the title");
     platform::draw_text(TEXT_X, TEXT_Y + LINE_HEIGHT, white, font, 0, "%s %s", shown.path, text.japanese);
     platform::draw_text(TEXT_X, TEXT_Y + 2 * LINE_HEIGHT, white, font, 0, "%s %s", shown.path, text.english);
+}
+
+// The shown failure, for the game-state register.
+int load_error_state(platform::StateBlock* out) {
+    out[0] = {"app.load_error", &shown, sizeof shown};
+    return 1;
 }
 
 }  // namespace app
