@@ -91,12 +91,14 @@ TEST_F(EndingsTest, MissingRecordLeavesSecretsAndReachingAnEndingCreatesIt) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "readError");
     for (int i = 0; i < core::ENDING_COUNT; ++i) EXPECT_EQ(core::flow.endings_seen[i], 0);
 
-    // The ending flow sets the flag, then the load scene saves before the story plays.
+    // The ending flow sets the flag, then the load scene saves before the
+    // story plays; this folder has no ending script, so the game goes back
+    // to the title, the record saved all the same.
     core::flow.ending_number = 4;
     core::flow.endings_seen[4] = 1;
     core::flow.scene = core::SCENE_ENDING_LOAD;
     app::run_scene_step();
-    EXPECT_EQ(core::flow.scene, core::SCENE_ENDING_STORY);
+    EXPECT_EQ(core::flow.scene, core::SCENE_NEW_GAME);
     EXPECT_EQ(record_text(), std::string(HEADER) + "0,0,0,0,1\n");
 }
 

@@ -133,11 +133,15 @@ TEST(EnemyPlacements, FileIsReadByStageOrReportedMissing) {
     expect_placement({42, 0, 5, 2, 100, 200, 30, 50, 40, 0}, 0);
 
     world::clear_enemy_placements();
-    world::load_enemy_placements(8, 0);
+    const core::LoadFailure missing = world::load_enemy_placements(8, 0);
+    EXPECT_EQ(missing.problem, core::LOAD_MISSING);
+    EXPECT_STREQ(missing.path, "dat/csv/honban/stage8-0.pat");
     expect_placement(UNREAD, 0);
     bool reported = false;
-    for (int i = 0; i < platform::debug_line_count(); ++i)
-        reported = reported || std::string(platform::debug_line_text(i)).find("read error") != std::string::npos;
+    for (int i = 0; i < platform::debug_line_count(); ++i) {
+        reported = reported || std::string(platform::debug_line_text(i)).find(
+                                   "read error: dat/csv/honban/stage8-0.pat is missing") != std::string::npos;
+    }
     EXPECT_TRUE(reported);
 }
 

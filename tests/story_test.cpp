@@ -126,11 +126,22 @@ TEST_F(StoryTest, StoreHoldsAt127RecordsAndTheMarker) {
 TEST_F(StoryTest, MissingScriptReportsAndKeepsTheStore) {
     write_script("0_1.str", "kept,0," + NOBODY + A + "C\n");
     front::load_story(0, 1);
-    front::load_story(4, 1);
-    bool reported = false;
-    for (int i = 0; i < platform::debug_line_count(); ++i)
-        reported |= std::string(platform::debug_line_text(i)) == "read error\n";
-    EXPECT_TRUE(reported);
+    write_script("4_2.str", "");
+    const struct {
+        int second;
+        core::LoadProblem problem;
+        const char* named;
+    } cases[] = {
+        {1, core::LOAD_MISSING, "read error: dat/adv/4_1.str is missing or unreadable\n"},
+        {2, core::LOAD_EMPTY, "read error: dat/adv/4_2.str is empty\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(front::load_story(4, c.second).problem, c.problem);
+        bool reported = false;
+        for (int i = 0; i < platform::debug_line_count(); ++i)
+            reported |= std::string(platform::debug_line_text(i)) == c.named;
+        EXPECT_TRUE(reported) << c.named;
+    }
     EXPECT_EQ(front::story_store.count, 1);
     EXPECT_STREQ(front::story_store.records[0].label, "kept");
 }

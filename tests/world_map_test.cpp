@@ -338,7 +338,7 @@ TEST(WorldMap, LoadReadsTheStageOrTheArenaFile) {
     ScratchMaps maps;
     maps.write("stage7-0.map", "TTT\nTTT");
     maps.write("stage7-1.map", "##\n##\n##");
-    world::load_stage_map(7, 1);
+    EXPECT_EQ(world::load_stage_map(7, 1).problem, core::LOAD_OK);  // a last row without its line end is whole
     EXPECT_EQ(world::map_columns, 2);
     EXPECT_EQ(world::map_last_row, 2);
     EXPECT_EQ(cell_at(0, 0).kind, 1);
@@ -361,13 +361,34 @@ TEST(WorldMap, LoadingTwiceGivesTheSameCellsButUfoPictures) {
     }
 }
 
+// Maps a stage cannot be played on are refused, named by their file.
+TEST(WorldMap, MissingEmptyOrCutMapsAreRefusedByName) {
+    ScratchMaps maps;
+    maps.write("stage8-0.map", "");
+    maps.write("stage8-1.map", "TTTT");  // cut before the first row ends
+    const struct {
+        int stage, phase;
+        core::LoadProblem problem;
+        const char* path;
+        const char* words;
+    } cases[] = {
+        {9, 1, core::LOAD_MISSING, "dat/blockmat/stage9-1.map", "is missing"},
+        {8, 0, core::LOAD_EMPTY, "dat/blockmat/stage8-0.map", "is empty"},
+        {8, 1, core::LOAD_NO_COMPLETE_ROW, "dat/blockmat/stage8-1.map", "is cut short"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        const core::LoadFailure f = world::load_stage_map(c.stage, c.phase);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(f.problem, c.problem) << c.path;
+        EXPECT_STREQ(f.path, c.path);
+        EXPECT_NE(err.find(std::string("read error: ") + c.path + " " + c.words), std::string::npos) << err;
+    }
+}
+
 TEST(WorldMap, MissingMapLeavesTheClearedGrid) {
     parse("TTTT\nTTTT");
-    testing::internal::CaptureStderr();
     world::load_stage_map(9, 1);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("読み込みエラー"), std::string::npos) << err;
-    EXPECT_NE(err.find("ゲームを終了してください"), std::string::npos) << err;
     EXPECT_EQ(world::map_columns, 0);
     EXPECT_EQ(world::map_last_row, 0);
     EXPECT_EQ(world::map_pixel_width, 0);

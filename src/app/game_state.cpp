@@ -60,6 +60,7 @@ int pause_state(platform::StateBlock* out);
 }  // namespace front
 namespace app {
 int countdown_state(platform::StateBlock* out);
+int load_error_state(platform::StateBlock* out);
 }  // namespace app
 
 namespace app {
@@ -149,7 +150,7 @@ constexpr PrivateState PRIVATE_BLOCKS[] = {
     world::enemy_move_state,    world::blank_cell_state,       audio::music_playback_state,
     player::heroine_picture_state, player::item_picture_state, front::options_state,
     front::keyboard_page_state, front::ending_picture_state,   front::pause_state,
-    app::countdown_state,
+    app::countdown_state,       app::load_error_state,
 };
 
 platform::StateBlock all_blocks[MAX_BLOCKS];

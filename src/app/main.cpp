@@ -79,9 +79,11 @@ int main(int argc, char** argv) {
     options.player_files = platform::PlayerFiles::XDG;
     if (platform::init(options) != 0) return -1;
     if (platform::select_back_buffer() != 0) return -1;
-    if (!platform::dat_dir_exists()) {
-        std::fprintf(stderr, "Quellmark: the data folder %s does not exist\n", platform::dat_dir());
-        platform::message_box("Quellmark", "The data folder \"dat\" beside the program does not exist.");
+    if (platform::data_folder_problem(message, sizeof message)) {
+        std::fprintf(stderr, "Quellmark: %s\n", message);
+        char box[MESSAGE_CHARS + 32];
+        std::snprintf(box, sizeof box, "Quellmark cannot start: %s.", message);
+        platform::message_box("Quellmark", box);
         platform::shutdown();
         return 1;
     }

@@ -5,6 +5,7 @@
 #include "app/main_loop.h"
 #include "core/shared_images.h"
 #include "app/stage_hooks.h"
+#include "app/load_error.h"
 #include "boss/boss.h"
 #include "boss/bullets.h"
 #include "effects/effects.h"
@@ -87,17 +88,30 @@ void scene_logo() {
     fade_card_step(core::SCENE_TITLE, true);
     set_brightness(core::flow.fade_level);
     front::draw_logo();
+    draw_load_error();
+    set_brightness(core::flow.fade_level);
 }
 
+// The title; a load error that sent the game back here stays over it
+// until an item is chosen.
 void scene_title() {
     front::draw_title_background();
     front::run_title_menu();
+    draw_load_error();
+    if (core::flow.scene != core::SCENE_TITLE) clear_load_error();
+}
+
+// Enters the scene only when its file could be used; otherwise back to the title.
+bool loaded(const core::LoadFailure& failure) {
+    if (failure.problem == core::LOAD_OK) return true;
+    refuse_scene(failure);
+    return false;
 }
 
 void scene_options() { front::run_options(); }
 
 void scene_story_before_stage_load() {
-    front::load_story(core::flow.stage_index, STORY_BEFORE_STAGE);
+    if (!loaded(front::load_story(core::flow.stage_index, STORY_BEFORE_STAGE))) return;
     core::flow.scene = core::SCENE_STORY_BEFORE_STAGE;
 }
 
@@ -107,7 +121,7 @@ void scene_story_before_stage() {
 }
 
 void scene_story_before_boss_load() {
-    front::load_story(core::flow.stage_index, STORY_BEFORE_BOSS);
+    if (!loaded(front::load_story(core::flow.stage_index, STORY_BEFORE_BOSS))) return;
     core::flow.scene = core::SCENE_STORY_BEFORE_BOSS;
 }
 
@@ -117,7 +131,8 @@ void scene_story_before_boss() {
 }
 
 void scene_story_after_boss_load() {
-    front::load_story(core::flow.stage_index, boss::boss_lost() ? STORY_AFTER_LOST_FIGHT : STORY_AFTER_WON_FIGHT);
+    const int part = boss::boss_lost() ? STORY_AFTER_LOST_FIGHT : STORY_AFTER_WON_FIGHT;
+    if (!loaded(front::load_story(core::flow.stage_index, part))) return;
     core::flow.scene = core::SCENE_STORY_AFTER_BOSS;
 }
 
@@ -130,7 +145,7 @@ void scene_stage_load() {
     load_stage_images(core::flow.stage_index);
     core::flow.boss_phase = 0;
     core::flow.scene_frame = 0;
-    world::load_stage_map(core::flow.stage_index, 0);
+    if (!loaded(world::load_stage_map(core::flow.stage_index, 0))) return;
     core::flow.scene = core::SCENE_STAGE_START;
 }
 
@@ -146,7 +161,7 @@ void scene_stage_start() {
     boss::clear_boss_bullet_block();
     player::reset_heroine_new_stage();
     player::clear_anchor();
-    world::load_enemy_placements(core::flow.stage_index, core::flow.boss_phase);
+    if (!loaded(world::load_enemy_placements(core::flow.stage_index, core::flow.boss_phase))) return;
     core::flow.scene = core::SCENE_STAGE_PLAY;
 }
 
@@ -185,7 +200,7 @@ void scene_boss_card() {
 void scene_boss_start() {
     set_up_boss_arena(core::flow.stage_index);
     core::flow.boss_phase = 1;
-    world::load_stage_map(core::flow.stage_index, 1);
+    if (!loaded(world::load_stage_map(core::flow.stage_index, 1))) return;
     world::clear_enemy_placements();
     world::clear_enemy_slots();
     player::reset_heroine_new_stage();
@@ -240,8 +255,9 @@ void scene_boss_card_start() {
 }
 
 void scene_ending_load() {
-    front::load_story(ENDING_STORY_SET, core::flow.ending_number);
+    const core::LoadFailure story = front::load_story(ENDING_STORY_SET, core::flow.ending_number);
     front::save_records();
+    if (!loaded(story)) return;
     core::flow.scene = core::SCENE_ENDING_STORY;
 }
 

@@ -14,7 +14,6 @@ StoryStore story_store = {{{{}, 0, {}, {STORY_END_MARK, '\0'}}}, 0};
 
 namespace {
 
-constexpr int PATH_CHARS = 64;
 constexpr char COMMENT = '/';
 constexpr char SEPARATOR = ',';
 
@@ -76,14 +75,15 @@ void read_record(int h, StoryRecord& r) {
 bool story_end_record(const StoryRecord& r) { return r.text[0] == STORY_END_MARK; }
 
 // Reads records while the file has bytes left and the store has room for
-// them and the end marker.
-void load_story(int first, int second) {
-    char path[PATH_CHARS];
+// them and the end marker. A missing or empty script keeps the store.
+core::LoadFailure load_story(int first, int second) {
+    char path[core::LOAD_PATH_CHARS];
     std::snprintf(path, sizeof path, "dat/adv/%d_%d.str", first, second);
     const int h = platform::file_open(path);
-    if (h == 0) {
-        platform::debug_line("read error\n");
-        return;
+    if (h == 0) return core::load_failure(path, core::LOAD_MISSING);
+    if (platform::file_eof(h)) {
+        platform::file_close(h);
+        return core::load_failure(path, core::LOAD_EMPTY);
     }
     int count = 0;
     while (!platform::file_eof(h) && count < STORY_RECORDS - 1) {
@@ -97,6 +97,7 @@ void load_story(int first, int second) {
     end.text[0] = STORY_END_MARK;
     story_store.count = count;
     platform::file_close(h);
+    return core::load_ok();
 }
 
 }  // namespace front

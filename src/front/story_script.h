@@ -2,6 +2,8 @@
 // field by field into a fixed store that keeps the last script read.
 #pragma once
 
+#include "core/load_failure.h"
+
 namespace front {
 
 constexpr int STORY_RECORDS = 128;      // store size, end marker included
@@ -37,8 +39,9 @@ struct StoryStore {
 extern StoryStore story_store;
 
 // Reads the script (first, second) into the store (the scene flow's story
-// loading scenes). A missing file shows "read error\n" and keeps the store.
-void load_story(int first, int second);
+// loading scenes). A missing or empty file is named on standard error,
+// returned, and keeps the store.
+core::LoadFailure load_story(int first, int second);
 
 // True when the record is the end marker.
 bool story_end_record(const StoryRecord& r);

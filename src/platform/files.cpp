@@ -124,6 +124,25 @@ bool dat_dir_exists() {
     return stat(dat_dir(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The folders the scenes read their maps, placements and scripts from: a
+// data folder without one of them holds no playable game.
+constexpr const char* NEEDED_DATA_FOLDERS[] = {"blockmat", "csv", "adv", "img"};
+
+bool data_folder_problem(char* out, int size) {
+    if (!dat_dir_exists()) {
+        std::snprintf(out, size, "the data folder %s does not exist", dat_dir());
+        return true;
+    }
+    for (const char* name : NEEDED_DATA_FOLDERS) {
+        char path[PATH_CHARS];
+        const int n = std::snprintf(path, sizeof path, "%s/%s", dat_dir(), name);
+        if (n > 0 && n < static_cast<int>(sizeof path) && is_directory(path)) continue;
+        std::snprintf(out, size, "the data folder %s holds no game data: its folder %s is missing", dat_dir(), name);
+        return true;
+    }
+    return false;
+}
+
 bool resolve_path(const char* path, char* out, int out_size) {
     if (path == nullptr || out == nullptr || out_size <= 0) return false;
     int n = std::strncmp(path, "dat/", 4) == 0 ? std::snprintf(out, out_size, "%s/%s", dat_dir(), path + 4)

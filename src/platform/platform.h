@@ -66,6 +66,9 @@ uint32_t take_hotkeys();
 const char* dat_dir();
 // True when the data folder exists and is a folder.
 bool dat_dir_exists();
+// True when the data folder cannot be played: it does not exist or lacks a
+// folder the scenes read from; out then tells which ("the data folder X ...").
+bool data_folder_problem(char* out, int size);
 // Compares the data folder with the manifest the build wrote into it
 // ("dat/manifest.txt": size, checksum and name of each file) and names each
 // missing or changed file once on standard error. Returns how many it named,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/box.h"
+#include "core/load_failure.h"
 #include "world/collision.h"
 
 #include <array>
@@ -89,8 +90,9 @@ void clear_enemy_placements();
 // Clears all enemy slots to zero (stage start, boss defeated).
 void clear_enemy_slots();
 // Reads "dat/csv/honban/stage<stage>-<phase>.pat" into the placement table
-// (stage start, after the two clears). A missing file shows "read error".
-void load_enemy_placements(int stage, int phase);
+// (stage start, after the two clears). A missing file is named on standard
+// error and returned.
+core::LoadFailure load_enemy_placements(int stage, int phase);
 // The placement reader on bytes in memory (tests and tools). Returns the
 // number of fields stored.
 int parse_enemy_placements_bytes(const uint8_t* data, int size);

@@ -326,18 +326,30 @@ int parse_stage_map_bytes(const uint8_t* data, int size) {
     return parse_bytes([data, size, &at]() -> int { return at < size ? data[at++] : -1; });
 }
 
-void load_stage_map(int stage, int phase) {
+// Reads the stage's (phase 0) or the arena's (phase 1) map. A file that
+// cannot be opened, is empty or ends before its first line end is refused:
+// no map the game ships is like that, and playing one would leave the
+// heroine on no floor.
+core::LoadFailure load_stage_map(int stage, int phase) {
     clear_stage_cells();
-    char path[64];
+    char path[core::LOAD_PATH_CHARS];
     std::snprintf(path, sizeof path, "dat/blockmat/stage%d-%d.map", stage, phase);
     int file = platform::file_open(path);
     if (file <= 0) {
-        platform::message_box("読み込みエラー", "ゲームを終了してください");
         set_dimensions(0, 0);
-        return;
+        return core::load_failure(path, core::LOAD_MISSING);
     }
-    parse_stage_map(file);
+    int bytes = 0, line_ends = 0;
+    parse_bytes([file, &bytes, &line_ends] {
+        const int b = platform::file_getc(file);
+        bytes += b >= 0;
+        line_ends += b == '\n';
+        return b;
+    });
     platform::file_close(file);
+    if (bytes == 0) return core::load_failure(path, core::LOAD_EMPTY);
+    if (line_ends == 0) return core::load_failure(path, core::LOAD_NO_COMPLETE_ROW);
+    return core::load_ok();
 }
 
 // The blank cell handed out for places off the grid, for the game-state register.

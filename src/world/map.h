@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/box.h"
+#include "core/load_failure.h"
 
 #include <cstdint>
 #include <type_traits>
@@ -99,9 +100,10 @@ bool cell_is_solid(const StageCell& cell);
 
 // Clears the grid and reads "dat/blockmat/stage<stage>-<phase>.map"
 // (stage 0..4, phase 0 stage, 1 boss arena). Called by the stage load and
-// every boss start. A missing file is reported by a message box and leaves
-// the cleared grid, 0 columns wide and one row tall.
-void load_stage_map(int stage, int phase);
+// every boss start. A missing, empty or cut file (no line end at all) is
+// named on standard error and returned; a missing one leaves the cleared
+// grid, 0 columns wide and one row tall.
+core::LoadFailure load_stage_map(int stage, int phase);
 // Reads an open map file to its end into the (cleared) grid and sets the
 // dimensions. Carriage returns before line feeds are dropped. Returns 0.
 int parse_stage_map(int file);

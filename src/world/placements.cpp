@@ -21,7 +21,6 @@ namespace {
 
 constexpr int HEADER_LINES = 2;
 constexpr int END_BYTE = 0xFF;  // like the end of the file, ends the reading at once
-constexpr int PATH_BYTES = 64;
 
 // Where the reader takes its bytes from: next() gives 0..255, or -1 at the end.
 struct ByteSource {
@@ -148,17 +147,15 @@ void clear_enemy_placements() { std::memset(enemy_placements, 0xFF, sizeof enemy
 void clear_enemy_slots() { core::clear_pool(enemy_slots); }
 
 // Stage start: reads the stage's placement file through the platform's file
-// reader. A missing file leaves every placement empty.
-void load_enemy_placements(int stage, int phase) {
-    char path[PATH_BYTES];
+// reader. A missing file leaves every placement empty and is returned.
+core::LoadFailure load_enemy_placements(int stage, int phase) {
+    char path[core::LOAD_PATH_CHARS];
     std::snprintf(path, sizeof path, "dat/csv/honban/stage%d-%d.pat", stage, phase);
     int file = platform::file_open(path);
-    if (file == 0) {
-        platform::debug_line("read error\n");
-        return;
-    }
+    if (file == 0) return core::load_failure(path, core::LOAD_MISSING);
     read_placements(ByteSource{next_file_byte, &file});
     platform::file_close(file);
+    return core::load_ok();
 }
 
 int parse_enemy_placements_bytes(const uint8_t* data, int size) {

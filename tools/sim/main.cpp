@@ -230,8 +230,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quellmark-sim: platform start-up failed\n");
         return 1;
     }
-    if (!platform::dat_dir_exists()) {
-        std::fprintf(stderr, "quellmark-sim: the data folder %s does not exist\n", platform::dat_dir());
+    char problem[512];
+    if (platform::data_folder_problem(problem, sizeof problem)) {
+        std::fprintf(stderr, "quellmark-sim: %s\n", problem);
         platform::shutdown();
         return 1;
     }
