@@ -21,6 +21,7 @@ struct DesktopState {
     bool show_frame_time;
     bool was_focused;
     bool replay_running;
+    bool screenshot_wanted;  // F12 seen; taken after the next pass that updates
 };
 
 // Feeds a replay's input for this update; hands the keyboard back to the
@@ -87,8 +88,11 @@ void run_desktop_loop(DesktopSession* s) {
     if (d.replay_running) core::keys_fixed_to_defaults = true;
     s->frames_run = 0;
     while (platform::process_messages() == 0) {
+        // A pass with no update due draws nothing, so an F12 seen then waits
+        // for the next pass that does instead of being lost.
         const uint32_t hotkeys = platform::take_hotkeys();
         if (hotkeys & platform::HOTKEY_FRAME_TIME) d.show_frame_time = !d.show_frame_time;
+        if (hotkeys & platform::HOTKEY_SCREENSHOT) d.screenshot_wanted = true;
         watch_focus(s, &d);
         const double now = platform::now_ms();
         const int due = updates_due(&d.pacer, now);
@@ -97,7 +101,10 @@ void run_desktop_loop(DesktopSession* s) {
             continue;
         }
         if (run_updates(s, &d, due)) break;
-        if (hotkeys & platform::HOTKEY_SCREENSHOT) take_screenshot();
+        if (d.screenshot_wanted) {
+            take_screenshot();
+            d.screenshot_wanted = false;
+        }
         draw_screenshot_notice();
         platform::present();
         note_drawn_frame(&d.pacer, platform::now_ms());
