@@ -1,6 +1,7 @@
 # The installed tree (GNUInstallDirs): the game, its data folder under
 # share/quellmark, the desktop entry, the hicolor icons and the AppStream
-# metainfo, all named by one application id.
+# metainfo, all named by one application id, and the man page when scdoc
+# made it.
 set(QM_SCREENSHOT_URL "https://quellmark.org/screenshots" CACHE STRING
   "Where the README screenshots (build/screenshots/*.png) are published")
 
@@ -14,6 +15,9 @@ target_compile_definitions(quellmark PRIVATE QM_APP_ID="${QM_APP_ID}")
 install(TARGETS quellmark RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${QM_DESKTOP_DIR}/${QM_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QM_DESKTOP_DIR}/${QM_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+if(QM_SCDOC)
+  install(FILES ${QM_MAN_DIR}/quellmark.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+endif()
 if(QM_DATA)
   # The build's data folder, but the shipped configuration rather than one a
   # developer saved while playing the build.

@@ -1,9 +1,9 @@
 #!/bin/bash
 # Installs into a scratch prefix and checks the tree (binary, data folder,
-# desktop entry, icons 16..512, AppStream metainfo under one id). Then runs
-# the installed game under Xvfb from another folder with the data read-only:
-# a replay turns the music down a step and saves; a second start must find
-# the setting kept.
+# desktop entry, icons 16..512, AppStream metainfo under one id, the man page
+# when the build made it, one version in all). Then runs the installed game
+# under Xvfb from another folder with the data read-only: a replay turns the
+# music down a step and saves; a second start must find the setting kept.
 set -uo pipefail
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
@@ -38,13 +38,18 @@ for size in 16 24 32 48 64 128 256 512; do
   dims=$(od -An -tu1 -j16 -N8 "$icon" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }')
   [ "$dims" = "${size}x${size}" ] || fail "$icon is $dims"
 done
+if [ -f "$build/man/quellmark.6" ]; then
+  cmp -s "$build/man/quellmark.6" "$prefix/share/man/man6/quellmark.6" || fail "the man page is not installed in share/man/man6"
+fi
 game=$prefix/bin/quellmark
 [ -x "$game" ] || fail "no $game"
 data=$prefix/share/quellmark/dat
 for f in config/config.cfg img/title/t01.dat img/option/ob00.jpg blockmat/stage0-0.map; do
   [ -f "$data/$f" ] || fail "no $data/$f"
 done
-"$game" --version | grep -q '^quellmark ' || fail "installed --version"
+version=$("$game" --version | sed -n 's/^quellmark //p')
+[ -n "$version" ] || fail "installed --version"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not version $version"
 
 command -v xvfb-run >/dev/null || { echo "skipped the installed runs: xvfb-run not installed"; exit 77; }
 chmod -R a-w "$prefix"
