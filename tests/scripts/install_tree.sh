@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a scratch prefix and checks the tree (binary, data folder,
 # desktop entry, icons 16..512, AppStream metainfo under one id). Then runs
 # the installed game under Xvfb from another folder with the data read-only:
