@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the platform layer adds to a draw: 10000 rotated, additive sprite
 // draws of a 64 x 64 soft glow on the headless software renderer, through
 // the layer and as the same calls made directly to SDL on the same renderer.

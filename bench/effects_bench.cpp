@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The effect pool at its worst: all 1028 slots active, updated and drawn in
 // both passes of a frame on the headless software renderer, with the
 // game's effect pictures (needs the dat target built).

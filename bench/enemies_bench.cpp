@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enemy steps of one stage-play frame (activation, hits, movement with
 // the map contact, shapes, defeat test): with all 1000 slots alive around
 // the heroine on the first stage's map, and with the stage's own placements.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game on the headless software renderer: start-up to the first
 // logo frame, and frames of stage play walking right, drawn or with
 // drawing off (needs the dat target built).

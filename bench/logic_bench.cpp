@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One stage-play logic step (everything the frame does but drawing) with
 // every pool full: 1000 enemies, 1028 effects, 16 emitters, 128 items and
 // 100 sparks around the heroine, on three maps: the Old Tower, an open

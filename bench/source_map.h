@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A map file of the source tree's content/maps/, for the benchmarks that
 // run on the real stages. The folder comes from the build (compilers and
 // ccache may shorten __FILE__); a map that cannot be read stops the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of the title scene on the headless software renderer: the
 // background, the cursor and the four menu items, then the present.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage world's per-frame costs: the map-contact query with the
 // heroine's four circles, the cell update and the map drawing.
 #include "core/camera.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures: qm-artgen (tools/artgen) draws them with Cairo into ${QM_DAT_DIR}.
 # It runs again only when the generator or its sources change.
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)

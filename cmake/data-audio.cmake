@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sound effects and music, synthesized at build time by two host tools from
 # the readable sources in content/audio and content/music:
 #   qm-sfxgen:   content/audio/sounds.txt  -> ${QM_DAT_DIR}/se/tavik/*.wav (one command for the table)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shipped configuration file. It is written only when missing, so a
 # player's saved settings in the build's data folder survive a rebuild.
 set(QM_CONFIG_SOURCE ${CMAKE_SOURCE_DIR}/content/config/config.cfg.in)

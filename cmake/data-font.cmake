@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The font the game draws its text with: IPAPGothic (Debian package
 # fonts-ipafont-gothic), copied into dat/font/ so that the game does not
 # depend on what is installed where it runs.
@@ -7,11 +9,17 @@ find_file(QM_FONT_SOURCE ipagp.ttf
 if(NOT QM_FONT_SOURCE)
   message(FATAL_ERROR "ipagp.ttf not found: install fonts-ipafont-gothic")
 endif()
+# The font keeps its own licence: its text and a notice naming the font go
+# beside it, so that they travel with every copy of the data folder.
 set(QM_FONT_OUTPUT ${QM_DAT_DIR}/font/ipagp.ttf)
-add_custom_command(OUTPUT ${QM_FONT_OUTPUT}
+set(QM_FONT_LICENCE ${QM_DAT_DIR}/font/IPA.txt)
+set(QM_FONT_NOTICE ${QM_DAT_DIR}/font/ipagp.ttf.license)
+add_custom_command(OUTPUT ${QM_FONT_OUTPUT} ${QM_FONT_LICENCE} ${QM_FONT_NOTICE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QM_DAT_DIR}/font
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QM_FONT_SOURCE} ${QM_FONT_OUTPUT}
-  DEPENDS ${QM_FONT_SOURCE}
-  COMMENT "Copying the font" VERBATIM)
-add_custom_target(dat-font DEPENDS ${QM_FONT_OUTPUT})
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/LICENSES/IPA.txt ${QM_FONT_LICENCE}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/content/font/ipagp-notice.txt ${QM_FONT_NOTICE}
+  DEPENDS ${QM_FONT_SOURCE} ${CMAKE_SOURCE_DIR}/LICENSES/IPA.txt ${CMAKE_SOURCE_DIR}/content/font/ipagp-notice.txt
+  COMMENT "Copying the font and its licence" VERBATIM)
+add_custom_target(dat-font DEPENDS ${QM_FONT_OUTPUT} ${QM_FONT_LICENCE} ${QM_FONT_NOTICE})
 add_dependencies(dat dat-font)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hicolor icon set (16 to 512 px), drawn by qm-artgen from the title
 # picture; installed with the desktop entry (cmake/install.cmake).
 set(QM_ICON_DIR ${CMAKE_BINARY_DIR}/icons)

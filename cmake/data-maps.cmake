@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Stage and boss-arena maps: content/maps/stage<s>-<phase>.map -> dat/blockmat/.
 file(GLOB QM_MAP_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/maps/stage*.map)
 set(QM_MAP_OUTPUTS "")

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game-controller mapping database, dat/gamecontrollerdb.txt: qm-paddb
 # writes the mappings SDL carries for this platform, so the data folder ships
 # a database players and packagers can extend.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Enemy placements: content/placements/stage<s>-0.pat -> dat/csv/honban/.
 file(GLOB QM_PLACEMENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/placements/*.pat)
 set(QM_PLACEMENT_OUTPUTS "")

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shipped record file: no ending reached. The game reads it until the
 # player has a record of their own (kept in the player's data folder).
 set(QM_RECORDS_SOURCE ${CMAKE_SOURCE_DIR}/content/records/l0.lst)

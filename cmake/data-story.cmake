@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Story scripts: content/story/<first>_<second>.txt (UTF-8) -> dat/adv/<first>_<second>.str
 # (Shift-JIS records) through qm-storyconv, which fails the build with the
 # file and line of a page, row or character the game cannot show.

@@ -1,9 +1,17 @@
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed tree (GNUInstallDirs): the game, its data folder under
 # share/quellmark, the desktop entry, the hicolor icons and the AppStream
 # metainfo, all named by one application id, and the man page when scdoc
 # made it.
 set(QM_SCREENSHOT_URL "https://quellmark.org/screenshots" CACHE STRING
   "Where the README screenshots (build/screenshots/*.png) are published")
+
+set(QM_HOMEPAGE_URL "https://quellmark.org/" CACHE STRING "The game's home page, named in the metainfo")
+set(QM_BUGTRACKER_URL "https://quellmark.org/issues" CACHE STRING
+  "Where players report faults, named in the metainfo")
+set(QM_DEVELOPER_ID "org.quellmark" CACHE STRING "Reverse-DNS id of the developers in the metainfo")
+set(QM_RELEASE_DATE "2026-12-13" CACHE STRING "Date of this version's release (YYYY-MM-DD), named in the metainfo")
 
 set(QM_DESKTOP_DIR ${CMAKE_BINARY_DIR}/desktop)
 configure_file(${CMAKE_SOURCE_DIR}/content/desktop/quellmark.desktop.in
@@ -26,3 +34,6 @@ if(QM_DATA)
   install(FILES ${QM_SHIPPED_CONFIG} DESTINATION ${CMAKE_INSTALL_DATADIR}/quellmark/dat/config)
   install(DIRECTORY ${QM_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 endif()
+# The README and the licence texts (the font's is also beside it in the data folder).
+install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/LICENSES DESTINATION ${CMAKE_INSTALL_DOCDIR})

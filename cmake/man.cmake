@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The man page quellmark(6): content/man/quellmark.6.scd.in, configured with
 # the project's version and install folders, turned into roff by scdoc. Part
 # of the default build when scdoc is found; without it the game builds alone.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The data folder's manifest: after every other part of dat is made,
 # qm-manifest writes dat/manifest.txt (size and checksum of each file),
 # which the game and the runner check at start-up.

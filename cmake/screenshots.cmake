@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's screenshots, made by the headless runner from the generated
 # data: build/screenshots/{title,story,stage-intro,stage,boss}.png.
 set(QM_SHOT_DIR ${CMAKE_BINARY_DIR}/screenshots)

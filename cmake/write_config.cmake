@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the configuration file from its readable source unless it exists.
 # Usage: cmake -DSOURCE=... -DOUTPUT=... -P write_config.cmake
 if(EXISTS ${OUTPUT})

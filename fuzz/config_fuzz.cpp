@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the configuration reader: any bytes give eleven values the game
 // can use (a pad index 0..15, a volume step 0..4).
 #include "core/config.h"

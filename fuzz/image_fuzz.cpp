@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the picture decoders (PNG and JPEG, told apart by content) through
 // a scratch file, as the game reads them. The pixels are decoded in full
 // but not copied out: the copy would only add time.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the map reader and the per-frame cell update on whatever bytes a
 // map file could hold: nothing may be read or written outside the grid.
 #include "world/cells.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the enemy placement reader: any bytes give a filled table and
 // nothing outside it.
 #include "world/enemies.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the record file of the endings: the player's copy is read as the
 // game reads it at start-up, then the special screen runs with the cursor
 // walked over every row and each ending opened and closed. Its state stays

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scratch files per fuzz process, for the readers that take a file name.
 // They live in memory (/dev/shm) where the system has it: a file written to
 // disk for every input would cost more than reading it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the sound loader (WAV and Ogg Vorbis, told apart by content)
 // through a scratch file, as the game reads them, then plays the sound
 // once and looping and mixes a few game frames of it.

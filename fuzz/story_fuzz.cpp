@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the story script reader through a scratch data folder, as the game
 // reads "dat/adv/0_1.str", then plays the script with Anchor held and Attack
 // on every other frame, so every record's text and portraits go through the

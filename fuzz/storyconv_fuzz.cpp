@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the story converter's reader on any bytes a UTF-8 script could
 // hold: it either stops with a message or writes records the game can read
 // (no more than its store holds, each on one line).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The anchor: the throw type from the held buttons, the launch, the flight
 // out and back, hooking each kind of point, the swing length rules, the
 // reel, riding a path point, jumping off, and the chain count.

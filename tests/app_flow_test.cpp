@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scene flow: the fades frame by frame, the countdown, the ending choice,
 // the logo skip and the title menu.
 #include "core/config.h"

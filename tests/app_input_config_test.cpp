@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input hold counters and their merge, CheckStatePad, and the configuration
 // file's reader and crash-safe writer.
 #include "core/config.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects and the music state machine, watched through a recording
 // sound device in place of the platform.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The later bosses' attacks and scripts: the swarm's target and its orbs'
 // arrival, the lightning columns by age, Mirt's course and the timeline
 // rows that script the bosses.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boss-arena frame hooks and end tests: the climb's hold and scrolling
 // screen, the race's single throw, the countdown of the spire, the
 // vanishing anchor blocks, and the half-open zones of the races.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boss framework, the first boss's beam line and the boss bullets:
 // hits and their timing, the map contact of the boss, the blinking, the
 // pattern and pool rules, and the bullets reaching the heroine.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Attacks, sparks, damage and death: the combo window, the attack boxes,
 // the sparks, damage summed in one frame, spikes, pickups, each hit
 // reaction frame by frame, the death causes and the roads after a death.

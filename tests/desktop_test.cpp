@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program around the game: command line, real-time pacing, and the
 // recording that a replay reads back.
 #include "app/command_line.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The effect pool, the kind rules, the time orbs, the screen shake, the
 // emitters and the spawns, run without drawing.
 #include "app/main_loop.h"

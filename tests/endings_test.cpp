@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record file, the special screen and the ending picture scene.
 #include "core/config.h"
 #include "core/game_flow.h"

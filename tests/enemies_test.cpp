@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enemy placements and enemies: the placement reader on small files, the
 // placement file on disk, activation and despawn, each movement pattern
 // over its period, hits from the swing, the anchor head and sparks, the

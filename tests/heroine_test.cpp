@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heroine's movement on small fixture maps: the jump arc, landing,
 // slopes, walls, ceilings, the wall-test undo, braking, her pose and the
 // camera.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heads-up display drawn on the headless renderer: where the hit-point
 // bar units land, and the score's nine digits (capped at 999999999).
 #include "picture_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Items: the burst's flight, rest and homing, the wandering item's bounds
 // and bob, the 601-update lifetime, the full pool and the pickup.
 #include "core/sounds.h"

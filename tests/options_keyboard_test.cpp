@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options screen's keyboard page, driven key by key: opening it with
 // Tab, binding with a swap, saving, and leaving with Escape.
 #include "core/config.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Platform layer: picture decoding against real-world files, file reading
 // and atomic writes, random numbers, and a headless renderer whose frames
 // are read back through screenshots.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the player's configuration and records are kept: the XDG folders
 // for the game, a given folder, or a scratch folder that disappears.
 #include "platform/platform.h"

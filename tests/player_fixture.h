@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the anchor and combat tests: default key assignments, a
 // fresh heroine and anchor, a quiet game flow, fixture maps built in memory
 // and frames of stage play driven by held keys.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The next frame's menu input for scene tests: Z (Attack) and the cursor
 // keys, with Attack, Up and Down assigned to pad bits 6, 3 and 0 by the
 // test's configuration {0, 1, 2, 3, 6, 4, 5, 11, 7}.

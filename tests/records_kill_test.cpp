@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A process writing the record file is killed with SIGKILL at random points,
 // many times: the file is always whole, and the next read removes whatever
 // temporary file the kill left behind.

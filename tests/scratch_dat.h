@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test fixture with a data folder of its own (a scratch folder per
 // process, with its "config" folder), a headless platform and a cleared
 // configuration.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Story scenes: the script loader field by field, and the runner's typing,
 // page turns, portraits and background on the headless renderer.
 #include "app/main_loop.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving cells: path runs, swings, hovering and circling UFOs, gates, and
 // the background placement of the map drawing.
 #include "core/camera.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Circles against the map's surfaces: the geometry tests and the query's
 // roles, visit order, camera window and motion segment.
 #include "core/angles.h"

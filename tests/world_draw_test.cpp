@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parallax background on the headless renderer: whatever the camera,
 // every screen corner shows the background, including when the camera looks
 // above or left of the map (as it does in the first boss arena).

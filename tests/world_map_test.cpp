@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map reader: the byte table, the map dimensions, cut-off files and the
 // bounds of cell lookups.
 #include "platform/platform.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage switch and the stage start values that the map code relies on:
 // the respawn point, the camera and the switch state.
 #include "core/camera.h"

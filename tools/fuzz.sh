@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang into build-fuzz and runs them.
 #   tools/fuzz.sh [-t SECONDS | -n RUNS] [-j JOBS] [-T SECONDS] [TARGET...]
 # Targets: map placement image config sound story records storyconv

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Golden traces: runs the headless runner for each line of tests/golden/runs.txt
 # and keeps a digest of every 100-frame block of its trace in
 # tests/golden/NAME.digest ("FIRST-LAST sha256" a line).

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine for Quellmark and builds it, then plays or tests.
 #   tools/quellmark.sh play [GAME OPTION]...  install what is missing, build only the game and its
 #                                             data, start the game (options go to it: --help lists them)
@@ -16,7 +18,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libpng-dev zlib1g-dev libjpeg-dev libvorbis-dev libogg-dev
   libfontconfig-dev libfreetype-dev libcairo2-dev fonts-ipafont-gothic fonts-urw-base35 fonts-dejavu-core
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth xdotool imagemagick sox libebur128-dev appstream desktop-file-utils scdoc groff-base
+  xvfb xauth xdotool imagemagick sox libebur128-dev appstream desktop-file-utils scdoc groff-base reuse
 )
 
 install_missing() {

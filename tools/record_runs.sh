@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Records the whole-run replays tests/replays/run_endingN.input: from power-on
 # to the ending N, with the headless runner's default seed. The work is done
 # by quellmark-compose (tools/compose/), which plays the game in one process;

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Soak: runs of the headless runner's --soak driver under AddressSanitizer
 # and UBSan (a build made with -DQM_SANITIZE=ON), each on its own copy of
 # the data folder. Fails on any sanitizer report, on a run that stops

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints one sha256 per whole trace of every committed run: the golden runs,
 # each replay in tests/replays/ (the stage clears, the fights, the whole runs)
 # and each fight left alone. Two builds that print the same lines play every

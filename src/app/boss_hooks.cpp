@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boss-arena frame hooks (the opening of each fight and the machinery
 // that runs during it) and the tests that end each boss phase.
 #include "app/main_loop.h"

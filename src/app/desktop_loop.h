@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windowed game's main loop: updates paced against the real clock,
 // drawing skipped when it cannot keep up, and the program's own keys
 // (frame-time readout, screenshots), focus pause, recording and replay.

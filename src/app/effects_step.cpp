@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The effects' frame as the scenes run it: the targets they follow (the
 // boss layer reads them from the heroine, the anchor and the boss) and the
 // time the orbs add.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fades shared by several scenes, the time countdown and the choice of
 // the next stage or the ending.
 #include "platform/state.h"

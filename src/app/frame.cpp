@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composition of a playing frame: the world layers in their fixed order,
 // the effects, the screen frame and the heads-up display.
 #include "app/frame.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed-rate update schedule against the real clock.
 #include "app/frame_pacer.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real-time pacing of the main loop: the game updates 60 times a second of
 // real time whatever the display does. When drawing cannot keep up, frames
 // are updated without being drawn, up to a cap per drawn frame; beyond the

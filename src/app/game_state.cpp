@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game-state register and the state file. A state file is the frame
 // number, every register block byte for byte, the platform's random stream
 // and draw state, and the log of picture loads (so a new process gets the

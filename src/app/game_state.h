@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game-state register: every piece of mutable game state, listed in one
 // place as a savegame lists it, and the save and load of the whole state.
 #pragma once

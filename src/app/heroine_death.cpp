@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the heroine's death does to the game flow: the lost life of a boss
 // fight, the lost fight, the restart or the road on, and the fade to black.
 #include "app/main_loop.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input scripts: parsing for the headless runner and replays, writing for
 // recordings.
 #include "app/input_script.h"

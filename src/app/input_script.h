@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input scripts, the format of the headless runner's --input and of the
 // game's --record and --replay: lines "FROM[-TO] KEY..." hold the named
 // keys on frames FROM..TO inclusive; '#' starts a comment.

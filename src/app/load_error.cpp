@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load error panel: a dark band with the failed file in Japanese and
 // in English, drawn over the logo and the title after a refused scene.
 #include "app/load_error.h"

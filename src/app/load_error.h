@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scene refused for a file it cannot do without: the game goes back to
 // the title through the new-game reset, and the logo and the title show
 // which file failed until a title item is chosen.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of the game: the command line, platform start-up, the paced
 // main loop, shutdown.
 #include "app/command_line.h"

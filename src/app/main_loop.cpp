@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One pass of the main loop, in its fixed order.
 #include "core/sounds.h"
 #include "app/main_loop.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene table: one step function per scene number, run once per frame.
 #include "core/sounds.h"
 #include "core/config.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots named by date and time in the player's pictures folder.
 #include "app/screenshot.h"
 

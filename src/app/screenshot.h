@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F12 screenshots: a PNG of the frame as drawn, saved under the player's
 // pictures folder, with a short notice on screen.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage table: per stage the pictures it loads, the values its play part
 // and its boss arena start with, and the hooks and end test of its frames;
 // and the stage switch.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage table: one row per stage (stage_hooks.cpp) with what the stage
 // loads, the values its play part and its boss arena start with, and the
 // hooks and end test its frames run; and the stage switch.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Music and sound effects: plays the requested sounds (core/sounds.h) and runs
 // the music state machine.
 #pragma once

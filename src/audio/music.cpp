@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Music: one piece at a time, chosen by a small state machine that watches
 // the scene number once per frame (main loop step 8).
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform sound calls the audio code makes, gathered in one record so
 // that the tests can watch them without a sound device. Game code other than
 // src/audio never uses this header.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects: the 40 sounds, the per-frame request list and the volume
 // rule shared with the music.
 #include <cmath>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boss behaviours, one per boss kind. Each runs once per frame from the
 // motion step and steers the boss through the move state; scripted moves
 // are timeline rows, what reacts to positions or chance is code.

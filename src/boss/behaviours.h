@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each boss's behaviour: its moves, facing, pose, vulnerability, and when it
 // charges and starts its attack pattern. The sheet row of each kind names
 // its behaviour.

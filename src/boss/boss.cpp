@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boss framework: the set-up from the sheet, the state changes, the motion
 // with gravity and map contact, the hurt box, the damage from the heroine's
 // attack, anchor and sparks, the defeat check and the defeat sequence.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boss record, the set-up from the boss sheet, the motion and damage
 // step, the defeat sequence and the drawing of the boss by pose.
 #pragma once

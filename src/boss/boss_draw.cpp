@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boss's pictures: the pose sets each boss's sheet row fills, and the
 // drawing of the boss by pose, blinking while it recovers.
 #include "boss/boss.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boss bullet pool: taking and clearing slots, breaking by the
 // heroine's attacks, the motion and removal step, and the drawing.
 #include "boss/bullets.h"

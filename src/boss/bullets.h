@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boss bullets: the pool the attack patterns fire into, with the pattern
 // state at its head, the per-frame steps and the drawing.
 #pragma once

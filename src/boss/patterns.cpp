@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Attack patterns: timed bullet programs, one row per PatternId. The
 // running pattern's state sits at the head of the bullet block.
 #include "boss/boss.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boss sheet: a row per boss kind, and the boss of each stage's arena.
 #include "boss/sheet.h"
 

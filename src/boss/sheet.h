@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boss sheet: one row per boss kind with everything that makes that boss
 // itself (where it starts and how strong it is, its behaviour, the points it
 // flies between, its attack pattern and its pictures), and which boss each

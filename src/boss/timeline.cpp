@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timeline interpreter: each row that holds the clock does its action
 // on the boss record, in the order the rows are listed.
 #include "boss/timeline.h"

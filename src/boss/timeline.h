@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boss timelines: a behaviour's scripted moves as rows of {frames, action,
 // arguments} on one of its clocks, and the small interpreter that runs them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's angles, in radians. Every angle the game builds itself starts
 // from its own half turn, a little short of pi; only angles from atan2 are
 // exact. The fractions below are that half turn scaled, so each one equals,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one box type: hit boxes, damage boxes, pickup boxes and cell boxes,
 // with the small steps every holder of a box shares.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Camera values; player/camera.cpp moves them after the heroine.
 #include "core/camera.h"
 

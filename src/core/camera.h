@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The camera (world position of the screen's top-left corner) and the one
 // transform from world to screen that every world-space draw uses.
 #pragma once

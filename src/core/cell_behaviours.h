@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cell behaviour numbers: the row of each behaviour in world/'s behaviour
 // table, given to a cell by its map byte.
 #pragma once

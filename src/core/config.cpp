@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration file "dat/config/config.cfg": a header line and one
 // line of eleven comma-separated integers, then tagged lines for the
 // keyboard keys and the focus setting (read by this version, skipped by

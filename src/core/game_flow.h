@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared game-flow state: the scene number that dispatches every frame, the
 // fade counters and the run's progress. One instance, process-wide.
 #pragma once

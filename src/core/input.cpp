@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard and joypad hold counters, and the merge of the bound keys into
 // the pad counters through the key assignments.
 #include "core/input.h"

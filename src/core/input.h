@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input: hold counters for the 256 keys and the 16 pad bits, the keyboard
 // merged into the pad counters by the key assignments.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Load failures: their words in both languages and the read error line.
 #include "core/load_failure.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file a scene cannot do without that could not be used: which file and
 // why. The loaders fill one; the scene flow shows it and goes back to the
 // title instead of entering the scene.

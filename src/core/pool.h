@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed-pool helper every pool uses: slots in a plain array, the lowest
 // free slot taken first, a full pool skipped quietly by the caller.
 #pragma once

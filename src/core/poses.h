@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Heroine pose numbers: the row of each pose in player/'s pose table. The
 // movement step chooses one each frame; the drawing reads its row.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen shake: fresh random offsets every frame until its time is up.
 #include "core/shake.h"
 

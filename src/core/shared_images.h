@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts, colours and pictures made at start-up and shared by several scenes.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound numbers, music states and the per-frame sound request list. Any
 // layer asks for a sound here; audio/ plays the list once per frame.
 #pragma once

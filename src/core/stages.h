@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage sheet's shared facts: how many stages there are, which one is the
 // last (only its final fight, no play part), and the five endings with what
 // leads to each. What each stage loads and runs is app/'s stage table.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The effect pictures and the drawing of the pool, one kind at a time.
 #include "core/camera.h"
 #include "core/stages.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The effect pictures: loaded once at start-up, the intro pictures per stage.
 // A handle of -1 (not loaded, or failed) draws nothing.
 #pragma once

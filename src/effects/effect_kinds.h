@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ids the effect tables are indexed by: effect kinds, the draw passes of
 // the frame, the effect pictures and the spawn recipes. Each id has one row
 // in effect_rows.cpp.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The effect pool: allocation by lowest free slot, and the per-frame update
 // that moves every effect and ages it by the row of its kind (effect_rows.cpp).
 #include "core/pool.h"

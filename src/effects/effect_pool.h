@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The effect pool: every short-lived picture of the game in one fixed table,
 // moved and aged each frame by the row of its kind in the kind table.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The effect tables: the kind rows, the picture files and the spawn recipes,
 // and the one function that carries out a recipe.
 #include "effects/effect_rows.h"

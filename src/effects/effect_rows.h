@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The effect tables: a row per effect kind (how it ages, is placed and
 // drawn), a file per picture and a row per spawn recipe.
 #pragma once

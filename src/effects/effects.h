@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The effects as the rest of the game sees them: loading, the per-frame
 // step, drawing, the emitters and the one-shot spawns. Every operation
 // creates its effects in free slots of the pool and silently skips those

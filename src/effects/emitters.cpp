@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emitters: their starts, the timeline of each kind as rows of beats,
 // and the per-frame step of the whole effects subsystem.
 #include "core/pool.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Emitters: small timed programs that keep creating effects over many
 // frames, one step per frame.
 #pragma once

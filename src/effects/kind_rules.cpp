@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The special rules of the effect kinds that do more than grow and fade:
 // each gets the new age a and returns true to end the effect early. The
 // kind table in effect_rows.cpp names them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The special rules of the effect kinds (see EffectKindRow): each gets the
 // new age a and returns true to end the effect before its life is over.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One-shot spawns: fixed groups of effects created at once by the other
 // subsystems (bursts, flashes, pop-ups, banners). Each is a recipe of the
 // recipe table plus what only it does.

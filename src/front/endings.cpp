@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five endings' record file and the special screen that lists them: a
 // secret entry for an ending not reached yet, its name and small picture
 // once reached, and its large picture (the one that closes the ending) on

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard page of the options screen: pick a row, press Z (or Enter), then
 // the new key. A key already used by another function swaps with it.
 #include "platform/state.h"

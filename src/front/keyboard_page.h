@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options screen's keyboard page: the keys of the game functions and the
 // focus-pause setting, saved with the configuration.
 #pragma once

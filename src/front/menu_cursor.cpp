@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wrapping menu cursor shared by the title, options, pause, keyboard and
 // endings menus.
 #include "front/menu_cursor.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cursor of a menu: rows 0..count-1, wrapping round at both ends.
 #pragma once
 

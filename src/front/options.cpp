@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Options screen: button assignment for Attack, Anchor and Jump, the two
 // volume steps, saving the configuration and going back to the title.
 #include "platform/state.h"

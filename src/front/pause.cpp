@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pause menu: Start freezes stage play or a boss fight over a captured
 // picture of the screen, with a small text menu under a dark veil.
 #include "platform/state.h"

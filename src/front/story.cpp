@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Story runner: types the current page two bytes a frame, reveals or turns
 // it on Attack (every frame while Anchor is held), draws the background, the
 // portraits and the rows.

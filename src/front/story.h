@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Story scenes: a script's pages typed onto a background with up to two
 // portraits. The loader is in story_script.h.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Story script loader: the fields of each line read one byte at a time, the
 // text as the rest of the line, an end marker after the last record.
 #include "front/story_script.h"

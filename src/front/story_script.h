@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Story scripts: one record per line of "dat/adv/<first>_<second>.str", read
 // field by field into a fixed store that keeps the last script read.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Logo and title menu: four items centred on the screen, a wrapping cursor.
 #include "core/sounds.h"
 #include "front/title.h"

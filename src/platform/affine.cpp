@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless renderer's own rotated, scaled and mirrored picture draw:
 // SDL's software rotated copy makes temporary surfaces and blit maps on
 // every call; this walks the destination rows, only over the span the

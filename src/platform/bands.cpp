@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Row bands: a large headless draw shares its rows, in blocks, with one
 // helper thread. Each block is drawn whole by one thread and no two touch
 // the same row, so the pixels are the same as one thread's. The helper is

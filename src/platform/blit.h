@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless blitter's shared pieces: fixed-point and blend arithmetic
 // (SDL's own, so that the layer's draws match SDL's pixels), the row
 // buffers, and the row blends the rotated draw and the quads call. Only the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The additive row blends of the headless blitter: texels gathered into the
 // row buffers and blended a row at a time, by loops the compiler vectorises
 // and, on CPUs with AVX2, by hand-written eight-pixel code.

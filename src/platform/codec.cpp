@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture decoders (PNG through libpng, JPEG through libjpeg) and the PNG
 // writer of screenshots. Every decoder runs under a setjmp error handler in
 // a function that holds no C++ objects, with capped dimensions, capped

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless blitter's unscaled copies, with the arithmetic of SDL's
 // blitters: plain rows, the fast alpha blend of an unmodulated picture, and
 // the general blends with the draw's mods.

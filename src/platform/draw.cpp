@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing: blend mode, brightness and filtering state, and the image and
 // box draws. Each draw is tested against the screen before it reaches SDL,
 // since the map alone submits tens of thousands of cells a frame.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File reading for the game's text data, the data folder, and crash-safe
 // replacement of the configuration and record files.
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extra controls of the platform layer for the headless runner, the tests
 // and the benchmarks. Game code never includes this header.
 #pragma once

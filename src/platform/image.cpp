@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture table: handles onto textures, pictures cut into cells, blank
 // pictures that receive screen captures.
 #include <sys/stat.h>

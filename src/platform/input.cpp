@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard and joypad: SDL scancodes translated to the game's 256 scan
 // codes, the first game controller folded into a 16-bit mask, and the
 // scripted input that replaces both in headless runs.

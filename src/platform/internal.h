@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // State and helpers shared by the platform layer's own files. Nothing outside
 // src/platform includes this header.
 #pragma once

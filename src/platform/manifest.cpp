@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data folder's manifest, "dat/manifest.txt": one line per file the
 // build made, "SIZE CRC32 NAME" (decimal size, eight hex digits, the name
 // relative to the folder), sorted by name. The build writes it; start-up

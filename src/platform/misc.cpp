@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random numbers, message boxes, the clock and the counting allocator that
 // SDL is routed through.
 #include <atomic>

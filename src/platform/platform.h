@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's platform layer: window, pictures, drawing, text, sound, input,
 // files and random numbers. Game code includes this header only; nothing of
 // SDL, libpng, libjpeg, vorbisfile or FreeType shows through it.

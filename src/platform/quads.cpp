@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless blitter's textured quadrilateral, with SDL's software
 // geometry's rules: an upright rectangle as a scaled copy, any other quad
 // as two triangles (top-left rule, texel corners moved in by one).

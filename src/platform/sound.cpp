@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound: a fixed table of sounds with a few voices each, mixed by our own
 // mixer at 44100 Hz stereo s16. WAV files are checked and converted into
 // memory at load; Ogg Vorbis files stay on disk and each voice streams the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's share of the game state and the picture log that lets a
 // new process rebuild the same picture handles by making the same calls.
 #include <cstring>

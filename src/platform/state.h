@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's share of the game state, for saving and loading a running
 // game: the random stream, the draw state, and the log of picture loads
 // that hands a new process the same picture handles.

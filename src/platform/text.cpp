@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text: fonts found through fontconfig and opened with SDL_ttf, a fixed
 // least-recently-used cache of rendered strings, the per-frame debug lines
 // and Shift-JIS conversion.

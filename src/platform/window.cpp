@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the window (or the headless surface), events, presenting with
 // vsync where the display has it, and screenshots.
 #include <cstdio>

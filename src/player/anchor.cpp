@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The anchor record, the throw input and the throw actions, the launch, the
 // hook test against the map cells, the ride on a hooked cell and the drawing
 // of the head and the chain. The per-frame flight and swing are in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The anchor and its chain: the throw, the flight out and back, the hook
 // onto hook-point cells, the swing, the reel, the rides and the drawing.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The anchor's per-frame step: the head flying out and back, the pendulum
 // swings with their length control, the reel and the rides on moving points.
 // Each phase has its own step in a table indexed by the phase number.

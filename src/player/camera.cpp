@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The camera follows the heroine with a fixed offset inside a band of
 // positions and stands still outside it.
 #include "player/camera.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The camera's step after the heroine; the values live in core/camera.h.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three-hit melee combo and the sparks its third attack throws.
 #include "core/pool.h"
 #include "core/sounds.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What hurts the heroine and what heals her, how she reacts to a hit, when
 // she dies, and what her death does to the scene, the lives and the ending.
 #include "core/sounds.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers of the damage and pickup test. The enemy slots (1000) and
 // the item pool (128) are read through their own readers. The boss bullets
 // belong to a layer above the heroine, so the scene flow points the bullet

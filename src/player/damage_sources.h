@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tables of other subsystems that the damage and pickup test reads:
 // the enemy slots, the boss bullets and the item pool. Each table is read
 // through one small reader per slot, so the test does not depend on how the

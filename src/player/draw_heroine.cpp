@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heroine's pictures and her drawing by pose.
 #include "platform/state.h"
 #include "core/camera.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heroine's hits on the enemies: her melee attack box, the anchor head
 // and the sparks of her third attack. A normal enemy takes the damage and
 // is pushed back; a guarded one only flashes and plays a dull clink. Also

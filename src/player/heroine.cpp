@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heroine's two per-frame steps and her resets.
 #include "core/camera.h"
 #include "player/heroine.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heroine: her record, her current action, and the two per-frame steps
 // that move her.
 #pragma once

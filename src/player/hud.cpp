@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heads-up display: hit-point gauge, portrait plate, score, time gauge
 // or boss gauge, the screen frame and the checkpoint switch.
 #include "core/camera.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heads-up display, the screen frame, the checkpoint switch and the
 // chain, head and spark pictures loaded with the heroine's.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item pool. A defeated enemy throws out a burst of ten homing items
 // (out for 10 updates at 30 pixels, a rest of 20, then a chase at 20 pixels
 // per frame) and now and then one wandering item; every item lives 601

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Items dropped by defeated enemies: a pool of 128 slots, the two spawn
 // operations the enemies call, the per-frame update and the drawing. The
 // heroine's damage and pickup test picks them up.

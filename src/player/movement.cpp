@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heroine's movement steps: walking and braking, action motion, jump
 // and gravity, the reaction to the map, her circles and her pose.
 #include "core/sounds.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the heroine's hits touch a target box, and her hits on a solid
 // target: the one test the enemies, the boss and its bullets all make.
 #include "player/anchor.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cell behaviour table and the per-frame cell step.
 #include "platform/state.h"
 #include "world/cells.h"

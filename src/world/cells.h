@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving cells: the behaviour table that sets each cell's velocity, the
 // per-frame step that moves cells and removes the gates, and the map drawing.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map-contact query and the geometry tests behind it.
 #include "platform/state.h"
 #include "world/collision.h"

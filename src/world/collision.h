@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Collision of circles against the map's surfaces, and the small geometry
 // tests shared by everything that moves.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enemy placements and the enemies themselves: the placement table read from
 // a stage's placement file, the enemy slots the placements fill when the
 // heroine comes near, the per-frame enemy steps and their drawing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fairies' pictures and their drawing. Looks 0..2 are the three fairy
 // sets; look 3 is the shade fairy, the first set drawn half see-through, so
 // that a placement meant to be hard to see still shows where it is.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enemies' motion: the eleven movement patterns, the hit and dying
 // steps, gravity and the map, and the shapes that follow the velocity.
 #include "platform/state.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage map grid, its byte table and the map file reader.
 #include "platform/state.h"
 #include "world/map.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage map: one fixed grid of 80 x 80 cells, rebuilt from a map file
 // (one byte per cell) every time a stage or a boss arena is loaded.
 #pragma once

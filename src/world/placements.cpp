@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The placement table, the placement file reader and activation: a stage's
 // enemies wait in the table until the heroine comes within 800 pixels of
 // their spawn point, then fill their enemy slot.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the current stage that the map drawing uses: the tile image
 // slots, the UFO animations and the two background slots with their size.
 // The stage's image hook fills them; a slot that failed to load holds -1

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts heap allocations while the game draws: every stage and every boss
 // arena is played (walking right, jumping, attacking) with the software
 // renderer drawing each frame; after a warm-up in play, any call of malloc,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the record file over and over into the folder given, alternating
 // two sets of flags, and reports each finished write as a line on standard
 // output. The kill test stops it with SIGKILL at random points.

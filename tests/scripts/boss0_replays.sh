@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The first boss fight in the headless runner with the two committed
 # replays: one wins it (five hits, the defeat, the end of the fight 300
 # frames later, the boss-defeated scene and the story after it), the other

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The four later boss fights in the headless runner. With the committed
 # replays the heroine wins: she reaches the top of the crane and the goal of
 # the canyon before the racers (the race is never lost), and beats the spire

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's command line: --help and --version exit 0, unknown options and
 # unusable files exit 2 with a message, and under Xvfb the game starts with
 # --windowed, --fullscreen and --dat and quits through a replayed menu.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole-run composer: composing ending 4 from the stage and boss replays
 # gives the committed run byte for byte, and so does starting from the
 # committed run's keys up to the story after its second lost fight. A run

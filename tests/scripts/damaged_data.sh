@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The runner against missing and damaged data: a data folder that does not
 # exist stops it with a message and status 1; in a copy of the data folder
 # with a changed map, a missing picture, no font and a garbage

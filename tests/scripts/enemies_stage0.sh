@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The first stage's ground-floor fairies in the headless runner: the heroine
 # walks right swinging, hits fairies (sound 14), defeats one (16) and picks
 # up the items it drops (37); screenshots of the fight, the defeat burst and

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Save and load of the whole game state in the headless runner: a run
 # loaded from the state saved after frame F writes trace lines F+1.. equal
 # byte for byte to the straight run's, at points spread over every whole run

@@ -1,9 +1,12 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a scratch prefix and checks the tree (binary, data folder,
 # desktop entry, icons 16..512, AppStream metainfo under one id, the man page
-# when the build made it, one version in all). Then runs the installed game
-# under Xvfb from another folder with the data read-only: a replay turns the
-# music down a step and saves; a second start must find the setting kept.
+# when the build made it, one version in all, the README and licence texts,
+# the font's licence beside it). Then runs the installed game under Xvfb from
+# another folder with the data read-only: a replay turns the music down a
+# step and saves; a second start must find the setting kept.
 set -uo pipefail
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
@@ -25,8 +28,21 @@ grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launchable"
 grep -q '<content_rating type="oars-1.1">' "$metainfo" || fail "content rating"
 [ "$(grep -c '<screenshot' "$metainfo")" -ge 3 ] || fail "screenshots"
+[ "$(grep -c '<caption>' "$metainfo")" -eq "$(grep -c '<screenshot[ >]' "$metainfo")" ] || fail "a screenshot without a caption"
+version=$(sed -n 's/^project(quellmark VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
+for want in '<project_license>GPL-3.0-or-later AND CC-BY-SA-4.0</project_license>' \
+    '<metadata_license>CC0-1.0</metadata_license>' '<developer id="[^"@]+">' \
+    '<url type="homepage">https?://[^<@]+</url>' '<url type="bugtracker">https?://[^<@]+</url>' \
+    '<content_attribute id="violence-fantasy">mild</content_attribute>' '<lang>ja</lang>' \
+    '<binary>quellmark</binary>' "<release version=\"$version\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"/>"; do
+  grep -Eq "$want" "$metainfo" || fail "metainfo lacks $want"
+done
+! grep -q @ "$metainfo" || fail "an unconfigured placeholder in the metainfo"
 if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net "$metainfo" >"$work/as.log" 2>&1 || { cat "$work/as.log"; fail "appstreamcli"; }
+  # Pedantic, offline: warnings and errors fail; infos and pedantic notes
+  # (the id's capitals, tags newer than this appstreamcli) are only shown.
+  appstreamcli validate --pedantic --no-net "$metainfo" >"$work/as.log" 2>&1 || { cat "$work/as.log"; fail "appstreamcli"; }
+  ! grep -E '^[WE]:' "$work/as.log" || fail "appstreamcli warnings"
 fi
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate"
@@ -50,6 +66,10 @@ done
 version=$("$game" --version | sed -n 's/^quellmark //p')
 [ -n "$version" ] || fail "installed --version"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not version $version"
+for f in README.md LICENSES/GPL-3.0-or-later.txt LICENSES/CC-BY-SA-4.0.txt LICENSES/IPA.txt; do
+  cmp -s "$prefix/share/doc/quellmark/$f" "$(dirname "$0")/../../$f" || fail "share/doc/quellmark/$f is not the source's"
+done
+for f in font/IPA.txt font/ipagp.ttf.license; do [ -f "$data/$f" ] || fail "no $data/$f beside the font"; done
 
 command -v xvfb-run >/dev/null || { echo "skipped the installed runs: xvfb-run not installed"; exit 77; }
 chmod -R a-w "$prefix"

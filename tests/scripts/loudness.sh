@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Loudness of the mixed sound at the shipped volume steps, measured with
 # tools/loudness (EBU R 128): the title music and the first stage's play
 # (music and effects) sit near -16 LUFS, and no peak reaches -1 dBFS.

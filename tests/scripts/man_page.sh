@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The man page quellmark(6) against the game itself: its OPTIONS are exactly
 # the options quellmark --help prints, its header carries the version
 # quellmark --version prints, and groff formats it without a warning.

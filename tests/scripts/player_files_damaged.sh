@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The runner against damaged player files in a save folder: each is named
 # once on standard error and the game plays on with the shipped values. A
 # first run (no record file yet) says nothing; a record file with values

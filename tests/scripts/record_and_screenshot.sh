@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game under Xvfb with --record. F12 saves screenshots one at a time
 # (the game prints "screenshot PATH" once one is written, at the end of a
 # pass of its loop that ran at least one update): three shots see the game

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Files a scene cannot do without: with one of them missing or damaged the
 # scene is not entered; the read error names the file on standard error,
 # the game goes back through the logo to the title once (no restart loop)

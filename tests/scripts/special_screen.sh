@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The special screen in the headless runner, with endings 0, 2 and 3 in the
 # record file of a save folder: the cursor walks down to ending 2, Attack
 # opens its large picture (fade-in of 60 frames to 240, then 255), Attack

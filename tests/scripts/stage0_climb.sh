@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Old Tower from the respawn point to the goal in the headless runner,
 # with the scripted input beside this file: a ground-floor fight, jump stairs,
 # three upward reels and a swing across a gap. Checks the scenes after the

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Swinging on the Old Tower's fixed point: holding Up shortens the chain to
 # its 20-pixel minimum, holding Down lets it out again. Uses the climb's
 # input up to the hook, then Up and Down instead of the jump off.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Stages 1 to 3 from their respawn points to the goal with the committed
 # replays in tests/replays/ (run as `quellmark-sim --stage S --input ...`).
 # Each must reach the stage clear; prints the frame of the goal and the time

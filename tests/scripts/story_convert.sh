@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The story converter: a good script becomes Shift-JIS records (speaker lit,
 # the page end on its last row); each fault stops it with the file and line.
 set -euo pipefail

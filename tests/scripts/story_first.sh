@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # From power-on: Z skips the logo, Z starts a game, and the first story plays
 # before the Old Tower: typed a character a frame, revealed and turned by Z,
 # raced through by holding X, then the stage loads.

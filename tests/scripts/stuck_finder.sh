@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Seeded random play on every stage and every boss arena, looking for places
 # where the heroine is stuck. A run fails when she stays alive more than 600
 # frames below the screen, or stays within 2 px of one point for more than 600

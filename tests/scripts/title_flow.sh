@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up through the logo to the title in the headless runner: the scene
 # sequence, the 500-frame logo, the Attack skip and the two screenshots.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole runs from power-on to each ending, with the committed replays
 # tests/replays/run_endingN.input (no --stage, no --boss): the new game from
 # the title, the stories, the stages and the fights. Checks the order of the

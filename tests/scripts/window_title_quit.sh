@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quellmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game in a window under Xvfb: the logo is skipped with Z, the
 # title menu answers the cursor keys, and "quit" ends the program with exit
 # code 0. Every step waits for the state the game reports (SIGUSR1 makes it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five stage backgrounds. The game draws a background as a 2 × 2 block of
 // copies scrolling slowly behind the map, so every picture here repeats
 // seamlessly both ways: gradients repeat from bottom to top, and everything

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Ember Spire and Storm Throne backgrounds; see backgrounds.cpp for how
 // the pictures repeat.
 #include "motifs.h"

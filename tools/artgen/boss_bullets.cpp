@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boss bullet frames (stage4/rb1): four 128 x 128 cells in one row of
 // ember orbs drawn as light for additive blending: a hot core, a soft halo
 // and four flares that turn a little from cell to cell.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boss title cards (stage1/bm00 .. stage5/bm04), shown whole before each
 // boss fight: the stage card's scene darkened to dusk, the boss on the right
 // (Tarr in colour; the others as silhouettes rimmed with their light), and

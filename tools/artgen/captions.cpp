@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The captions drawn by the effects: the anchor banner and the start caption
 // that sweep in when a fight begins (both added to the screen as light), the
 // victory and defeat captions (drawn normally, over the fight), and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the boss title cards share with the stage title cards (intro.cpp):
 // each stage's scene, its colours, the ink of its name and the metal trim.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The effect pictures: blasts, rings, shards, flashes, beams, motes, sparkles,
 // embers, the target mark and the screen flashes. Every one is light on a
 // transparent ground (the game adds it to the screen), bright at the core and

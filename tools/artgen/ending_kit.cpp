@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pieces of the ending illustrations (see ending_kit.h).
 #include "ending_kit.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pieces of the five ending illustrations: skies, the cast drawn large or
 // small, Bolm's lighthouse, storm clouds, lightning, rain and stars.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five ending illustrations (1000 x 750, each closing its ending and
 // opened from the special screen) and their small crops for the special
 // screen's list. Ending 0 is the best: dawn at the relit Old Tower.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fairies of the stages (three looks, each a row of four 64 x 64 frames
 // of a wing-beat cycle, facing left) and the item picture, a small glowing
 // mote that also serves the heroine's aura and death sparks.

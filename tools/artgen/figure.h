@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small posable figure for the boss pose sets: a skeleton from limb
 // angles and the outlined parts every humanoid boss is built from (limbs,
 // hands, boots, a face). Each boss dresses it in its own file.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Light fields, noise and strokes of light for the effect pictures.
 #include "fxkit.h"
 

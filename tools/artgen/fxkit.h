@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the effect pictures: per-pixel light fields mapped through a
 // heat ramp, value noise, and strokes of light. Effects are drawn as light on
 // a transparent ground: the game adds them to the screen (colour × alpha), so

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spikes (tile slot 13) and the two hook points (tile slot 2).
 #include "motifs.h"
 #include "paint.h"

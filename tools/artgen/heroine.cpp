@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hesk's sprite sheets and her small pictures: the chain link, the anchor
 // head and the spark. This file also holds the moves that loop: standing,
 // walking, in the air, hit and hanging from the chain.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hesk as a posable figure: skeleton from a pose, then her clothes, head,
 // scarf and anchor drawn back to front as outlined cel-shaded shapes.
 #include "hesk.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hesk, the heroine, as a posable figure: a small skeleton (pelvis, spine,
 // head, two arms, two legs) dressed in her navy coat, red scarf and brown
 // boots, with the iron anchor carried, gripped or swung on its chain. The

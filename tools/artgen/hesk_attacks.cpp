@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hesk's three-hit combos: on the ground (a chop and an uppercut with the
 // anchor held short, then a slam on the chain), in the air (a flat slash, a
 // somersault kick, a whirlwind on the chain) and hanging from the chain

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The poses of Hesk's sprite sheets. Every builder fills one set's poses in
 // the order they happen; heroine.cpp lays them out from the right, since the
 // game plays each set from its last cell to cell 0.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hesk's anchor throws, on the ground and in the air: she lets the anchor
 // out on its chain, whirls it round once, winds up and hurls it sideways,
 // straight up or up and forward. The release frame shows the arm flung out

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heads-up display pictures: the hit-point gauge, the time and boss
 // gauges, the digit sets and their labels. The screen frames, the portrait
 // plates and the name plate are in hud_frame.cpp.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen frames around the play view, the portrait plates and the name
 // plate. The frame is opaque outside a window of (12, 12)-(812, 658): a thin
 // rim at the top and left, a band along the bottom for the hit-point gauge

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Metal plates, rims, rivets, rope and chain for the heads-up display.
 #include "hud_kit.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pieces shared by the heads-up display pictures: the two metal palettes
 // (navy steel and brass for the stages, scorched iron and copper for the boss
 // arenas), bevelled plates, rims, rivets, rope and chain borders.

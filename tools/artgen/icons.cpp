@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon set: the anchor and its island from the title
 // picture, cut square and drawn at each hicolor size with rounded corners.
 #include "icons.h"

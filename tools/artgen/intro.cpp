@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage title cards that open each stage (and the last fight): one
 // 1000 x 750 card per stage, cut into a top half (rows 0..365) and a bottom
 // half (rows 364..749), which the game centres at y 183 and 557 and then

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Font lookup through fontconfig, glyph outlines through cairo-ft, and the
 // lettering styles (edge, shadow, glow, gradient fill) used by every picture.
 #include "lettering.h"

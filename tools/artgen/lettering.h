@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real lettering for menu items, labels and titles: fonts found through
 // fontconfig, outlines through cairo-ft, drawn with an edge, shadow and glow.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The storm ruler's lightning: the warning column, the bolt from the sky, its
 // root where it meets the ground, and the glow that spreads from the strike.
 //

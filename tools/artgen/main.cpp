@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qm-artgen: draws the game's pictures into the data folder.
 //
 //   qm-artgen <dat folder> [name filter]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Anchors, chains, clouds, sky islands and the Old Tower.
 #include "motifs.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world's recurring figures: anchors, chains, clouds, sky islands, the
 // Old Tower. Title, options and later backgrounds share them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options screen: background (JPEG), item labels and the two digit sets.
 //
 // Screen layout the pictures are drawn for: labels at x = 55 and y = 110, 180,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cel-shaded shapes, path builders, gradients and glows.
 #include "paint.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing toolkit: outlined cel-shaded shapes, path builders, gradients and glows.
 //
 // Every figure in the game's pictures is a Shape (a union of path pieces)

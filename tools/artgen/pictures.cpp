@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture the generator writes: path under the data folder, size,
 // drawing function and format. Add a row here to add a picture.
 #include "pictures.h"

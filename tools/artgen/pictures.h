@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of pictures the generator writes, and the drawing functions of
 // each picture family (one source file per family).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hesk's portrait for the plate beside the hit-point gauge: head and
 // shoulders in three-quarter view facing left, calm, hurt or smiling.
 // Drawn in a 200 x 200 box; the porthole shows a circle of radius 90

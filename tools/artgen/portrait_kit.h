@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pieces of the bust portraits (the heads-up display's and the story's):
 // cel parts with the portraits' outline, strokes, and an open eye. All in a
 // 200 x 200 head box facing left.

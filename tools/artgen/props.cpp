@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floating lantern drones (UFO hook points, three four-frame sets) and the
 // two checkpoint switches (four frames each, off to fully on).
 #include "paint.h"

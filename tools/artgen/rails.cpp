@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Rail Canyon's eleven rail pieces (tile slots 14..24, map bytes J K L N
 // P Q R U V Y Z).
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two racers: Jossa, Hesk's rival on the harbour crane (goggles, braid,
 // climbing harness; a rising leap and a braking fall), and Mirt, the rail
 // courier of the canyon (cap, satchel, rail skates; a skating stride with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two rulers who fight: Quo, the masked keeper of the Ember Spire, who
 // hovers in a ring of ember orbs (gathering them in, flinging them out), and
 // the storm ruler, a tall shape of cloud and lightning under a crown of

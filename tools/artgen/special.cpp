@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The special screen: its background (JPEG), the row highlight, the secret
 // entry, the five ending names, and the table of every ending picture.
 //

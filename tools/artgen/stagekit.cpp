@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Padded canvases, wrap copies and cut sets for the stage pictures.
 #include "stagekit.h"
 

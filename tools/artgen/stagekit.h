@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the stage pictures (tiles, rails, drones, switches and the
 // stage backgrounds): the stage palettes, a padded canvas for pictures that
 // must join seamlessly with copies of themselves, and cut-set cells.

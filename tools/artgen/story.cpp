@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The story scenes' pictures: the portraits (Hesk's five from the heads-up
 // display's portrait, the cast's from story_cast.cpp), the drifting sky and
 // its overlay, the two speaker frames and the veil behind curtain pages.

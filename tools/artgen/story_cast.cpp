@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The story's bust portraits other than Hesk's: Bolm, Wisk, Tarr, Jossa,
 // Mirt and Quo, head and shoulders in three-quarter view facing left, in the
 // heads-up display portrait's manner. Each is drawn in a 200 x 200 head box

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The story scenes' pictures: the cast's bust portraits, the sky, its
 // overlay, the speaker frames and the curtain veil.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tarr, the lantern witch of the Old Tower (the first boss): four pose sets
 // of 80 x 80 cells in one row, facing left. She floats in a long plum robe
 // under a tall hat, her lantern staff held before her, its amber light the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the tile pictures (tiles.cpp, hazards.cpp): wavy edges
 // that repeat every cell, long bands, courses of blocks, per-copy drawing on
 // a padded canvas, bolts and the basalt style.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Map tiles of the four stage folders: the floor-topped blocks (slot 0), the
 // solid blocks (slot 1) and the thin bridges (slot 12); the table also lists
 // the spikes (slot 13) and the hook points (slot 2) of hazards.cpp.

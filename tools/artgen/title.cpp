@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The logo, the title screen background, the menu cursor and the menu items.
 #include "lettering.h"
 #include "motifs.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared effects of the music mix: a tempo-synced ping-pong echo and a
 // Freeverb-style stereo reverb. Both run over whole buffers.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Music generator: renders a piece of content/music/*.txt (see score.h) to
 // a seamlessly looping Ogg Vorbis file.
 //

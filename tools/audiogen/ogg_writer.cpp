@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ogg Vorbis encoding of a rendered loop, and reading its seam back.
 #include "ogg_writer.h"
 

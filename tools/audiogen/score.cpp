@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing of piece files and their flattening into notes (see score.h).
 #include "score.h"
 

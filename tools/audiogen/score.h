@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Music note data: the text form of content/music/*.txt and its flattening
 // into timed notes.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound-effect generator: renders every row of content/audio/sounds.txt to a
 // 44.1 kHz 16-bit mono WAV file.
 //

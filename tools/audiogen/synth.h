@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio generators' synthesizer: one "layer" is an oscillator (or noise)
 // with a pitch sweep, an ADSR envelope, a swept filter, vibrato, tremolo and
 // FM, written in the text form shared by content/audio/sounds.txt and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run composed scene by scene: Attack on the logo and the title's first
 // item, every story page turned, waits through cards and fades, each stage's
 // clear replay, each boss's win replay (steered, steer.cpp) or no input for

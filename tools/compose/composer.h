@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-run composer: builds the run from power-on to an ending piece
 // by piece from the proven replays, checking each piece by playing it.
 #pragma once

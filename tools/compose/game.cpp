@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-process game: start-up as the headless runner does it, frames with
 // scripted keys, and save and load of the whole state.
 #include "game.h"

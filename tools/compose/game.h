@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game run in this process, headless and without drawing, the way the
 // headless runner runs it: start-up, one frame at a time with scripted
 // keys, its whole state saved and loaded.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quellmark-compose: composes the whole runs tests/replays/run_endingN.input
 // (power-on to ending N) from the stage and boss replays, playing the game
 // in this process, headless and without drawing.

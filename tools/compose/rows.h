@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of a run as the composer reads it: the game's records after
 // the frame, the fields a piece of a run is judged by.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building a run's script text: replay segments moved into place, another
 // run's start, single key presses.
 #include "script_text.h"

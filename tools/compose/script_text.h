@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run's input script as lines of text, the way the composer builds it:
 // key lines "FROM[-TO] KEY..." and comments, in the order they were added.
 #pragma once

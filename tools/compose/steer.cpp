@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A boss's win replay in a whole run. The boss chooses where to go next by
 // the random numbers, which differ here from the replay's own run; at the
 // fight's start and after each hit, while the boss recovers, three Attack

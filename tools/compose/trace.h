@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of the run so far, played on demand. A probe plays the run's
 // script from power-on up to a frame limit, the way a headless run with
 // that script and --frames would; here it starts from the latest saved

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qm-loudness: integrated loudness (EBU R 128, LUFS), loudness range and
 // peaks of 16-bit PCM WAV files, such as quellmark-sim --audio-out writes.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qm-manifest DAT: writes DAT/manifest.txt, the size and CRC-32 of every
 // file the build put into the data folder, which the game checks at
 // start-up. The shipped configuration and temporary files are left out; the

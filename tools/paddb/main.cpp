@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qm-paddb: writes the game-controller mapping database shipped in the data
 // folder (dat/gamecontrollerdb.txt) from the mappings SDL itself carries for
 // this platform, one SDL mapping line per pad, sorted, after a header saying

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jump of a --stage or --boss run. The music state is the one a stage
 // or boss (re)start has, so the stage or boss music plays as it would after
 // the story.

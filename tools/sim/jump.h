@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jump of a --stage or --boss run: after start-up and the new-game
 // reset, straight to a stage's load or a boss fight's start.
 #pragma once

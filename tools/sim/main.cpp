@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quellmark-sim: the game without a window or sound device, driven by a
 // scripted input file, writing traces, screenshots and the mixed audio.
 #include "app/game_state.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak driver: random keys and a director over the scene flow. Every
 // jump it makes is one the game itself makes (the new-game reset, the
 // pause's return to the title, the runner's --stage and --boss starts).

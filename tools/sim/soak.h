@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak driver of the headless runner (--soak): seeded random keys every
 // frame, and a director that sends the game through every part of it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace line: the game-flow state and a summary of every subsystem,
 // doubles printed exactly. Values of subsystems not built yet print 0.
 #include "audio/audio.h"

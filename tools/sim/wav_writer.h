@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A 44100 Hz stereo 16-bit WAV file written frame by frame.
 #pragma once
 

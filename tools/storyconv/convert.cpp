@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The story converter's reader (see convert.h): pages, rows and characters
 // of a UTF-8 script checked and written as the game's Shift-JIS records.
 #include "convert.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The story converter's reader: a UTF-8 story script (content/story/) to
 // the game's Shift-JIS records. Used by qm-storyconv and its fuzz target.
 #pragma once

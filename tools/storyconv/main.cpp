@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qm-storyconv: turns a story script written in UTF-8 (content/story/) into
 // the game's Shift-JIS record file, one record per screen row. Refuses, with
 // the file and line, pages of more than five rows, rows wider than the text
