@@ -36,6 +36,7 @@
 #include "world/stage_images.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
 
@@ -83,8 +84,8 @@ using PrivateState = int (*)(platform::StateBlock* out);
 // sources, the sound device), the runner's own settings (keys fixed to the
 // defaults), the frame-rate readout and the screenshot notice, and the
 // per-draw scratch lists of the effect draw, rebuilt every frame.
-constexpr int MAX_BLOCKS = 96;
-constexpr int MAX_PRIVATE_BLOCKS = 8;
+constexpr int MAX_BLOCKS = 96;         // the whole register
+constexpr int MAX_PRIVATE_BLOCKS = 8;  // the most one file's state function hands out
 
 // The public records, layer by layer.
 const platform::StateBlock PUBLIC_BLOCKS[] = {
@@ -159,17 +160,31 @@ platform::StateBlock all_blocks[MAX_BLOCKS];
 int block_count = 0;
 
 // Gathers the register once: the public records, the private ones and the platform's.
+// Adds one block; a register that outgrows its table stops the program
+// rather than leaving a record out of every state.
+void add_block(const platform::StateBlock& b) {
+    if (block_count == MAX_BLOCKS) {
+        std::fprintf(stderr, "game state: more than %d blocks; raise MAX_BLOCKS\n", MAX_BLOCKS);
+        std::abort();
+    }
+    all_blocks[block_count++] = b;
+}
+
 void gather_blocks() {
     if (block_count > 0) return;
-    for (const platform::StateBlock& b : PUBLIC_BLOCKS) all_blocks[block_count++] = b;
+    for (const platform::StateBlock& b : PUBLIC_BLOCKS) add_block(b);
     for (PrivateState f : PRIVATE_BLOCKS) {
         platform::StateBlock got[MAX_PRIVATE_BLOCKS];
         const int n = f(got);
-        for (int i = 0; i < n && block_count < MAX_BLOCKS; i++) all_blocks[block_count++] = got[i];
+        if (n > MAX_PRIVATE_BLOCKS) {
+            std::fprintf(stderr, "game state: a file hands out more than %d blocks\n", MAX_PRIVATE_BLOCKS);
+            std::abort();
+        }
+        for (int i = 0; i < n; i++) add_block(got[i]);
     }
     const platform::StateBlock* own = nullptr;
     const int n = platform::platform_state_blocks(&own);
-    for (int i = 0; i < n && block_count < MAX_BLOCKS; i++) all_blocks[block_count++] = own[i];
+    for (int i = 0; i < n; i++) add_block(own[i]);
 }
 
 // ------------------------------------------------------------ the file
