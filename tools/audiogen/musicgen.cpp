@@ -36,6 +36,7 @@ constexpr float VORBIS_QUALITY = 0.6f;
 // Qualities tried in turn until the loop's seam passes (see encode).
 constexpr float VORBIS_QUALITIES[] = {VORBIS_QUALITY, 0.58f, 0.62f, 0.56f, 0.64f, 0.54f};
 constexpr double PI = 3.14159265358979323846;
+constexpr double SEAM_PERCENTILE = 0.99;  // the seam's step may be as large as this share of the piece's steps
 
 struct Bus {
     std::vector<float> left, right, reverb_send, echo_send;
@@ -123,12 +124,12 @@ Levels level(Bus& bus) {
 }
 
 // The seam test: per channel, the step from the last sample to the first
-// may be no larger than the piece's typical (mean) step between samples.
+// may be no larger than the piece's 99th-percentile step between samples,
+// so the loop point is no rougher than the music itself already is.
 struct Seam {
     double allowed[2];
     double decoded[2] = {0, 0};
     bool passes() const { return decoded[0] <= allowed[0] && decoded[1] <= allowed[1]; }
-    double excess() const { return std::max(decoded[0] - allowed[0], decoded[1] - allowed[1]); }
 };
 
 Seam seam_limits(const Bus& bus) {
@@ -136,22 +137,22 @@ Seam seam_limits(const Bus& bus) {
     const std::vector<float>* channels[2] = {&bus.left, &bus.right};
     for (int c = 0; c < 2; c++) {
         const std::vector<float>& x = *channels[c];
-        double sum = 0;
-        for (size_t i = 1; i < x.size(); i++) sum += std::fabs(x[i] - x[i - 1]);
-        seam.allowed[c] = sum / static_cast<double>(x.size() - 1);
+        std::vector<float> steps(x.size() - 1);
+        for (size_t i = 1; i < x.size(); i++) steps[i - 1] = std::fabs(x[i] - x[i - 1]);
+        const auto rank = steps.begin() + static_cast<std::ptrdiff_t>(SEAM_PERCENTILE * (steps.size() - 1));
+        std::nth_element(steps.begin(), rank, steps.end());
+        seam.allowed[c] = *rank;
     }
     return seam;
 }
 
 // Encodes the loop; when the codec's error makes the seam step larger than
 // allowed, tries neighbouring qualities (a different rounding of the same
-// music) and keeps the first that passes, or the closest.
+// music) and keeps the first that passes. A seam that passes at no quality
+// is an error: the piece needs a smoother ending.
 std::string encode(const std::string& path, const Bus& bus, const Score& score, Seam& seam, float& quality) {
     const std::vector<std::pair<std::string, std::string>> comments = {
         {"TITLE", score.title}, {"LOOPSTART", "0"}, {"LOOPLENGTH", std::to_string(bus.left.size())}};
-    float best_quality = VORBIS_QUALITY;
-    Seam best = seam;
-    double best_excess = 1e9;
     for (float q : VORBIS_QUALITIES) {
         std::string err = write_loop_ogg(path, bus.left, bus.right, q, comments);
         if (!err.empty()) return err;
@@ -166,17 +167,9 @@ std::string encode(const std::string& path, const Bus& bus, const Score& score, 
             quality = q;
             return "";
         }
-        if (s.excess() < best_excess) {
-            best_excess = s.excess();
-            best = s;
-            best_quality = q;
-        }
     }
-    std::fprintf(stderr, "%s: warning: seam step above the piece's typical step at every quality tried\n",
-                 path.c_str());
-    seam = best;
-    quality = best_quality;
-    return write_loop_ogg(path, bus.left, bus.right, best_quality, comments);
+    std::remove(path.c_str());
+    return path + ": the loop's seam steps further than 99 % of the piece's own steps at every quality tried";
 }
 
 }  // namespace
