@@ -7,14 +7,17 @@
 # from /usr/games with the data folder it finds itself (every file of the
 # data's manifest present and unchanged), and man finds its page. Then the
 # package and every package its install pulled in are removed again, also
-# when a check fails. Skipped (77) without root or apt-get, or where a
-# quellmark package is installed already (it is not ours to remove).
+# when a check fails. Skipped (77) without root or apt-get, in a build
+# without data or a sanitized one, or where a quellmark package is
+# installed already (it is not ours to remove).
 set -uo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 [ "$(id -u)" -eq 0 ] || { echo "skipped: installing a package needs root"; exit 77; }
 command -v apt-get >/dev/null || { echo "skipped: apt-get not available"; exit 77; }
 [ -d "$build/dat" ] || { echo "skipped: this build has no data folder (QM_DATA=OFF)"; exit 77; }
+# Packages are made from release builds; the sanitized one runs every other test.
+! grep -q '^QM_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" || { echo "skipped: a sanitized build is not packaged"; exit 77; }
 if dpkg-query -W -f='${Status}' quellmark 2>/dev/null | grep -q 'install ok installed'; then
   echo "skipped: a quellmark package is installed already"
   exit 77
