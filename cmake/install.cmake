@@ -13,6 +13,10 @@ set(QM_BUGTRACKER_URL "https://quellmark.org/issues" CACHE STRING
 set(QM_DEVELOPER_ID "org.quellmark" CACHE STRING "Reverse-DNS id of the developers in the metainfo")
 set(QM_RELEASE_DATE "2026-12-13" CACHE STRING "Date of this version's release (YYYY-MM-DD), named in the metainfo")
 
+# Folders the install makes are 755 whatever the umask, as packages need.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+  GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 set(QM_DESKTOP_DIR ${CMAKE_BINARY_DIR}/desktop)
 configure_file(${CMAKE_SOURCE_DIR}/content/desktop/quellmark.desktop.in
   ${QM_DESKTOP_DIR}/${QM_APP_ID}.desktop @ONLY)

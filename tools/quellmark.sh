@@ -7,6 +7,9 @@
 #   tools/quellmark.sh test   install what is missing, build everything, run every test, each fuzz
 #                             target for a few seconds, and every test again under ASan/UBSan
 #   tools/quellmark.sh build  install what is missing and build everything
+#   tools/quellmark.sh deb    install what is missing, build everything, write the Debian package
+#                             into build/ and print its path
+#   tools/quellmark.sh source write build/quellmark-VERSION.tar.gz, the committed sources, and print its path
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mode=${1:-play}
@@ -19,6 +22,7 @@ packages=(
   libfontconfig-dev libfreetype-dev libcairo2-dev fonts-ipafont-gothic fonts-urw-base35 fonts-dejavu-core
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick sox libebur128-dev appstream desktop-file-utils scdoc groff-base reuse
+  lintian man-db
 )
 
 install_missing() {
@@ -77,8 +81,23 @@ case "$mode" in
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs"
     ;;
+  deb)
+    # The package is made from the whole build (see docs/packaging.md).
+    build "$root/build" all -DCMAKE_BUILD_TYPE=Release -DQM_DATA=ON
+    log=$(cd "$root/build" && cpack -G DEB)
+    echo "$log" >&2
+    sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p' <<<"$log"
+    ;;
+  source)
+    # What is committed at HEAD: no build folders, no .git, nothing untracked.
+    version=$(sed -n 's/^project(quellmark VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+    [ -z "$(git -C "$root" status --porcelain)" ] || echo "note: uncommitted changes are not in the tarball" >&2
+    mkdir -p "$root/build"
+    git -C "$root" archive --format=tar.gz --prefix="quellmark-$version/" -o "$root/build/quellmark-$version.tar.gz" HEAD
+    echo "$root/build/quellmark-$version.tar.gz"
+    ;;
   *)
-    echo "usage: $0 play|test|build" >&2
+    echo "usage: $0 play|test|build|deb|source" >&2
     exit 2
     ;;
 esac
