@@ -19,6 +19,7 @@ const char* const COMMAND_LINE_USAGE =
     "                   format of quellmark-sim --input\n"
     "  --replay FILE    play the game with the input held in FILE instead of\n"
     "                   the keyboard and joypad\n"
+    "                   (a value may also follow an '=': --dat=DIR)\n"
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n"
     "\n"
@@ -38,6 +39,21 @@ constexpr ValueOption VALUE_OPTIONS[] = {
     {"--replay", &CommandLine::replay_path},
 };
 
+// The value option an argument names, as "--dat" or "--dat=DIR"; the part
+// after '=' goes to *inline_value (null when the value is the next argument).
+const ValueOption* find_value_option(const char* arg, const char** inline_value) {
+    for (const ValueOption& v : VALUE_OPTIONS) {
+        const size_t n = std::strlen(v.name);
+        if (std::strncmp(arg, v.name, n) != 0) continue;
+        if (arg[n] == '\0') return &v;
+        if (arg[n] == '=') {
+            *inline_value = arg + n + 1;
+            return &v;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 CommandLineResult parse_command_line(int argc, const char* const* argv, CommandLine* out, char* message,
@@ -56,19 +72,18 @@ CommandLineResult parse_command_line(int argc, const char* const* argv, CommandL
             out->fullscreen = false;
             continue;
         }
-        const ValueOption* option = nullptr;
-        for (const ValueOption& v : VALUE_OPTIONS) {
-            if (std::strcmp(a, v.name) == 0) option = &v;
-        }
+        const char* value = nullptr;
+        const ValueOption* option = find_value_option(a, &value);
         if (option == nullptr) {
             std::snprintf(message, message_size, "unknown option '%s'", a);
             return COMMAND_LINE_ERROR;
         }
-        if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-            std::snprintf(message, message_size, "%s needs a value", a);
+        if (value == nullptr && i + 1 < argc) value = argv[++i];
+        if (value == nullptr || value[0] == '\0') {
+            std::snprintf(message, message_size, "%s needs a value", option->name);
             return COMMAND_LINE_ERROR;
         }
-        out->*option->field = argv[++i];
+        out->*option->field = value;
     }
     if (out->record_path != nullptr && out->replay_path != nullptr) {
         std::snprintf(message, message_size, "--record and --replay exclude each other");
