@@ -79,16 +79,17 @@ int main(int argc, char** argv) {
     options.app_id = QM_APP_ID;
     options.dat_dir = line.dat_dir;
     options.player_files = platform::PlayerFiles::XDG;
-    if (platform::init(options) != 0) return -1;
-    if (platform::select_back_buffer() != 0) return -1;
+    // The data folder is checked before a window opens: a wrong --dat is
+    // told without one, and a desktop launcher's start gets a box.
+    platform::set_dat_dir(line.dat_dir);
     if (platform::data_folder_problem(message, sizeof message)) {
-        std::fprintf(stderr, "Quellmark: %s\n", message);
-        char box[MESSAGE_CHARS + 32];
-        std::snprintf(box, sizeof box, "Quellmark cannot start: %s.", message);
-        platform::message_box("Quellmark", box);
-        platform::shutdown();
+        char text[MESSAGE_CHARS + 32];
+        std::snprintf(text, sizeof text, "cannot start: %s.", message);
+        platform::message_box("Quellmark", text);
         return 1;
     }
+    if (platform::init(options) != 0) return -1;
+    if (platform::select_back_buffer() != 0) return -1;
     platform::check_data_manifest();
     app::reset_flow();
     app::DesktopSession session{};
