@@ -81,6 +81,32 @@ bool data_folder_problem(char* out, int size);
 // or -1 when there is no manifest (also named).
 int check_data_manifest();
 
+// ---------------------------------------------------------------- window state
+
+// Full screen or not, and the window's size when it is not (its last size
+// as a window while it is full screen).
+struct WindowState {
+    bool fullscreen;
+    int width;
+    int height;
+};
+// Starts watching the window's events (after init): its size as a window,
+// mouse movement, and requests to close it, which no longer end the
+// program by themselves but wait in take_close_request.
+void watch_window();
+// True once for each request to close the window (or SIGINT, SIGTERM) since
+// the last call.
+bool take_close_request();
+WindowState window_state();
+// Puts the window in that state, its size cut to the display's usable area.
+void set_window_state(const WindowState& state);
+// Milliseconds since the mouse last moved over the window.
+double ms_since_mouse_moved();
+// Shows the mouse cursor in a window while the mouse moves, hides it in
+// full screen and after two seconds at rest (once per pass of the loop).
+void update_cursor();
+bool cursor_shown();
+
 // ---------------------------------------------------------------- pictures
 
 constexpr int MAX_IMAGES = 4096;
@@ -270,6 +296,9 @@ int open_player_file(PlayerFolder folder, const char* name);
 int write_player_file(PlayerFolder folder, const char* name, const char* data, int size);
 // The full path of the player's copy of `name`; false when it cannot be formed.
 bool player_file_path(PlayerFolder folder, const char* name, char* out, int size);
+// The player's pictures folder: $XDG_PICTURES_DIR, else as user-dirs.dirs
+// names it, else ~/Pictures. False when none can be formed (no HOME).
+bool pictures_folder(char* out, int size);
 
 // ---------------------------------------------------------------- misc
 
