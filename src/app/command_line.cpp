@@ -13,7 +13,7 @@ const char* const COMMAND_LINE_USAGE =
     "A side-scrolling action game: cross the sky islands with an anchor on a chain.\n"
     "\n"
     "  --fullscreen     start in full screen (F11 or Alt+Enter toggles it)\n"
-    "  --windowed       start in a window (the default)\n"
+    "  --windowed       start in a window (without either, as the game was left)\n"
     "  --dat DIR        read the game data from DIR\n"
     "  --record FILE    write the keys held each frame to FILE, in the input\n"
     "                   format of quellmark-sim --input\n"
@@ -66,10 +66,12 @@ CommandLineResult parse_command_line(int argc, const char* const* argv, CommandL
         if (std::strcmp(a, "--version") == 0) return COMMAND_LINE_VERSION;
         if (std::strcmp(a, "--fullscreen") == 0) {
             out->fullscreen = true;
+            out->window_mode_given = true;
             continue;
         }
         if (std::strcmp(a, "--windowed") == 0) {
             out->fullscreen = false;
+            out->window_mode_given = true;
             continue;
         }
         const char* value = nullptr;

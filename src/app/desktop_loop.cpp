@@ -5,6 +5,7 @@
 
 #include "core/config.h"
 #include "app/frame_pacer.h"
+#include "app/frame_readout.h"
 #include "core/input.h"
 #include "app/main_loop.h"
 #include "app/screenshot.h"
@@ -20,7 +21,8 @@ namespace {
 // The program's state around the game, kept between passes of the loop.
 struct DesktopState {
     FramePacer pacer;
-    bool show_frame_time;
+    FrameReadout readout;
+    bool window_restored;  // the configuration's window state applied
     bool was_focused;
     bool replay_running;
     bool screenshot_wanted;  // F12 seen; taken after the next pass that updates
@@ -68,7 +70,6 @@ bool run_updates(DesktopSession* s, DesktopState* d, int due) {
         platform::set_drawing_enabled(i == due - 1);
         if (platform::clear_screen() != 0) return true;
         feed_replay(s, d);
-        mean_frame_ms = d->show_frame_time ? d->pacer.mean_frame_ms : 0.0;
         const int quit = run_frame();
         record_update(s);
         if (s->after_update != nullptr) s->after_update(s->frames_run);
@@ -81,6 +82,21 @@ bool run_updates(DesktopSession* s, DesktopState* d, int due) {
     return false;
 }
 
+// Once the start-up update has read the configuration: the window it
+// remembers, full screen as it was unless the command line said otherwise.
+void restore_window(const DesktopSession* s, DesktopState* d) {
+    if (d->window_restored || s->frames_run == 0) return;
+    d->window_restored = true;
+    const core::Config& c = core::config;
+    platform::WindowState state = platform::window_state();
+    if (!s->window_mode_given) state.fullscreen = c.fullscreen;
+    if (c.window_width > 0) {
+        state.width = c.window_width;
+        state.height = c.window_height;
+    }
+    platform::set_window_state(state);
+}
+
 }  // namespace
 
 void run_desktop_loop(DesktopSession* s) {
@@ -89,11 +105,15 @@ void run_desktop_loop(DesktopSession* s) {
     d.replay_running = s->replay != nullptr;
     if (d.replay_running) core::keys_fixed_to_defaults = true;
     s->frames_run = 0;
+    platform::watch_window();
     while (platform::process_messages() == 0) {
+        if (platform::take_close_request() && !front::ask_before_quitting()) break;
+        platform::update_cursor();
         // A pass with no update due draws nothing, so an F12 seen then waits
         // for the next pass that does instead of being lost.
         const uint32_t hotkeys = platform::take_hotkeys();
-        if (hotkeys & platform::HOTKEY_FRAME_TIME) d.show_frame_time = !d.show_frame_time;
+        if (hotkeys & platform::HOTKEY_FRAME_TIME) d.readout.shown = !d.readout.shown;
+        s->frame_readout_shown = d.readout.shown;
         if (hotkeys & platform::HOTKEY_SCREENSHOT) d.screenshot_wanted = true;
         watch_focus(s, &d);
         const double now = platform::now_ms();
@@ -103,11 +123,14 @@ void run_desktop_loop(DesktopSession* s) {
             continue;
         }
         if (run_updates(s, &d, due)) break;
+        restore_window(s, &d);
         if (d.screenshot_wanted) {
             take_screenshot();
             d.screenshot_wanted = false;
         }
         draw_screenshot_notice();
+        count_frame(&d.readout, due, now);
+        draw_frame_readout(d.readout, d.pacer.mean_frame_ms);
         platform::present();
         note_drawn_frame(&d.pacer, platform::now_ms());
     }
