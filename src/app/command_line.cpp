@@ -24,7 +24,8 @@ const char* const COMMAND_LINE_USAGE =
     "  --version        show the version and exit\n"
     "\n"
     "Keys: cursor keys move, Space jumps, Z attacks and confirms, X throws the\n"
-    "anchor, Escape pauses; F3 frame time, F11 full screen, F12 screenshot.\n";
+    "anchor, Escape pauses and goes back in menus; F3 frame rate, F11 full\n"
+    "screen, F12 screenshot.\n";
 
 namespace {
 
