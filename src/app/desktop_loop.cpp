@@ -6,6 +6,7 @@
 #include "core/config.h"
 #include "app/frame_pacer.h"
 #include "app/frame_readout.h"
+#include "app/quit_question.h"
 #include "core/input.h"
 #include "app/main_loop.h"
 #include "app/screenshot.h"
@@ -22,6 +23,7 @@ namespace {
 struct DesktopState {
     FramePacer pacer;
     FrameReadout readout;
+    QuitQuestion quit_question;  // open while the game stops to ask
     bool window_restored;  // the configuration's window state applied
     bool was_focused;
     bool replay_running;
@@ -82,6 +84,22 @@ bool run_updates(DesktopSession* s, DesktopState* d, int due) {
     return false;
 }
 
+// A request to close the window: the pause asks in play, the loop asks
+// during the rest of a run; true when the program must end now.
+bool close_now(DesktopState* d) {
+    if (!platform::take_close_request()) return false;
+    return !front::ask_before_quitting() && !open_quit_question(&d->quit_question);
+}
+
+// One pass with the game stopped at the quit question: the state line
+// still answers. True when the answer is to quit.
+bool ask_step(DesktopSession* s, DesktopState* d) {
+    const bool quit = quit_question_step(&d->quit_question);
+    s->quit_question_open = d->quit_question.open;
+    if (s->after_update != nullptr) s->after_update(s->frames_run);
+    return quit;
+}
+
 // Once the start-up update has read the configuration: the window it
 // remembers, full screen as it was unless the command line said otherwise.
 void restore_window(const DesktopSession* s, DesktopState* d) {
@@ -103,11 +121,13 @@ void run_desktop_loop(DesktopSession* s) {
     DesktopState d{};
     d.was_focused = true;
     d.replay_running = s->replay != nullptr;
+    d.quit_question.snapshot = -1;
     if (d.replay_running) core::keys_fixed_to_defaults = true;
     s->frames_run = 0;
     platform::watch_window();
     while (platform::process_messages() == 0) {
-        if (platform::take_close_request() && !front::ask_before_quitting()) break;
+        if (close_now(&d)) break;
+        s->quit_question_open = d.quit_question.open;
         platform::update_cursor();
         // A pass with no update due draws nothing, so an F12 seen then waits
         // for the next pass that does instead of being lost.
@@ -122,8 +142,12 @@ void run_desktop_loop(DesktopSession* s) {
             platform::sleep_ms(ms_until_due(d.pacer, now));
             continue;
         }
-        if (run_updates(s, &d, due)) break;
-        restore_window(s, &d);
+        if (d.quit_question.open) {
+            if (ask_step(s, &d)) break;
+        } else {
+            if (run_updates(s, &d, due)) break;
+            restore_window(s, &d);
+        }
         if (d.screenshot_wanted) {
             take_screenshot();
             d.screenshot_wanted = false;

@@ -18,6 +18,7 @@ struct DesktopSession {
     void (*after_update)(long frame);      // called after each update, or null
     bool window_mode_given;                // the command line chose full screen or a window
     bool frame_readout_shown;              // F3's readout is on (out)
+    bool quit_question_open;               // the game stopped to ask whether to quit (out)
 };
 
 // Runs until the window closes or the quit scene ends (after start-up and

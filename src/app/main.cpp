@@ -38,20 +38,21 @@ void request_state(int) { state_requested = 1; }
 
 app::DesktopSession session{};
 
-// "frame F scene S cursor C keys K mouse M full F window WxH readout R":
-// the frame count, the scene, the title menu's cursor, how many keys the
-// game sees held, whether the mouse cursor shows, full screen, the size
-// kept for the window, and whether F3's readout shows. Called by the
-// desktop loop after every update.
+// "frame F scene S cursor C keys K mouse M full F window WxH readout R
+// asking A": the frame count, the scene, the title menu's cursor, how many
+// keys the game sees held, whether the mouse cursor shows, full screen,
+// the size kept for the window, whether F3's readout shows and whether the
+// game stopped to ask about quitting. Called by the desktop loop after
+// every update (and every pass while it asks).
 void print_state_if_requested(long frame) {
     if (!state_requested) return;
     state_requested = 0;
     int held = 0;
     for (int hold : core::key_hold) held += hold > 0;
     const platform::WindowState w = platform::window_state();
-    std::printf("frame %ld scene %d cursor %d keys %d mouse %d full %d window %dx%d readout %d\n", frame,
+    std::printf("frame %ld scene %d cursor %d keys %d mouse %d full %d window %dx%d readout %d asking %d\n", frame,
                 core::flow.scene, front::title_cursor, held, platform::cursor_shown(), w.fullscreen, w.width,
-                w.height, session.frame_readout_shown);
+                w.height, session.frame_readout_shown, session.quit_question_open);
     std::fflush(stdout);
 }
 

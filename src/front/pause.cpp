@@ -48,6 +48,8 @@ constexpr core::Words TITLE_ANSWERS[ANSWER_COUNT] = {{"ゲームを続ける", "
 constexpr core::Words QUIT_HEADING = {"ゲームを終了しますか？", "Quit the game?"};
 constexpr core::Words QUIT_ANSWERS[ANSWER_COUNT] = {{"ゲームを続ける", "Keep playing"}, {"終了する", "Quit"}};
 constexpr core::Words KEEP_PLAYING = {"続ける", "keep playing"};
+constexpr core::Words RUN_LOST_NOTE = {"ここまでの進み具合は失われます", "Progress in this run will be lost"};
+constexpr PanelMenu RUN_QUIT_MENU = {&QUIT_HEADING, &RUN_LOST_NOTE, QUIT_ANSWERS, ANSWER_COUNT, &KEEP_PLAYING};
 constexpr PanelMenu QUESTION_MENUS[] = {
     {nullptr, nullptr, nullptr, 0, nullptr},                                  // QUESTION_NONE
     {&TITLE_HEADING, &LOST_NOTE, TITLE_ANSWERS, ANSWER_COUNT, &KEEP_PLAYING},  // QUESTION_TITLE
@@ -85,19 +87,21 @@ void leave_game() {
     core::flow.scene = core::SCENE_QUIT;
 }
 
-// The open question: Attack answers it, the way back closes it.
+// One frame of a question: the cursor moves, Attack answers, the way back stays.
+QuestionResult answer_question(const PanelMenu& menu, int* answer) {
+    move_menu_cursor(*answer, ANSWER_COUNT, CURSOR_SILENT);
+    draw_panel_menu(menu, *answer);
+    if (back_pressed()) return QUESTION_STAYED;
+    if (core::Attack() != 1) return QUESTION_OPEN;
+    return *answer == ANSWER_GO ? QUESTION_WENT : QUESTION_STAYED;
+}
+
+// The pause's open question.
 void run_question() {
-    move_menu_cursor(asked.answer, ANSWER_COUNT, CURSOR_SILENT);
-    draw_panel_menu(QUESTION_MENUS[asked.question], asked.answer);
-    if (back_pressed()) {
-        asked = PauseQuestion{};
-        return;
-    }
-    if (core::Attack() != 1) return;
-    if (asked.answer == ANSWER_GO) {
-        if (asked.question == QUESTION_TITLE) leave_for_title();
-        if (asked.question == QUESTION_QUIT) leave_game();
-    }
+    const QuestionResult result = answer_question(QUESTION_MENUS[asked.question], &asked.answer);
+    if (result == QUESTION_OPEN) return;
+    if (result == QUESTION_WENT && asked.question == QUESTION_TITLE) leave_for_title();
+    if (result == QUESTION_WENT && asked.question == QUESTION_QUIT) leave_game();
     asked = PauseQuestion{};
 }
 
@@ -126,6 +130,8 @@ void run_pause_menu(int* cursor, int return_scene) {
 }  // namespace
 
 void request_pause() { pause_requested = true; }
+
+QuestionResult run_quit_question(int* answer) { return answer_question(RUN_QUIT_MENU, answer); }
 
 bool ask_before_quitting() {
     switch (core::flow.scene) {

@@ -15,4 +15,10 @@ void request_pause();
 // nothing of a run is lost and false says to quit now.
 bool ask_before_quitting();
 
+enum QuestionResult : int { QUESTION_OPEN, QUESTION_STAYED, QUESTION_WENT };
+// One frame of the question whether to quit a run outside play (a story,
+// a card), over what is on screen: draws it, moves its cursor (the first
+// answer keeps playing) and tells what was answered.
+QuestionResult run_quit_question(int* answer);
+
 }  // namespace front

@@ -11,7 +11,8 @@
 #   the next start;
 # - closing the window (SIGTERM, as the window manager's close arrives the
 #   same way) quits at once on the title, but in stage play opens the pause
-#   asking first: Escape keeps playing, "quit" quits.
+#   asking first: Escape keeps playing, "quit" quits; during a story the
+#   game stops where it is and asks the same.
 # Every wait is for a state the game reports (window_game.inc).
 set -uo pipefail
 build=$1
@@ -19,6 +20,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 sim=$build/quellmark-sim
 source "$here/trace_fields.inc"
 title=$(scene_number title) stage_play=$(scene_number stage_play) stage_pause=$(scene_number stage_pause)
+story=$(scene_number story_before_stage)
 work=$(mktemp -d)
 source "$here/window_game.inc"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
@@ -38,8 +40,8 @@ xdotool mousemove --window "$wid" 320 310
 wait_state "mouse 1 "
 wait_state "mouse 0 "                    # two seconds at rest
 xdotool key F3
-wait_state "readout 1$"
-wait_state "readout 1$"                  # a frame drawn with it
+wait_state "readout 1 "
+wait_state "readout 1 "                  # a frame drawn with it
 import -window root "$work/readout.png"
 xdotool key F12
 shot_taken() { grep -q '^screenshot ' "$work/state"; }
@@ -84,4 +86,20 @@ xdotool keydown z
 wait_end
 xdotool keyup z
 [ $status -eq 0 ] || fail "quitting after the question: exit code $status"
+
+# --- fourth run: closing during a story stops the game where it is and asks
+start_game --windowed --replay <(printf '5 z\n15 z\n')
+wait_state "^frame ([4-9][0-9]|[0-9]{3,}) scene $story .* asking 0$"
+kill -TERM "$game"
+wait_state "scene $story .* asking 1$"
+import -window root "$work/story_question.png"
+tap_seen Escape                       # keep playing
+wait_state "scene $story .* asking 0$"
+kill -TERM "$game"
+wait_state "asking 1$"
+tap_seen Down
+xdotool keydown z
+wait_end
+xdotool keyup z
+[ $status -eq 0 ] || fail "quitting from the story: exit code $status"
 echo ok
