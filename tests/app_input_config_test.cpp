@@ -363,6 +363,48 @@ TEST_F(ConfigTest, KeyboardKeysFollowTheElevenValues) {
     EXPECT_EQ(core::config.effect_step, saved.effect_step);
 }
 
+// The window line: read when whole, else the default window with one line
+// on standard error; written at exit with the rest as last saved, so an
+// unsaved volume change stays unsaved.
+TEST_F(ConfigTest, WindowLineIsReadAndWrittenApartFromUnsavedChanges) {
+    struct Case {
+        const char* line;
+        bool fullscreen;
+        int width, height;
+        bool complaint;
+    };
+    const Case cases[] = {
+        {"1,1600,900", true, 1600, 900, false},
+        {"0,800,600", false, 800, 600, false},
+        {"2,800,600", false, 0, 0, true},     // full screen is 0 or 1
+        {"0,100,600", false, 0, 0, true},     // too small to play in
+        {"0,800", false, 0, 0, true},         // cut short
+        {"0,800,600x", false, 0, 0, true},    // trailing rubbish
+        {"1,99999,600", false, 0, 0, true},  // beyond any display
+    };
+    for (const Case& c : cases) {
+        write(std::string("h\n0,1,2,3,6,4,5,11,7,3,3\n/window fullscreen,width,height\n") + c.line + "\n");
+        testing::internal::CaptureStderr();
+        core::load_config();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(core::config.fullscreen, c.fullscreen) << c.line;
+        EXPECT_EQ(core::config.window_width, c.width) << c.line;
+        EXPECT_EQ(core::config.window_height, c.height) << c.line;
+        EXPECT_EQ(err.find("window line") != std::string::npos, c.complaint) << c.line << ": " << err;
+    }
+    write("h\n0,1,2,3,6,4,5,11,7,3,3\n");
+    core::load_config();
+    core::config.music_step = 1;  // changed on the options screen, not saved
+    ASSERT_TRUE(core::save_window_setting(true, 1200, 900));
+    EXPECT_NE(read().find("0,1,2,3,6,4,5,11,7,3,3\n"), std::string::npos) << read();
+    EXPECT_NE(read().find("/window fullscreen,width,height\n1,1200,900\n"), std::string::npos) << read();
+    core::config = core::Config{};
+    core::load_config();
+    EXPECT_TRUE(core::config.fullscreen);
+    EXPECT_EQ(core::config.window_width, 1200);
+    EXPECT_EQ(core::config.music_step, 3);
+}
+
 TEST_F(ConfigTest, FailedSaveLeavesTheOldFileWholeAndSaysWhereAndWhy) {
     write("h\n1,1,1,1,1,1,1,1,1,1,1\n");
     // The temporary file cannot be created where a directory stands.

@@ -43,6 +43,12 @@ TEST(CommandLine, OptionsAndErrors) {
         {{"--dat"}, app::COMMAND_LINE_ERROR, false, nullptr, "--dat needs a value"},
         {{"--record", ""}, app::COMMAND_LINE_ERROR, false, nullptr, "--record needs a value"},
         {{"--record", "a", "--replay", "b"}, app::COMMAND_LINE_ERROR, false, nullptr, "exclude each other"},
+        {{"--dat=/x", "--fullscreen"}, app::COMMAND_LINE_RUN, true, "/x", ""},
+        {{"--dat=/x=y"}, app::COMMAND_LINE_RUN, false, "/x=y", ""},
+        {{"--dat="}, app::COMMAND_LINE_ERROR, false, nullptr, "--dat needs a value"},
+        {{"--record=a", "--replay=b"}, app::COMMAND_LINE_ERROR, false, nullptr, "exclude each other"},
+        {{"--datx=/x"}, app::COMMAND_LINE_ERROR, false, nullptr, "unknown option '--datx=/x'"},
+        {{"--fullscreen=1"}, app::COMMAND_LINE_ERROR, false, nullptr, "unknown option '--fullscreen=1'"},
     };
     for (const Case& c : cases) {
         std::vector<const char*> argv = {"quellmark"};

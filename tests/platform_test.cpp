@@ -1136,6 +1136,19 @@ void draw_colour_bars() {
         platform::draw_box(i * 100, 0, i * 100 + 100, 750, platform::color(i * 25, 200 - i * 20, 60 + i * 15), true);
 }
 
+// The options screen names assigned buttons by the pad's labels; without a
+// pad, the common layout's. Bits follow joypad_state, directions have none.
+TEST(PadButtonNames, BitsNameTheirButtons) {
+    const struct {
+        int bit;
+        const char* name;
+    } cases[] = {{platform::JOYPAD_A, "A"},         {platform::JOYPAD_Y, "Y"},
+                 {platform::JOYPAD_BACK, "Back"},   {platform::JOYPAD_START, "Start"},
+                 {platform::JOYPAD_MISC, "Share"},  {platform::JOYPAD_UP, ""},
+                 {platform::JOYPAD_BIT_COUNT, ""},  {-1, ""}};
+    for (const auto& c : cases) EXPECT_STREQ(platform::pad_button_name(c.bit), c.name) << c.bit;
+}
+
 }  // namespace
 
 // Headless rotated draws and quads of a loaded picture go through the layer's

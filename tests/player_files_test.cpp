@@ -167,4 +167,44 @@ TEST_F(PlayerFilesTest, PadMappingsFromTheDataFolderThenThePlayersFile) {
     EXPECT_EQ(read.player, 1);   // a pad SDL did not know
 }
 
+// Screenshots go where the desktop keeps pictures: the variable, else the
+// line a localised desktop writes into user-dirs.dirs, else ~/Pictures.
+TEST_F(PlayerFilesTest, PicturesFolderAsTheDesktopNamesIt) {
+    const std::string home = (root / "home").string();
+    fs::create_directories(root / "home" / ".config");
+    fs::create_directories(root / "xdg");
+    struct Case {
+        const char* variable;  // XDG_PICTURES_DIR, or null
+        const char* config_home;  // XDG_CONFIG_HOME under root, or null for ~/.config
+        const char* user_dirs;    // the file's text, or null for none
+        std::string expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, home + "/Pictures"},
+        {nullptr, nullptr, "# written by xdg-user-dirs-update\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n", home + "/Bilder"},
+        {nullptr, nullptr, "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"/srv/shots\"\n", "/srv/shots"},
+        {nullptr, nullptr, "XDG_PICTURES_DIR=\"relative\"\n", home + "/Pictures"},
+        {nullptr, nullptr, "XDG_MUSIC_DIR=\"$HOME/Musik\"\n", home + "/Pictures"},
+        {nullptr, "xdg", "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n", home + "/Fotos"},
+        {"/var/pics", nullptr, "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/var/pics"},
+    };
+    for (const Case& c : cases) {
+        const std::string config_home = c.config_home ? (root / c.config_home).string() : "";
+        const fs::path file = (c.config_home ? root / c.config_home : root / "home" / ".config") / "user-dirs.dirs";
+        fs::remove(root / "home" / ".config" / "user-dirs.dirs");
+        fs::remove(root / "xdg" / "user-dirs.dirs");
+        if (c.user_dirs) std::ofstream(file) << c.user_dirs;
+        EnvVar h("HOME", home.c_str());
+        EnvVar v("XDG_PICTURES_DIR", c.variable);
+        EnvVar x("XDG_CONFIG_HOME", c.config_home ? config_home.c_str() : nullptr);
+        char out[4096];
+        ASSERT_TRUE(platform::pictures_folder(out, sizeof out)) << c.expected;
+        EXPECT_EQ(std::string(out), c.expected) << (c.user_dirs ? c.user_dirs : "(no file)");
+    }
+    EnvVar no_home("HOME", nullptr);
+    EnvVar no_variable("XDG_PICTURES_DIR", nullptr);
+    char out[64];
+    EXPECT_FALSE(platform::pictures_folder(out, sizeof out));
+}
+
 }  // namespace

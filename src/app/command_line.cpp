@@ -13,17 +13,19 @@ const char* const COMMAND_LINE_USAGE =
     "A side-scrolling action game: cross the sky islands with an anchor on a chain.\n"
     "\n"
     "  --fullscreen     start in full screen (F11 or Alt+Enter toggles it)\n"
-    "  --windowed       start in a window (the default)\n"
+    "  --windowed       start in a window (without either, as the game was left)\n"
     "  --dat DIR        read the game data from DIR\n"
     "  --record FILE    write the keys held each frame to FILE, in the input\n"
     "                   format of quellmark-sim --input\n"
     "  --replay FILE    play the game with the input held in FILE instead of\n"
     "                   the keyboard and joypad\n"
+    "                   (a value may also follow an '=': --dat=DIR)\n"
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n"
     "\n"
     "Keys: cursor keys move, Space jumps, Z attacks and confirms, X throws the\n"
-    "anchor, Escape pauses; F3 frame time, F11 full screen, F12 screenshot.\n";
+    "anchor, Escape pauses and goes back in menus; F3 frame rate, F11 full\n"
+    "screen, F12 screenshot.\n";
 
 namespace {
 
@@ -38,6 +40,21 @@ constexpr ValueOption VALUE_OPTIONS[] = {
     {"--replay", &CommandLine::replay_path},
 };
 
+// The value option an argument names, as "--dat" or "--dat=DIR"; the part
+// after '=' goes to *inline_value (null when the value is the next argument).
+const ValueOption* find_value_option(const char* arg, const char** inline_value) {
+    for (const ValueOption& v : VALUE_OPTIONS) {
+        const size_t n = std::strlen(v.name);
+        if (std::strncmp(arg, v.name, n) != 0) continue;
+        if (arg[n] == '\0') return &v;
+        if (arg[n] == '=') {
+            *inline_value = arg + n + 1;
+            return &v;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 CommandLineResult parse_command_line(int argc, const char* const* argv, CommandLine* out, char* message,
@@ -50,25 +67,26 @@ CommandLineResult parse_command_line(int argc, const char* const* argv, CommandL
         if (std::strcmp(a, "--version") == 0) return COMMAND_LINE_VERSION;
         if (std::strcmp(a, "--fullscreen") == 0) {
             out->fullscreen = true;
+            out->window_mode_given = true;
             continue;
         }
         if (std::strcmp(a, "--windowed") == 0) {
             out->fullscreen = false;
+            out->window_mode_given = true;
             continue;
         }
-        const ValueOption* option = nullptr;
-        for (const ValueOption& v : VALUE_OPTIONS) {
-            if (std::strcmp(a, v.name) == 0) option = &v;
-        }
+        const char* value = nullptr;
+        const ValueOption* option = find_value_option(a, &value);
         if (option == nullptr) {
             std::snprintf(message, message_size, "unknown option '%s'", a);
             return COMMAND_LINE_ERROR;
         }
-        if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-            std::snprintf(message, message_size, "%s needs a value", a);
+        if (value == nullptr && i + 1 < argc) value = argv[++i];
+        if (value == nullptr || value[0] == '\0') {
+            std::snprintf(message, message_size, "%s needs a value", option->name);
             return COMMAND_LINE_ERROR;
         }
-        out->*option->field = argv[++i];
+        out->*option->field = value;
     }
     if (out->record_path != nullptr && out->replay_path != nullptr) {
         std::snprintf(message, message_size, "--record and --replay exclude each other");

@@ -7,6 +7,7 @@ namespace app {
 
 struct CommandLine {
     bool fullscreen;          // --fullscreen (--windowed clears it; the last one wins)
+    bool window_mode_given;   // either was given
     const char* dat_dir;      // --dat DIR, or null for the default folder
     const char* record_path;  // --record FILE, or null
     const char* replay_path;  // --replay FILE, or null

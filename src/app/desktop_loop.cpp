@@ -5,6 +5,8 @@
 
 #include "core/config.h"
 #include "app/frame_pacer.h"
+#include "app/frame_readout.h"
+#include "app/quit_question.h"
 #include "core/input.h"
 #include "app/main_loop.h"
 #include "app/screenshot.h"
@@ -20,7 +22,9 @@ namespace {
 // The program's state around the game, kept between passes of the loop.
 struct DesktopState {
     FramePacer pacer;
-    bool show_frame_time;
+    FrameReadout readout;
+    QuitQuestion quit_question;  // open while the game stops to ask
+    bool window_restored;  // the configuration's window state applied
     bool was_focused;
     bool replay_running;
     bool screenshot_wanted;  // F12 seen; taken after the next pass that updates
@@ -68,7 +72,6 @@ bool run_updates(DesktopSession* s, DesktopState* d, int due) {
         platform::set_drawing_enabled(i == due - 1);
         if (platform::clear_screen() != 0) return true;
         feed_replay(s, d);
-        mean_frame_ms = d->show_frame_time ? d->pacer.mean_frame_ms : 0.0;
         const int quit = run_frame();
         record_update(s);
         if (s->after_update != nullptr) s->after_update(s->frames_run);
@@ -81,19 +84,56 @@ bool run_updates(DesktopSession* s, DesktopState* d, int due) {
     return false;
 }
 
+// A request to close the window: the pause asks in play, the loop asks
+// during the rest of a run; true when the program must end now.
+bool close_now(DesktopState* d) {
+    if (!platform::take_close_request()) return false;
+    return !front::ask_before_quitting() && !open_quit_question(&d->quit_question);
+}
+
+// One pass with the game stopped at the quit question: the state line
+// still answers. True when the answer is to quit.
+bool ask_step(DesktopSession* s, DesktopState* d) {
+    const bool quit = quit_question_step(&d->quit_question);
+    s->quit_question_open = d->quit_question.open;
+    if (s->after_update != nullptr) s->after_update(s->frames_run);
+    return quit;
+}
+
+// Once the start-up update has read the configuration: the window it
+// remembers, full screen as it was unless the command line said otherwise.
+void restore_window(const DesktopSession* s, DesktopState* d) {
+    if (d->window_restored || s->frames_run == 0) return;
+    d->window_restored = true;
+    const core::Config& c = core::config;
+    platform::WindowState state = platform::window_state();
+    if (!s->window_mode_given) state.fullscreen = c.fullscreen;
+    if (c.window_width > 0) {
+        state.width = c.window_width;
+        state.height = c.window_height;
+    }
+    platform::set_window_state(state);
+}
+
 }  // namespace
 
 void run_desktop_loop(DesktopSession* s) {
     DesktopState d{};
     d.was_focused = true;
     d.replay_running = s->replay != nullptr;
+    d.quit_question.snapshot = -1;
     if (d.replay_running) core::keys_fixed_to_defaults = true;
     s->frames_run = 0;
+    platform::watch_window();
     while (platform::process_messages() == 0) {
+        if (close_now(&d)) break;
+        s->quit_question_open = d.quit_question.open;
+        platform::update_cursor();
         // A pass with no update due draws nothing, so an F12 seen then waits
         // for the next pass that does instead of being lost.
         const uint32_t hotkeys = platform::take_hotkeys();
-        if (hotkeys & platform::HOTKEY_FRAME_TIME) d.show_frame_time = !d.show_frame_time;
+        if (hotkeys & platform::HOTKEY_FRAME_TIME) d.readout.shown = !d.readout.shown;
+        s->frame_readout_shown = d.readout.shown;
         if (hotkeys & platform::HOTKEY_SCREENSHOT) d.screenshot_wanted = true;
         watch_focus(s, &d);
         const double now = platform::now_ms();
@@ -102,12 +142,19 @@ void run_desktop_loop(DesktopSession* s) {
             platform::sleep_ms(ms_until_due(d.pacer, now));
             continue;
         }
-        if (run_updates(s, &d, due)) break;
+        if (d.quit_question.open) {
+            if (ask_step(s, &d)) break;
+        } else {
+            if (run_updates(s, &d, due)) break;
+            restore_window(s, &d);
+        }
         if (d.screenshot_wanted) {
             take_screenshot();
             d.screenshot_wanted = false;
         }
         draw_screenshot_notice();
+        count_frame(&d.readout, due, now);
+        draw_frame_readout(d.readout, d.pacer.mean_frame_ms);
         platform::present();
         note_drawn_frame(&d.pacer, platform::now_ms());
     }

@@ -95,6 +95,7 @@ const platform::StateBlock PUBLIC_BLOCKS[] = {
     block("core.camera_y", core::camera_y),
     block("core.camera_hold", core::camera_hold),
     block("core.config", core::config),
+    block("core.saved_config", core::saved_config),
     block("core.key_hold", core::key_hold),
     block("core.pad_hold", core::pad_hold),
     block("core.raw_keys", core::raw_keys),

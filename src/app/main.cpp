@@ -6,6 +6,7 @@
 #include "app/desktop_loop.h"
 #include "app/input_script.h"
 #include "app/main_loop.h"
+#include "core/config.h"
 #include "core/game_flow.h"
 #include "core/input.h"
 #include "front/title.h"
@@ -35,15 +36,23 @@ volatile std::sig_atomic_t state_requested = 0;
 
 void request_state(int) { state_requested = 1; }
 
-// "frame F scene S cursor C keys K": the frame count, the scene, the title
-// menu's cursor and how many keys the game sees held. Called by the desktop
-// loop after every update.
+app::DesktopSession session{};
+
+// "frame F scene S cursor C keys K mouse M full F window WxH readout R
+// asking A": the frame count, the scene, the title menu's cursor, how many
+// keys the game sees held, whether the mouse cursor shows, full screen,
+// the size kept for the window, whether F3's readout shows and whether the
+// game stopped to ask about quitting. Called by the desktop loop after
+// every update (and every pass while it asks).
 void print_state_if_requested(long frame) {
     if (!state_requested) return;
     state_requested = 0;
     int held = 0;
     for (int hold : core::key_hold) held += hold > 0;
-    std::printf("frame %ld scene %d cursor %d keys %d\n", frame, core::flow.scene, front::title_cursor, held);
+    const platform::WindowState w = platform::window_state();
+    std::printf("frame %ld scene %d cursor %d keys %d mouse %d full %d window %dx%d readout %d asking %d\n", frame,
+                core::flow.scene, front::title_cursor, held, platform::cursor_shown(), w.fullscreen, w.width,
+                w.height, session.frame_readout_shown, session.quit_question_open);
     std::fflush(stdout);
 }
 
@@ -79,23 +88,29 @@ int main(int argc, char** argv) {
     options.app_id = QM_APP_ID;
     options.dat_dir = line.dat_dir;
     options.player_files = platform::PlayerFiles::XDG;
-    if (platform::init(options) != 0) return -1;
-    if (platform::select_back_buffer() != 0) return -1;
+    // The data folder is checked before a window opens: a wrong --dat is
+    // told without one, and a desktop launcher's start gets a box.
+    platform::set_dat_dir(line.dat_dir);
     if (platform::data_folder_problem(message, sizeof message)) {
-        std::fprintf(stderr, "Quellmark: %s\n", message);
-        char box[MESSAGE_CHARS + 32];
-        std::snprintf(box, sizeof box, "Quellmark cannot start: %s.", message);
-        platform::message_box("Quellmark", box);
-        platform::shutdown();
+        char text[MESSAGE_CHARS + 32];
+        std::snprintf(text, sizeof text, "cannot start: %s.", message);
+        platform::message_box("Quellmark", text);
         return 1;
     }
+    if (platform::init(options) != 0) return -1;
+    if (platform::select_back_buffer() != 0) return -1;
     platform::check_data_manifest();
     app::reset_flow();
-    app::DesktopSession session{};
+    session.window_mode_given = line.window_mode_given;
     session.replay = line.replay_path != nullptr ? &replay : nullptr;
     session.recorder = line.record_path != nullptr ? &recorder : nullptr;
     session.after_update = print_state_if_requested;
     app::run_desktop_loop(&session);
+    // The window is kept as the player left it; a replay is not the player's.
+    const platform::WindowState window = platform::window_state();
+    if (session.frames_run > 0 && session.replay == nullptr) {
+        core::save_window_setting(window.fullscreen, window.width, window.height);
+    }
     platform::shutdown();
     if (session.recorder != nullptr && !app::close_recording(&recorder, session.frames_run)) {
         std::fprintf(stderr, "quellmark: writing %s failed\n", line.record_path);

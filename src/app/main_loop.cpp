@@ -12,14 +12,6 @@
 
 namespace app {
 
-double mean_frame_ms = 0.0;
-
-namespace {
-constexpr int READOUT_X = 700;
-constexpr int READOUT_Y = 584;
-constexpr int READOUT_GREY = 127;
-}  // namespace
-
 void reset_flow() {
     core::flow = core::GameFlow{};
     core::flow.pause_snapshot = -1;
@@ -30,10 +22,6 @@ int run_frame() {
     core::read_pad();
     core::clear_sound_requests();
     run_scene_step();
-    if (mean_frame_ms != 0.0) {
-        platform::draw_text_default(READOUT_X, READOUT_Y, platform::color(READOUT_GREY, READOUT_GREY, READOUT_GREY),
-                                    "[%.1f]", 1000.0 / mean_frame_ms);
-    }
     audio::play_requested_sounds();
     front::pause_step();
     audio::update_music();

@@ -41,7 +41,4 @@ using boss::effect_targets;
 // One frame of the effects; an arriving time orb adds to the remaining time.
 void update_effects();
 
-// Mean frame time in ms for the frame-rate readout; 0 keeps it hidden.
-extern double mean_frame_ms;
-
 }  // namespace app

@@ -6,7 +6,6 @@
 #include "platform/platform.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <unistd.h>
@@ -50,15 +49,9 @@ bool free_shot_name(const char* dir, char* out, int size) {
 }  // namespace
 
 bool screenshot_folder(char* out, int size) {
-    const char* pictures = std::getenv("XDG_PICTURES_DIR");
-    int written = -1;
-    if (pictures != nullptr && pictures[0] == '/') {
-        written = std::snprintf(out, size, "%s/quellmark", pictures);
-    } else {
-        const char* home = std::getenv("HOME");
-        if (home == nullptr || home[0] == '\0') return false;
-        written = std::snprintf(out, size, "%s/Pictures/quellmark", home);
-    }
+    char pictures[PATH_CHARS];
+    if (!platform::pictures_folder(pictures, sizeof pictures)) return false;
+    const int written = std::snprintf(out, size, "%s/quellmark", pictures);
     return written > 0 && written < size;
 }
 

@@ -6,8 +6,8 @@
 
 namespace app {
 
-// The folder shots go to: $XDG_PICTURES_DIR/quellmark, else
-// $HOME/Pictures/quellmark. False when neither variable is set.
+// The folder shots go to: "quellmark" in the player's pictures folder
+// (platform::pictures_folder). False when there is none.
 bool screenshot_folder(char* out, int size);
 // Saves the drawing target now (before any overlay of this frame) and sets
 // the notice. Called by the main loop after the frame's last update.

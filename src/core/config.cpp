@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration file "dat/config/config.cfg": a header line and one
 // line of eleven comma-separated integers, then tagged lines for the
-// keyboard keys and the focus setting (read by this version, skipped by
-// readers that know only the eleven values).
+// keyboard keys, the focus setting and the window (read by this version,
+// skipped by readers that know only the eleven values).
 #include "core/config.h"
 
 #include "platform/platform.h"
@@ -17,6 +17,7 @@
 namespace core {
 
 Config config;
+Config saved_config;
 
 namespace {
 
@@ -32,6 +33,11 @@ constexpr int BODY_CHARS = LINE_BUFFER * 8;
 // by one data line.
 constexpr const char KEYS_TAG[] = "/keys left,up,right,down,attack,jump,bomb,start,anchor";
 constexpr const char FOCUS_TAG[] = "/pause_on_focus_loss";
+constexpr const char WINDOW_TAG[] = "/window fullscreen,width,height";
+constexpr int WINDOW_TAG_MATCH = 7;  // "/window" starts the tag
+// The sizes a remembered window may have; the display may cut it further.
+constexpr int WINDOW_SIZE_MIN = 320;
+constexpr int WINDOW_SIZE_MAX = 16384;
 constexpr int KEYS_TAG_MATCH = 5;  // "/keys" starts the tag; the names after it are for people
 constexpr int MESSAGE_CHARS = 256;
 constexpr int PAD_INDEX_MAX = 15;
@@ -241,11 +247,32 @@ bool next_line(const char* text, int size, int* pos, char* line, int line_size) 
     return true;
 }
 
-// The tagged lines after the eleven values: keyboard keys and the focus
-// setting. A file without them (an older one) leaves the defaults.
+// The window line "F,W,H": full screen 0 or 1, and a size as a window. A
+// damaged line keeps the default window and says so once.
+void parse_window_line(const char* line) {
+    int full = 0, w = 0, h = 0;
+    char end = '\0';
+    const int got = std::sscanf(line, "%d,%d,%d%c", &full, &w, &h, &end);
+    const bool size_ok = w >= WINDOW_SIZE_MIN && w <= WINDOW_SIZE_MAX && h >= WINDOW_SIZE_MIN && h <= WINDOW_SIZE_MAX;
+    if (got != 3 || (full != 0 && full != 1) || !size_ok) {
+        std::fprintf(stderr, "Quellmark: the settings' window line '%s' is damaged; the default window is used\n",
+                     line);
+        return;
+    }
+    config.fullscreen = full == 1;
+    config.window_width = w;
+    config.window_height = h;
+}
+
+// The tagged lines after the eleven values: keyboard keys, the focus
+// setting and the window. A file without them (an older one) leaves the
+// defaults.
 void load_extra_lines(const char* text, int size) {
     config.keys = DEFAULT_KEYS;
     config.pause_on_focus_loss = true;
+    config.fullscreen = false;
+    config.window_width = 0;
+    config.window_height = 0;
     char line[LINE_BUFFER];
     int pos = 0;
     while (next_line(text, size, &pos, line, sizeof line)) {
@@ -253,6 +280,8 @@ void load_extra_lines(const char* text, int size) {
             if (next_line(text, size, &pos, line, sizeof line)) config.keys = parse_key_line(line);
         } else if (std::strncmp(line, FOCUS_TAG, sizeof FOCUS_TAG - 1) == 0) {
             if (next_line(text, size, &pos, line, sizeof line)) config.pause_on_focus_loss = std::atoi(line) != 0;
+        } else if (std::strncmp(line, WINDOW_TAG, WINDOW_TAG_MATCH) == 0) {
+            if (next_line(text, size, &pos, line, sizeof line)) parse_window_line(line);
         }
     }
 }
@@ -308,6 +337,7 @@ void load_config() {
         std::printf("readError");
         std::fflush(stdout);
         report_problems(parse_body("", 0));
+        saved_config = config;
         return;
     }
     skip_header_line(file);
@@ -316,6 +346,7 @@ void load_config() {
     for (int c = 0; size < BODY_CHARS && (c = platform::file_getc(file)) >= 0;) body[size++] = static_cast<char>(c);
     platform::file_close(file);
     report_problems(parse_body(body, size));
+    saved_config = config;
 }
 
 void shipped_config_values(int out[CONFIG_FIELD_COUNT]) {
@@ -323,20 +354,51 @@ void shipped_config_values(int out[CONFIG_FIELD_COUNT]) {
     std::memcpy(out, SHIPPED_VALUES, sizeof SHIPPED_VALUES);
 }
 
-bool save_config() {
+namespace {
+
+// Writes c as the player's copy: the header, the eleven values, the tagged lines.
+bool write_config(const Config& c) {
     char line[LINE_BUFFER];
-    const KeyAssignments& k = config.live;
+    const KeyAssignments& k = c.live;
     std::snprintf(line, sizeof line, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", k.down, k.left, k.right, k.up,
-                  k.attack, k.jump, k.anchor, k.start, k.bomb, config.music_step, config.effect_step);
-    const KeyBindings& b = config.keys;
+                  k.attack, k.jump, k.anchor, k.start, k.bomb, c.music_step, c.effect_step);
+    const KeyBindings& b = c.keys;
     char extra[LINE_BUFFER * 2];
     std::snprintf(extra, sizeof extra, "%s\n%d,%d,%d,%d,%d,%d,%d,%d,%d\n%s\n%d\n", KEYS_TAG, b.left, b.up, b.right,
-                  b.down, b.attack, b.jump, b.bomb, b.start, b.anchor, FOCUS_TAG, config.pause_on_focus_loss ? 1 : 0);
-    char text[LINE_BUFFER * 4];
-    const int size = std::snprintf(text, sizeof text, "%s%s%s", CONFIG_HEADER, line, extra);
+                  b.down, b.attack, b.jump, b.bomb, b.start, b.anchor, FOCUS_TAG, c.pause_on_focus_loss ? 1 : 0);
+    char window[LINE_BUFFER] = "";
+    if (c.window_width > 0) {
+        std::snprintf(window, sizeof window, "%s\n%d,%d,%d\n", WINDOW_TAG, c.fullscreen ? 1 : 0, c.window_width,
+                      c.window_height);
+    }
+    char text[LINE_BUFFER * 5];
+    const int size = std::snprintf(text, sizeof text, "%s%s%s%s", CONFIG_HEADER, line, extra, window);
     if (platform::write_player_file(platform::PLAYER_CONFIG, CONFIG_NAME, text, size) == 0) return true;
     report_failed_save("settings", platform::PLAYER_CONFIG, CONFIG_NAME);
     return false;
+}
+
+}  // namespace
+
+bool save_config() {
+    if (!write_config(config)) return false;
+    saved_config = config;
+    return true;
+}
+
+bool save_window_setting(bool fullscreen, int width, int height) {
+    config.fullscreen = fullscreen;
+    config.window_width = width;
+    config.window_height = height;
+    const Config& s = saved_config;
+    if (s.fullscreen == fullscreen && s.window_width == width && s.window_height == height) return true;
+    Config kept = saved_config;
+    kept.fullscreen = fullscreen;
+    kept.window_width = width;
+    kept.window_height = height;
+    if (!write_config(kept)) return false;
+    saved_config = kept;
+    return true;
 }
 
 void report_failed_save(const char* what, platform::PlayerFolder folder, const char* name) {

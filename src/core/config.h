@@ -35,9 +35,16 @@ struct Config {
     // Lines after the eleven values; an older file without them keeps these defaults.
     KeyBindings keys = DEFAULT_KEYS;
     bool pause_on_focus_loss = true;  // open the pause when the window loses focus
+    // The window as the player left it: full screen, and its size as a
+    // window (0 x 0: the game's own 1000 x 750).
+    bool fullscreen = false;
+    int window_width = 0;
+    int window_height = 0;
 };
 
 extern Config config;
+// The configuration as the file holds it: as loaded, then as last saved.
+extern Config saved_config;
 
 // The shipped configuration, read until the player saves their own copy
 // (kept as CONFIG_NAME in the player's configuration folder).
@@ -64,6 +71,10 @@ void shipped_config_values(int out[CONFIG_FIELD_COUNT]);
 // Writes the live values to the player's copy, crash-safe. False when the
 // file could not be written; the reason is then on standard error.
 bool save_config();
+// Writes the window's state into the player's copy, with everything else
+// as last saved (unsaved changes stay unsaved); nothing when it is
+// unchanged. False when the file could not be written.
+bool save_window_setting(bool fullscreen, int width, int height);
 
 // Helpers shared with the record file, which has the same layout.
 // Skips the header line: up to and including the first line feed.

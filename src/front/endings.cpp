@@ -92,10 +92,10 @@ void draw_special_screen() {
 
 // Attack closes an open picture, or opens the selected ending's when the
 // cursor is on it and it has been reached; otherwise the fade runs on.
-void open_close_and_fade() {
+void open_close_and_fade(bool back) {
     const bool attack = core::Attack() == 1;
     const bool on_ending = special.cursor < SPECIAL_BACK_ROW;
-    if (special.viewing == 1 && attack) {
+    if (special.viewing == 1 && (attack || back)) {
         special.viewing = 0;
         special.fade_count = 0;
         fade_in_step();
@@ -207,17 +207,19 @@ void draw_ending_picture() {
 }
 
 // Draws the screen, then moves the cursor (not while a picture is open),
-// follows it with the selection, takes "back", and opens, closes and fades
+// follows it with the selection, takes "back" (or Escape and the pad's
+// Back, which close an open picture first), and opens, closes and fades
 // the large picture.
 void run_special_screen() {
     draw_special_screen();
+    const bool back = back_pressed();
     if (special.viewing == 0) move_menu_cursor(special.cursor, SPECIAL_ROW_COUNT, CURSOR_SILENT);
     if (special.cursor < SPECIAL_BACK_ROW) special.selected = special.cursor;
-    if (special.cursor == SPECIAL_BACK_ROW && core::Attack() == 1) {
+    if ((special.cursor == SPECIAL_BACK_ROW && core::Attack() == 1) || (back && special.viewing == 0)) {
         special.fade_count = 0;
         core::flow.scene = core::SCENE_TITLE;
     }
-    open_close_and_fade();
+    open_close_and_fade(back);
 }
 
 // The ending pictures, for the game-state register.

@@ -9,6 +9,7 @@
 #include "core/input.h"
 #include "front/menu_cursor.h"
 #include "front/options.h"
+#include "front/panel_menu.h"
 #include "core/shared_images.h"
 #include "core/sounds.h"
 #include "front/title.h"
@@ -22,7 +23,6 @@ constexpr int KEY_ESCAPE = 0x01;
 constexpr int KEY_RETURN = 0x1C;
 constexpr int KEY_CURSOR_UP = 0xC8;
 constexpr int KEY_CURSOR_DOWN = 0xD0;
-constexpr int PAD_BACK = 10;
 // Keys the program keeps for itself: F3 frame time, F11 full screen, F12 shot.
 constexpr int RESERVED_KEYS[] = {0x3D, 0x57, 0x58};
 constexpr int SAVED_NOTICE_FRAMES = 90;
@@ -65,8 +65,22 @@ constexpr Row ROWS[] = {
 constexpr int ROW_COUNT = sizeof ROWS / sizeof ROWS[0];
 static_assert(ROW_COUNT == 12);
 
+// Asked when the page is left with changes not saved.
+enum LeaveAnswer : int { LEAVE_SAVE, LEAVE_DISCARD, LEAVE_STAY, LEAVE_ANSWER_COUNT };
+constexpr core::Words LEAVE_HEADING = {"変更を保存しますか？", "Save your changes?"};
+constexpr core::Words LEAVE_NOTE = {"キーの変更はまだ保存されていません", "The new keys are not saved yet"};
+constexpr core::Words LEAVE_ANSWERS[LEAVE_ANSWER_COUNT] = {
+    {"保存して戻る", "Save and go back"},       // LEAVE_SAVE
+    {"保存せずに戻る", "Discard and go back"},  // LEAVE_DISCARD
+    {"このページに残る", "Stay on this page"},  // LEAVE_STAY
+};
+constexpr core::Words STAY = {"残る", "stay"};
+constexpr PanelMenu LEAVE_MENU = {&LEAVE_HEADING, &LEAVE_NOTE, LEAVE_ANSWERS, LEAVE_ANSWER_COUNT, &STAY};
+
 struct KeyboardPage {
     int cursor;
+    bool asking_leave;       // the question above is open
+    int leave_answer;        // its cursor, a LeaveAnswer
     bool waiting;            // the next key pressed binds the current row
     int saved_frames;        // "Saved" shows while above 0
     int save_failed_frames;  // the failed-save message shows while above 0
@@ -101,16 +115,53 @@ void bind(int core::KeyBindings::*field, int code) {
     page.keys.*field = code;
 }
 
-void save() {
+// Makes the page's keys live and writes the configuration; false when the
+// file could not be written (the page then says so).
+bool save() {
     core::config.keys = page.keys;
     core::config.pause_on_focus_loss = page.pause_on_focus_loss;
     if (core::save_config()) {
         page.saved_frames = SAVED_NOTICE_FRAMES;
         page.save_failed_frames = 0;
         core::request_sound_effect(core::SOUND_DECIDE);
-    } else {
-        page.saved_frames = 0;
-        page.save_failed_frames = SAVE_FAILED_FRAMES;
+        return true;
+    }
+    page.saved_frames = 0;
+    page.save_failed_frames = SAVE_FAILED_FRAMES;
+    return false;
+}
+
+// Whether the page holds changes the configuration does not.
+bool unsaved_changes() {
+    for (int core::KeyBindings::*field : core::KEY_BINDING_FIELDS) {
+        if (page.keys.*field != core::config.keys.*field) return true;
+    }
+    return page.pause_on_focus_loss != core::config.pause_on_focus_loss;
+}
+
+// Leaving: at once without changes, else the question opens. False when
+// the page is left.
+bool try_leave() {
+    core::request_sound_effect(core::SOUND_DECIDE);
+    if (!unsaved_changes()) return false;
+    page.asking_leave = true;
+    page.leave_answer = LEAVE_SAVE;
+    return true;
+}
+
+// The open question: save, discard or stay. False when the page is left.
+bool run_leave_question() {
+    move_menu_cursor(page.leave_answer, LEAVE_ANSWER_COUNT, CURSOR_CLICKS);
+    if (back_pressed()) {
+        page.asking_leave = false;
+        return true;
+    }
+    if (core::Attack() != 1 && !pressed_key(KEY_RETURN)) return true;
+    page.asking_leave = false;
+    switch (page.leave_answer) {
+        case LEAVE_SAVE: return !save();  // a failed save stays to say so
+        case LEAVE_DISCARD: core::request_sound_effect(core::SOUND_DECIDE); return false;
+        default: return true;
     }
 }
 
@@ -150,10 +201,39 @@ void confirm_row() {
         case ROW_KEY: page.waiting = true; break;
         case ROW_FOCUS: page.pause_on_focus_loss = !page.pause_on_focus_loss; break;
         case ROW_DEFAULTS: page.keys = core::DEFAULT_KEYS; break;
-        case ROW_SAVE: save(); return;
+        case ROW_SAVE: static_cast<void>(save()); return;
         case ROW_BACK: break;
     }
     core::request_sound_effect(core::SOUND_DECIDE);
+}
+
+// The next key binds the current row; Escape keeps the old one.
+void wait_for_key() {
+    if (pressed_key(KEY_ESCAPE)) {
+        page.waiting = false;
+    } else if (const int code = newly_pressed_key(); code != 0) {
+        bind(ROWS[page.cursor].key, code);
+        page.waiting = false;
+        core::request_sound_effect(core::SOUND_DECIDE);
+    }
+}
+
+// The rows: the cursor moves, a row is confirmed, or the page is left.
+// False when the page is left.
+bool run_rows() {
+    if (back_pressed()) return try_leave();
+    if (core::Up() == 1 || pressed_key(KEY_CURSOR_UP)) {
+        page.cursor = row_above(page.cursor, ROW_COUNT);
+        core::request_sound_effect(core::SOUND_CURSOR);
+    } else if (core::Down() == 1 || pressed_key(KEY_CURSOR_DOWN)) {
+        page.cursor = row_below(page.cursor, ROW_COUNT);
+        core::request_sound_effect(core::SOUND_CURSOR);
+    }
+    if (core::Attack() == 1 || pressed_key(KEY_RETURN)) {
+        if (ROWS[page.cursor].kind == ROW_BACK) return try_leave();
+        confirm_row();
+    }
+    return true;
 }
 
 }  // namespace
@@ -173,35 +253,14 @@ bool run_keyboard_page(int background) {
     if (page.saved_frames > 0) --page.saved_frames;
     if (page.save_failed_frames > 0) --page.save_failed_frames;
     if (page.waiting) {
-        if (pressed_key(KEY_ESCAPE)) {
-            page.waiting = false;
-        } else if (const int code = newly_pressed_key(); code != 0) {
-            bind(ROWS[page.cursor].key, code);
-            page.waiting = false;
-            core::request_sound_effect(core::SOUND_DECIDE);
-        }
-        draw_page(background);
-        return true;
-    }
-    if (pressed_key(KEY_ESCAPE) || pressed_key(core::active_keys().start) || core::pad_hold[PAD_BACK] == 1) {
-        core::request_sound_effect(core::SOUND_DECIDE);
+        wait_for_key();
+    } else if (page.asking_leave) {
+        if (!run_leave_question()) return false;
+    } else if (!run_rows()) {
         return false;
     }
-    if (core::Up() == 1 || pressed_key(KEY_CURSOR_UP)) {
-        page.cursor = row_above(page.cursor, ROW_COUNT);
-        core::request_sound_effect(core::SOUND_CURSOR);
-    } else if (core::Down() == 1 || pressed_key(KEY_CURSOR_DOWN)) {
-        page.cursor = row_below(page.cursor, ROW_COUNT);
-        core::request_sound_effect(core::SOUND_CURSOR);
-    }
-    if (core::Attack() == 1 || pressed_key(KEY_RETURN)) {
-        if (ROWS[page.cursor].kind == ROW_BACK) {
-            core::request_sound_effect(core::SOUND_DECIDE);
-            return false;
-        }
-        confirm_row();
-    }
     draw_page(background);
+    if (page.asking_leave) draw_panel_menu(LEAVE_MENU, page.leave_answer);
     return true;
 }
 

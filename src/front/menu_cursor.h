@@ -19,4 +19,8 @@ int row_below(int cursor, int count);
 // Down one row down; both can land in one frame.
 void move_menu_cursor(int& cursor, int count, CursorSound sound);
 
+// The way back out of a menu or screen, pressed this frame: Escape, the key
+// bound to Start, or the joypad's Back button.
+bool back_pressed();
+
 }  // namespace front

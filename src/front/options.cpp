@@ -31,14 +31,15 @@ constexpr int LABEL_Y[] = {110, 180, 250, 400, 480, 560, 640};
 static_assert(std::size(LABEL_Y) == OPTION_ITEM_COUNT);
 constexpr int DIGIT_COUNT = 10;
 constexpr int LARGE_DIGIT_COUNT = 5;
-constexpr int TENS_X = 295;
-constexpr int UNITS_X = 340;
+// A working assignment is shown by the name the pad gives its button,
+// centred in the background's box for it.
+constexpr int BUTTON_NAME_CENTRE_X = 337;
+constexpr int BUTTON_NAME_DY = 4;
 constexpr int STEP_X = 355;
 constexpr int STEP_SPACING = 80;
 constexpr int MAX_STEP = 4;
 constexpr int FIRST_BUTTON = 4;
 constexpr int KEY_TAB = 0x0F;
-constexpr int PAD_BACK = 10;
 constexpr int SAVED_NOTICE_FRAMES = 90;
 constexpr int SAVED_X = 300;
 constexpr int HINT_X = 560;
@@ -80,11 +81,10 @@ void draw_screen() {
     platform::draw_image(0, LABEL_Y[option_cursor], title_images.cursor, true);
     for (int i = 0; i < OPTION_ITEM_COUNT; ++i) platform::draw_image(LABEL_X, LABEL_Y[i], images.labels[i], true);
     for (int i = 0; i < 3; ++i) {
-        const int value = core::config.working.*ASSIGNMENT_ITEMS[i].own;
-        const int y = LABEL_Y[i] - 10;
-        if (value < 0 || value > 99) continue;
-        platform::draw_image(TENS_X, y, images.digits[value / 10], true);
-        platform::draw_image(UNITS_X, y, images.digits[value % 10], true);
+        const char* name = platform::pad_button_name(core::config.working.*ASSIGNMENT_ITEMS[i].own);
+        const int w = platform::text_width(core::shared.font_30, "%s", name);
+        platform::draw_text(BUTTON_NAME_CENTRE_X - w / 2, LABEL_Y[i] + BUTTON_NAME_DY, core::shared.white,
+                            core::shared.font_30, core::shared.near_black, "%s", name);
     }
     const int steps[2] = {core::config.music_step, core::config.effect_step};
     for (int k = 0; k < 2; ++k) {
@@ -162,9 +162,6 @@ void draw_extras() {
     platform::draw_text_default(HINT_X, HINT_Y, s.white, "Tab: keyboard keys    Escape: back");
 }
 
-// Escape (the key bound to Start) or the joypad's Back leaves like "back".
-bool leave_pressed() { return core::key_hold[core::active_keys().start] == 1 || core::pad_hold[PAD_BACK] == 1; }
-
 void back_item() {
     for (int b = FIRST_BUTTON; b < core::PAD_COUNT; ++b) {
         if (core::pad_hold[b] != 1) continue;
@@ -204,7 +201,7 @@ void run_options() {
     }
     draw_screen();
     draw_extras();
-    if (leave_pressed()) {
+    if (back_pressed()) {
         core::flow.scene = core::SCENE_TITLE;
         core::request_sound_effect(core::SOUND_DECIDE);
         return;

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quellmark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pause menu: Start freezes stage play or a boss fight over a captured
-// picture of the screen, with a small text menu under a dark veil.
+// picture of the screen, with a menu on a panel under a dark veil; leaving
+// the run from it asks first.
 #include "platform/state.h"
 #include "core/sounds.h"
 #include "front/pause.h"
@@ -12,38 +13,61 @@
 #include "audio/audio.h"
 #include "boss/bullets.h"
 #include "front/menu_cursor.h"
-#include "front/title.h"
+#include "front/panel_menu.h"
 #include "platform/platform.h"
 #include "player/heroine.h"
-
-#include <initializer_list>
 
 namespace front {
 
 namespace {
 
-constexpr int PAUSE_ITEM_COUNT = 3;
-constexpr const char* PAUSE_TITLE = "一時停止";
-constexpr const char* PAUSE_ITEMS[PAUSE_ITEM_COUNT] = {"ゲームに戻る", "タイトルへ戻る", "終了する"};
-constexpr int VEIL_ALPHA = 80;
-constexpr int TITLE_Y = 250;
-constexpr int ITEMS_Y = 300;
-constexpr int ITEM_SPACING = 30;
+// What the pause asks before it throws the run away.
+enum Question : int {
+    QUESTION_NONE,
+    QUESTION_TITLE,  // back to the title
+    QUESTION_QUIT,   // quit the game (the menu, or closing the window)
+};
 
-// The panel behind the menu: navy like the title's text edges, with gold
-// rules above and below, reaching this far past the highlight and the text.
-constexpr int MENU_NAVY[3] = {28, 42, 72};
-constexpr int GOLD[3] = {240, 200, 120};
-constexpr int PANEL_ALPHA = 190;
-constexpr int PANEL_MARGIN_X = 40;
-constexpr int PANEL_TOP = TITLE_Y - 22;
-constexpr int PANEL_MARGIN_BOTTOM = 24;
-constexpr int RULE_INSET = 10;
-constexpr int HIGHLIGHT_GLOW = 160;  // strength of the added pass of the highlight
+// The pause menu's rows, top to bottom.
+enum PauseRow : int { ROW_RESUME, ROW_TITLE, ROW_QUIT, PAUSE_ROW_COUNT };
+constexpr core::Words PAUSE_HEADING = {"一時停止", "Paused"};
+constexpr core::Words PAUSE_ROWS[PAUSE_ROW_COUNT] = {
+    {"ゲームに戻る", "Resume"},           // ROW_RESUME
+    {"タイトルへ戻る", "Back to title"},  // ROW_TITLE
+    {"終了する", "Quit game"},            // ROW_QUIT
+};
+constexpr core::Words RESUME = {"ゲームに戻る", "resume"};
+constexpr PanelMenu PAUSE_MENU = {&PAUSE_HEADING, nullptr, PAUSE_ROWS, PAUSE_ROW_COUNT, &RESUME};
+
+// The answers to a question: staying is first, so a stray Attack loses nothing.
+enum Answer : int { ANSWER_STAY, ANSWER_GO, ANSWER_COUNT };
+constexpr core::Words LOST_NOTE = {"このステージの進み具合は失われます", "Progress in this stage will be lost"};
+constexpr core::Words TITLE_HEADING = {"タイトルへ戻りますか？", "Back to the title?"};
+constexpr core::Words TITLE_ANSWERS[ANSWER_COUNT] = {{"ゲームを続ける", "Keep playing"},
+                                                     {"タイトルへ戻る", "Back to title"}};
+constexpr core::Words QUIT_HEADING = {"ゲームを終了しますか？", "Quit the game?"};
+constexpr core::Words QUIT_ANSWERS[ANSWER_COUNT] = {{"ゲームを続ける", "Keep playing"}, {"終了する", "Quit"}};
+constexpr core::Words KEEP_PLAYING = {"続ける", "keep playing"};
+constexpr core::Words RUN_LOST_NOTE = {"ここまでの進み具合は失われます", "Progress in this run will be lost"};
+constexpr PanelMenu RUN_QUIT_MENU = {&QUIT_HEADING, &RUN_LOST_NOTE, QUIT_ANSWERS, ANSWER_COUNT, &KEEP_PLAYING};
+constexpr PanelMenu QUESTION_MENUS[] = {
+    {nullptr, nullptr, nullptr, 0, nullptr},                                  // QUESTION_NONE
+    {&TITLE_HEADING, &LOST_NOTE, TITLE_ANSWERS, ANSWER_COUNT, &KEEP_PLAYING},  // QUESTION_TITLE
+    {&QUIT_HEADING, &LOST_NOTE, QUIT_ANSWERS, ANSWER_COUNT, &KEEP_PLAYING},    // QUESTION_QUIT
+};
 
 int stage_cursor = 0;
 int boss_cursor = 0;
 bool pause_requested = false;
+
+// The open question and its cursor, and whether the pause was asked for by
+// closing the window (it then opens even while the heroine dies).
+struct PauseQuestion {
+    int question;  // a Question
+    int answer;    // an Answer
+    bool from_close;
+};
+PauseQuestion asked;
 
 // Captures the frame drawn so far; the previous snapshot is released first.
 void take_snapshot() {
@@ -52,76 +76,78 @@ void take_snapshot() {
     platform::capture_screen(0, 0, platform::SCREEN_W, platform::SCREEN_H, core::flow.pause_snapshot);
 }
 
-// The pause menu with a scene's cursor; acts on Attack.
-void run_pause_menu(int* cursor, int return_scene) {
-    draw_text_menu(PAUSE_TITLE, PAUSE_ITEMS, PAUSE_ITEM_COUNT, cursor);
-    if (core::Attack() != 1) return;
-    const int choice = *cursor;
-    *cursor = 0;
-    if (choice == 0) {
-        core::flow.scene = return_scene;
-    } else if (choice == 1) {
-        boss::clear_boss_bullet_block();
-        core::music_state = core::MUSIC_WAIT_FOR_LOGO;
-        core::flow.scene = core::SCENE_NEW_GAME;
-    } else {
-        core::flow.scene_frame = 0;
-        core::flow.scene = core::SCENE_QUIT;
-    }
+void leave_for_title() {
+    boss::clear_boss_bullet_block();
+    core::music_state = core::MUSIC_WAIT_FOR_LOGO;
+    core::flow.scene = core::SCENE_NEW_GAME;
 }
 
-// Navy panel with two gold rules, wide enough for the highlight (c is the
-// widest item in the 50-point font).
-void draw_menu_panel(int c, int count, uint32_t navy) {
-    const int x1 = 490 - c / 2 - PANEL_MARGIN_X;
-    const int x2 = 510 + c - c / 2 + PANEL_MARGIN_X;
-    const int y2 = ITEMS_Y + ITEM_SPACING * count + PANEL_MARGIN_BOTTOM;
-    platform::set_blend(platform::BLEND_ALPHA, PANEL_ALPHA);
-    platform::draw_box(x1, PANEL_TOP, x2, y2, navy, true);
-    platform::set_blend(platform::BLEND_NONE, 0);
-    const uint32_t gold = platform::color(GOLD[0], GOLD[1], GOLD[2]);
-    platform::draw_box(x1 + RULE_INSET, PANEL_TOP + RULE_INSET / 2, x2 - RULE_INSET, PANEL_TOP + RULE_INSET / 2 + 2,
-                       gold, true);
-    platform::draw_box(x1 + RULE_INSET, y2 - RULE_INSET / 2 - 2, x2 - RULE_INSET, y2 - RULE_INSET / 2, gold, true);
+void leave_game() {
+    core::flow.scene_frame = 0;
+    core::flow.scene = core::SCENE_QUIT;
+}
+
+// One frame of a question: the cursor moves, Attack answers, the way back stays.
+QuestionResult answer_question(const PanelMenu& menu, int* answer) {
+    move_menu_cursor(*answer, ANSWER_COUNT, CURSOR_SILENT);
+    draw_panel_menu(menu, *answer);
+    if (back_pressed()) return QUESTION_STAYED;
+    if (core::Attack() != 1) return QUESTION_OPEN;
+    return *answer == ANSWER_GO ? QUESTION_WENT : QUESTION_STAYED;
+}
+
+// The pause's open question.
+void run_question() {
+    const QuestionResult result = answer_question(QUESTION_MENUS[asked.question], &asked.answer);
+    if (result == QUESTION_OPEN) return;
+    if (result == QUESTION_WENT && asked.question == QUESTION_TITLE) leave_for_title();
+    if (result == QUESTION_WENT && asked.question == QUESTION_QUIT) leave_game();
+    asked = PauseQuestion{};
+}
+
+// The pause menu with a scene's cursor: Attack acts on a row (the title
+// and quit rows ask first), Start or the way back resumes.
+void run_pause_menu(int* cursor, int return_scene) {
+    if (asked.question != QUESTION_NONE) {
+        run_question();
+        return;
+    }
+    move_menu_cursor(*cursor, PAUSE_ROW_COUNT, CURSOR_SILENT);
+    draw_panel_menu(PAUSE_MENU, *cursor);
+    if (core::Attack() == 1) {
+        const int choice = *cursor;
+        *cursor = 0;
+        if (choice == ROW_RESUME) core::flow.scene = return_scene;
+        if (choice == ROW_TITLE) asked = {QUESTION_TITLE, ANSWER_STAY, false};
+        if (choice == ROW_QUIT) asked = {QUESTION_QUIT, ANSWER_STAY, false};
+    }
+    if (core::Start() == 1 || back_pressed()) {
+        core::flow.scene = return_scene;
+        asked = PauseQuestion{};
+    }
 }
 
 }  // namespace
 
-// Veil, centred title and items, and a highlight sized by the widest item
-// in the title's font; Up and Down move the cursor with wrap-around. The
-// design's positions, sizes and fonts, finished as the title screen is: a
-// navy panel with gold rules behind the menu, the title's cursor band as
-// the highlight, and navy text edges.
-void draw_text_menu(const char* title, const char* const* items, int count, int* cursor) {
-    const core::SharedResources& s = core::shared;
-    platform::set_blend(platform::BLEND_ALPHA, VEIL_ALPHA);
-    platform::draw_box(0, 0, platform::SCREEN_W, platform::SCREEN_H, s.near_black, true);
-    platform::set_blend(platform::BLEND_NONE, 0);
-    int c = 0;
-    for (int i = 0; i < count; ++i) {
-        const int w = platform::text_width(s.font_50, "%s", items[i]);
-        if (w > c) c = w;
-    }
-    const uint32_t navy = platform::color(MENU_NAVY[0], MENU_NAVY[1], MENU_NAVY[2]);
-    draw_menu_panel(c, count, navy);
-    const int title_w = platform::text_width(s.font_50, "%s", title);
-    platform::draw_text(500 - title_w / 2, TITLE_Y, s.white, s.font_50, navy, "%s", title);
-    move_menu_cursor(*cursor, count, CURSOR_SILENT);
-    const int k = *cursor;
-    // The band once as it is and once added, so its gold glows on the navy.
-    for (platform::BlendMode mode : {platform::BLEND_NONE, platform::BLEND_ADD}) {
-        platform::set_blend(mode, HIGHLIGHT_GLOW);
-        platform::draw_stretched(490 - c / 2, ITEMS_Y + ITEM_SPACING * k, 510 + c - c / 2,
-                                 ITEMS_Y + 30 + ITEM_SPACING * k, title_images.cursor, true);
-    }
-    platform::set_blend(platform::BLEND_NONE, 0);
-    for (int i = 0; i < count; ++i) {
-        const int w = platform::text_width(s.font_30, "%s", items[i]);
-        platform::draw_text(500 - w / 2, ITEMS_Y + ITEM_SPACING * i, s.white, s.font_30, navy, "%s", items[i]);
+void request_pause() { pause_requested = true; }
+
+QuestionResult run_quit_question(int* answer) { return answer_question(RUN_QUIT_MENU, answer); }
+
+bool ask_before_quitting() {
+    switch (core::flow.scene) {
+        case core::SCENE_STAGE_PLAY:
+        case core::SCENE_BOSS_PLAY:
+            pause_requested = true;
+            asked = {QUESTION_QUIT, ANSWER_STAY, true};
+            return true;
+        case core::SCENE_STAGE_PAUSE:
+        case core::SCENE_BOSS_PAUSE:
+            asked = {QUESTION_QUIT, ANSWER_STAY, false};
+            return true;
+        default:
+            return false;
     }
 }
-
-void request_pause() { pause_requested = true; }
 
 void pause_step() {
     const bool requested = pause_requested;
@@ -134,30 +160,31 @@ void pause_step() {
             }
             break;
         case core::SCENE_BOSS_PLAY:
-            if (!player::heroine_dead() && (core::Start() == 1 || requested)) {
+            if ((!player::heroine_dead() && (core::Start() == 1 || requested)) || asked.from_close) {
                 take_snapshot();
                 core::flow.scene = core::SCENE_BOSS_PAUSE;
             }
             break;
         case core::SCENE_STAGE_PAUSE:
             run_pause_menu(&stage_cursor, core::SCENE_STAGE_PLAY);
-            if (core::Start() == 1) core::flow.scene = core::SCENE_STAGE_PLAY;
             break;
         case core::SCENE_BOSS_PAUSE:
             run_pause_menu(&boss_cursor, core::SCENE_BOSS_PLAY);
-            if (core::Start() == 1) core::flow.scene = core::SCENE_BOSS_PLAY;
             break;
         default:
+            // A question asked as play ended this frame is dropped with it.
+            asked = PauseQuestion{};
             break;
     }
 }
 
-// The pause menu's cursors and request, for the game-state register.
+// The pause menu's cursors, request and question, for the game-state register.
 int pause_state(platform::StateBlock* out) {
     out[0] = {"front.pause_stage_cursor", &stage_cursor, sizeof stage_cursor};
     out[1] = {"front.pause_boss_cursor", &boss_cursor, sizeof boss_cursor};
     out[2] = {"front.pause_requested", &pause_requested, sizeof pause_requested};
-    return 3;
+    out[3] = {"front.pause_question", &asked, sizeof asked};
+    return 4;
 }
 
 }  // namespace front

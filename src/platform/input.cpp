@@ -89,6 +89,7 @@ constexpr SDL_GameControllerButton PAD_BUTTONS[] = {
 };
 static_assert(sizeof PAD_BUTTONS / sizeof PAD_BUTTONS[0] == 12);
 constexpr int FIRST_BUTTON_BIT = 4;
+static_assert(FIRST_BUTTON_BIT == JOYPAD_A && FIRST_BUTTON_BIT + 12 == JOYPAD_BIT_COUNT);
 constexpr int STICK_DEAD_ZONE = 32767 / 3;
 
 enum PadBit : uint32_t { PAD_DOWN = 1u << 0, PAD_LEFT = 1u << 1, PAD_RIGHT = 1u << 2, PAD_UP = 1u << 3 };
@@ -147,6 +148,8 @@ const char* key_name(int scan_code) {
     }
     return "";
 }
+
+SDL_GameController* open_joypad() { return pad; }
 
 void input_shutdown() {
     if (pad != nullptr) SDL_GameControllerClose(pad);

@@ -179,14 +179,14 @@ void input_init(bool open_pads);
 void input_shutdown();
 // Controller hot-plug events from process_messages.
 void input_handle_event(const SDL_Event& event);
+// Joypad 1 when one is open, else null.
+SDL_GameController* open_joypad();
 
 // ---------------------------------------------------------------- files.cpp
 
 constexpr int PATH_CHARS = 4096;
 // What write_file_atomic appends to a file's name for its temporary copy.
 constexpr const char* TEMP_SUFFIX = ".tmp";
-// Sets the data folder (null: "dat" beside the executable).
-void set_dat_dir(const char* dir);
 // Resolves a game path into out ("dat/..." against the data folder). False
 // when it does not fit.
 bool resolve_path(const char* path, char* out, int out_size);

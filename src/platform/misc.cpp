@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <unistd.h>
 
 #include "platform/internal.h"
 
@@ -79,16 +80,16 @@ int random_int(int n) {
     }
 }
 
-// A modal box with an OK button and no owner; standard error when there is
-// no window to show it over (headless, or before init) or SDL refuses.
+// Standard error always; a modal box with an OK button and no owner as well
+// when no terminal shows that (a desktop launcher started the program):
+// neither standard input nor standard error is a terminal. SDL can show the
+// box before init; without a display it refuses and stderr alone remains.
 void message_box(const char* caption_utf8, const char* text_utf8) {
     const char* caption = caption_utf8 ? caption_utf8 : "";
     const char* text = text_utf8 ? text_utf8 : "";
-    if (screen.window != nullptr &&
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text, nullptr) == 0) {
-        return;
-    }
     std::fprintf(stderr, "%s: %s\n", caption, text);
+    if (isatty(STDIN_FILENO) || isatty(STDERR_FILENO) || screen.headless) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text, nullptr);
 }
 
 void reset_clock() { clock_gettime(CLOCK_MONOTONIC, &clock_start); }

@@ -64,6 +64,10 @@ bool window_focused();
 // input is (a replay replaces the keyboard): presses since the last call.
 enum Hotkey : uint32_t { HOTKEY_FRAME_TIME = 1u << 0, HOTKEY_SCREENSHOT = 1u << 1 };
 uint32_t take_hotkeys();
+// Chooses the data folder (null or "": "dat" beside the executable, else the
+// installed one). init does it with Options::dat_dir; the program may do it
+// first to check the folder before it opens a window.
+void set_dat_dir(const char* dir);
 // The data folder as resolved by init.
 const char* dat_dir();
 // True when the data folder exists and is a folder.
@@ -76,6 +80,32 @@ bool data_folder_problem(char* out, int size);
 // missing or changed file once on standard error. Returns how many it named,
 // or -1 when there is no manifest (also named).
 int check_data_manifest();
+
+// ---------------------------------------------------------------- window state
+
+// Full screen or not, and the window's size when it is not (its last size
+// as a window while it is full screen).
+struct WindowState {
+    bool fullscreen;
+    int width;
+    int height;
+};
+// Starts watching the window's events (after init): its size as a window,
+// mouse movement, and requests to close it, which no longer end the
+// program by themselves but wait in take_close_request.
+void watch_window();
+// True once for each request to close the window (or SIGINT, SIGTERM) since
+// the last call.
+bool take_close_request();
+WindowState window_state();
+// Puts the window in that state, its size cut to the display's usable area.
+void set_window_state(const WindowState& state);
+// Milliseconds since the mouse last moved over the window.
+double ms_since_mouse_moved();
+// Shows the mouse cursor in a window while the mouse moves, hides it in
+// full screen and after two seconds at rest (once per pass of the loop).
+void update_cursor();
+bool cursor_shown();
 
 // ---------------------------------------------------------------- pictures
 
@@ -188,6 +218,18 @@ void keyboard_state(uint8_t keys[256]);
 // bits 4..15 buttons A, B, X, Y, left shoulder, right shoulder, back, start,
 // left stick, right stick, guide, misc. 0 without a pad.
 uint32_t joypad_state();
+// The bits of joypad_state.
+enum JoypadBit : int {
+    JOYPAD_DOWN, JOYPAD_LEFT, JOYPAD_RIGHT, JOYPAD_UP,
+    JOYPAD_A, JOYPAD_B, JOYPAD_X, JOYPAD_Y,
+    JOYPAD_LEFT_SHOULDER, JOYPAD_RIGHT_SHOULDER, JOYPAD_BACK, JOYPAD_START,
+    JOYPAD_LEFT_STICK, JOYPAD_RIGHT_STICK, JOYPAD_GUIDE, JOYPAD_MISC,
+    JOYPAD_BIT_COUNT
+};
+// The name joypad 1 gives the button of a PadBit, in the labels of its
+// layout ("A", "Cross", "L1", "+"); a generic layout's without a pad, and
+// "" for a bit that is no button.
+const char* pad_button_name(int bit);
 // Number of joypads connected now (a scripted run counts as one).
 int joypad_count();
 // Controller mappings read into SDL's so common pads work without set-up:
@@ -254,13 +296,17 @@ int open_player_file(PlayerFolder folder, const char* name);
 int write_player_file(PlayerFolder folder, const char* name, const char* data, int size);
 // The full path of the player's copy of `name`; false when it cannot be formed.
 bool player_file_path(PlayerFolder folder, const char* name, char* out, int size);
+// The player's pictures folder: $XDG_PICTURES_DIR, else as user-dirs.dirs
+// names it, else ~/Pictures. False when none can be formed (no HOME).
+bool pictures_folder(char* out, int size);
 
 // ---------------------------------------------------------------- misc
 
 // Uniformly random integer 0..n inclusive.
 int random_int(int n);
 void seed_random(uint32_t seed);
-// A modal message box; standard error where no display exists.
+// Says text on standard error, and in a modal message box as well when the
+// program runs without a terminal (started from a desktop launcher).
 void message_box(const char* caption_utf8, const char* text_utf8);
 // Milliseconds since init (for the frame-rate readout only).
 double now_ms();

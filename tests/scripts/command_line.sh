@@ -31,6 +31,15 @@ done <<EOF2
 --record /nonexistent-dir/rec.input|2|cannot write /nonexistent-dir/rec.input
 --record $work/a --replay $work/b|2|exclude each other
 EOF2
+# A data folder that is not there is named as given, before any window
+# opens (no display here) and on standard error, in both spellings.
+for args in "--dat=$work/no-such-dat" "--dat $work/no-such-dat"; do
+  # shellcheck disable=SC2086
+  err=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" $args 2>&1 >/dev/null </dev/null)
+  status=$?
+  [ $status -eq 1 ] || fail "'$args' exited $status, not 1"
+  grep -qF "the data folder $work/no-such-dat does not exist" <<<"$err" || fail "'$args' said '$err'"
+done
 printf '0 jump\n' > "$work/bad.input"
 err=$("$game" --replay "$work/bad.input" 2>&1 >/dev/null)
 [ $? -eq 2 ] && grep -q "unknown key 'jump'" <<<"$err" || fail "a bad replay is not refused: $err"

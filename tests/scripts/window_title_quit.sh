@@ -3,79 +3,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real game in a window under Xvfb: the logo is skipped with Z, the
 # title menu answers the cursor keys, and "quit" ends the program with exit
-# code 0. Every step waits for the state the game reports (SIGUSR1 makes it
-# print "frame F scene S cursor C keys K" on the next frame), never for a
-# fixed time, so a busy machine only makes it slower; one generous limit
-# covers the whole run. Skipped (exit 77 with a note) where Xvfb or xdotool
-# is missing.
+# code 0. Every step waits for a state the game reports (window_game.inc),
+# so a busy machine only makes it slower. Skipped (exit 77 with a note)
+# where Xvfb or xdotool is missing.
 set -uo pipefail
 build=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 sim=$build/quellmark-sim
 source "$here/trace_fields.inc"
 to_logo=$(scene_number to_logo) logo=$(scene_number logo) title=$(scene_number title)
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool not installed"; exit 77; }
-done
-limit=$((SECONDS + ${QM_WINDOW_TEST_LIMIT:-300}))
 work=$(mktemp -d)
-game=""
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null
-  kill $xvfb 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "$1"; [ -s "$work/state" ] && echo "last state: $(tail -1 "$work/state")"; exit 1; }
-# Polls until the command succeeds; fails with the message past the limit.
-until_true() {
-  local message=$1
-  shift
-  until "$@"; do
-    [ $SECONDS -lt $limit ] || fail "$message"
-    sleep 0.05
-  done
-}
-
-until_true "Xvfb did not start" test -s "$work/display"
-export DISPLAY=:$(head -1 "$work/display")
-export SDL_AUDIODRIVER=dummy
+source "$here/window_game.inc"
 # The game keeps the player's files under the XDG folders: point them here.
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-
-"$build/quellmark" > "$work/state" 2> "$work/stderr" &
-game=$!
-find_window() { wid=$(xdotool search --name '^Quellmark$' 2>/dev/null | head -1); [ -n "$wid" ]; }
-until_true "no window titled Quellmark" find_window
-xdotool windowfocus --sync "$wid"
-
-# Asks for a state line and true when it matches the pattern (an extended
-# regular expression over "frame F scene S cursor C keys K").
-asked=0
-state_is() {
-  kill -0 "$game" 2>/dev/null || fail "the game ended early"
-  local lines
-  lines=$(wc -l < "$work/state")
-  if [ "$lines" -le "$asked" ]; then
-    kill -USR1 "$game" 2>/dev/null
-    return 1
-  fi
-  asked=$lines
-  kill -USR1 "$game" 2>/dev/null
-  tail -1 "$work/state" | grep -Eq "$1"
-}
-wait_state() { until_true "never reached '$1'" state_is "$1"; }
-# Holds a key until the game reaches the state, then lets go and waits until
-# the game sees no key held.
-press_until() {
-  xdotool keydown "$1"
-  wait_state "$2"
-  xdotool keyup "$1"
-  wait_state "keys 0$"
-}
+start_game
 
 wait_state "scene ($to_logo|$logo|$title) "
 if ! tail -1 "$work/state" | grep -q "scene $title "; then
@@ -88,12 +29,8 @@ import -window root "$work/title.png"
 press_until Down "scene $title cursor 2 "
 press_until Down "scene $title cursor 3 "     # quit
 xdotool keydown z
-game_ended() { ! kill -0 "$game" 2>/dev/null; }
-until_true "the game did not quit" game_ended
+wait_end
 xdotool keyup z
-wait "$game"
-status=$?
-game=""
 [ $status -eq 0 ] || fail "exit code $status"
 mean=$(convert "$work/title.png" -colorspace Gray -format '%[fx:mean]' info:)
 awk -v m="$mean" 'BEGIN { exit !(m > 0.2) }' || fail "the title was not on screen (mean $mean)"

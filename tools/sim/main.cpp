@@ -59,7 +59,8 @@ const char* USAGE =
     "                     [--stage S | --boss S] [--trace FILE] [--shot FRAME:PATH]...\n"
     "                     [--audio-out PATH] [--save-dir DIR] [--no-draw] [--one-thread]\n"
     "                     [--soak] [--save-state FRAME:FILE]... [--load-state FILE]\n"
-    "                     [--scenes]\n";
+    "                     [--scenes]\n"
+    "A value may also follow an '=' in the same argument: --frames=600.\n";
 
 bool parse_long(const char* text, long lo, long hi, long* out) {
     char* end = nullptr;
@@ -72,9 +73,21 @@ bool parse_long(const char* text, long lo, long hi, long* out) {
 // Reads the command line; false (with a message) on any error.
 bool parse_arguments(int argc, char** argv, SimOptions* o) {
     for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
+        // "--name=value" gives the value in the same argument.
+        std::string a = argv[i];
+        std::string joined;
+        const size_t eq = a.find('=');
+        const bool has_joined = a.rfind("--", 0) == 0 && eq != std::string::npos;
+        if (has_joined) {
+            joined = a.substr(eq + 1);
+            a.resize(eq);
+        }
+        const char* v = has_joined ? joined.c_str() : i + 1 < argc ? argv[i + 1] : nullptr;
         long n = 0;
+        if (has_joined && (a == "--no-draw" || a == "--one-thread" || a == "--soak" || a == "--scenes")) {
+            std::fprintf(stderr, "quellmark-sim: %s takes no value\n%s", a.c_str(), USAGE);
+            return false;
+        }
         if (a == "--no-draw") {
             o->draw = false;
             continue;
@@ -95,7 +108,7 @@ bool parse_arguments(int argc, char** argv, SimOptions* o) {
             std::fprintf(stderr, "quellmark-sim: %s needs a value\n%s", a.c_str(), USAGE);
             return false;
         }
-        ++i;
+        if (!has_joined) ++i;
         bool ok = true;
         if (a == "--dat") {
             o->dat = v;
