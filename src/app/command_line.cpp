@@ -3,6 +3,8 @@
 // Parsing of the game's command line.
 #include "app/command_line.h"
 
+#include "core/words.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -19,6 +21,8 @@ const char* const COMMAND_LINE_USAGE =
     "                   format of quellmark-sim --input\n"
     "  --replay FILE    play the game with the input held in FILE instead of\n"
     "                   the keyboard and joypad\n"
+    "  --lang en|ja     play in English or Japanese (otherwise the saved setting,\n"
+    "                   or the locale on the first start)\n"
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n"
     "\n"
@@ -36,6 +40,7 @@ constexpr ValueOption VALUE_OPTIONS[] = {
     {"--dat", &CommandLine::dat_dir},
     {"--record", &CommandLine::record_path},
     {"--replay", &CommandLine::replay_path},
+    {"--lang", &CommandLine::language},
 };
 
 }  // namespace
@@ -72,6 +77,11 @@ CommandLineResult parse_command_line(int argc, const char* const* argv, CommandL
     }
     if (out->record_path != nullptr && out->replay_path != nullptr) {
         std::snprintf(message, message_size, "--record and --replay exclude each other");
+        return COMMAND_LINE_ERROR;
+    }
+    core::Language language;
+    if (out->language != nullptr && !core::parse_language(out->language, &language)) {
+        std::snprintf(message, message_size, "--lang takes en or ja, not '%s'", out->language);
         return COMMAND_LINE_ERROR;
     }
     return COMMAND_LINE_RUN;

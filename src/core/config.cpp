@@ -5,6 +5,7 @@
 // keyboard keys and the focus setting (read by this version, skipped by
 // readers that know only the eleven values).
 #include "core/config.h"
+#include "core/words.h"
 
 #include "platform/platform.h"
 
@@ -32,6 +33,7 @@ constexpr int BODY_CHARS = LINE_BUFFER * 8;
 // by one data line.
 constexpr const char KEYS_TAG[] = "/keys left,up,right,down,attack,jump,bomb,start,anchor";
 constexpr const char FOCUS_TAG[] = "/pause_on_focus_loss";
+constexpr const char LANGUAGE_TAG[] = "/language";  // then "ja" or "en"; without it the locale chooses
 constexpr int KEYS_TAG_MATCH = 5;  // "/keys" starts the tag; the names after it are for people
 constexpr int MESSAGE_CHARS = 256;
 constexpr int PAD_INDEX_MAX = 15;
@@ -241,6 +243,12 @@ bool next_line(const char* text, int size, int* pos, char* line, int line_size) 
     return true;
 }
 
+// True when the line is the tag alone (a carriage return may follow).
+bool is_tag(const char* line, const char* tag) {
+    const size_t n = std::strlen(tag);
+    return std::strncmp(line, tag, n) == 0 && (line[n] == '\0' || (line[n] == '\r' && line[n + 1] == '\0'));
+}
+
 // The tagged lines after the eleven values: keyboard keys and the focus
 // setting. A file without them (an older one) leaves the defaults.
 void load_extra_lines(const char* text, int size) {
@@ -253,6 +261,10 @@ void load_extra_lines(const char* text, int size) {
             if (next_line(text, size, &pos, line, sizeof line)) config.keys = parse_key_line(line);
         } else if (std::strncmp(line, FOCUS_TAG, sizeof FOCUS_TAG - 1) == 0) {
             if (next_line(text, size, &pos, line, sizeof line)) config.pause_on_focus_loss = std::atoi(line) != 0;
+        } else if (is_tag(line, LANGUAGE_TAG) && next_line(text, size, &pos, line, sizeof line)) {
+            line[std::strcspn(line, "\r")] = '\0';
+            Language chosen;
+            if (parse_language(line, &chosen)) prefer_language(chosen);
         }
     }
 }
@@ -332,8 +344,10 @@ bool save_config() {
     char extra[LINE_BUFFER * 2];
     std::snprintf(extra, sizeof extra, "%s\n%d,%d,%d,%d,%d,%d,%d,%d,%d\n%s\n%d\n", KEYS_TAG, b.left, b.up, b.right,
                   b.down, b.attack, b.jump, b.bomb, b.start, b.anchor, FOCUS_TAG, config.pause_on_focus_loss ? 1 : 0);
-    char text[LINE_BUFFER * 4];
-    const int size = std::snprintf(text, sizeof text, "%s%s%s", CONFIG_HEADER, line, extra);
+    char language[LINE_BUFFER];
+    std::snprintf(language, sizeof language, "%s\n%s\n", LANGUAGE_TAG, language_code(core::language()));
+    char text[LINE_BUFFER * 5];
+    const int size = std::snprintf(text, sizeof text, "%s%s%s%s", CONFIG_HEADER, line, extra, language);
     if (platform::write_player_file(platform::PLAYER_CONFIG, CONFIG_NAME, text, size) == 0) return true;
     report_failed_save("settings", platform::PLAYER_CONFIG, CONFIG_NAME);
     return false;
