@@ -17,17 +17,48 @@ target_link_libraries(qm-storyconv PRIVATE PkgConfig::FREETYPE PkgConfig::FONTCO
 target_compile_options(qm-storyconv PRIVATE -fno-sanitize=all)
 target_link_options(qm-storyconv PRIVATE -fno-sanitize=all)
 
-file(GLOB QM_STORY_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/story/*_*.txt)
+# Every script the game can reach, and only those: the story before the
+# first stage, before each fight, after each lost and won fight but the
+# last (its fight leads straight to an ending), and the
+# five endings. Each must exist in Japanese (content/story/) and in English
+# (content/story/en/); a missing one would let the previous story play again.
+set(QM_STORY_SCRIPTS 0_1
+  0_2 0_3 0_4  1_2 1_3 1_4  2_2 2_3 2_4  3_2 3_3 3_4  4_2
+  6_0 6_1 6_2 6_3 6_4)
+foreach(dir story story/en)
+  file(GLOB present RELATIVE ${CMAKE_SOURCE_DIR}/content/${dir} CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/${dir}/*_*.txt)
+  foreach(file ${present})
+    get_filename_component(name ${file} NAME_WE)
+    if(NOT name IN_LIST QM_STORY_SCRIPTS)
+      message(FATAL_ERROR "content/${dir}/${file}: the game never shows this script (see QM_STORY_SCRIPTS in cmake/data-story.cmake)")
+    endif()
+  endforeach()
+endforeach()
+
+find_file(QM_STORY_LATIN_FONT Lato-Semibold.ttf PATHS /usr/share/fonts/truetype/lato NO_DEFAULT_PATH)
 set(QM_STORY_OUTPUTS "")
-foreach(script ${QM_STORY_FILES})
-  get_filename_component(name ${script} NAME_WE)
-  set(out ${QM_DAT_DIR}/adv/${name}.str)
-  add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${QM_DAT_DIR}/adv
-    COMMAND qm-storyconv ${script} ${out}
-    DEPENDS ${script} qm-storyconv
-    COMMENT "Converting story ${name}" VERBATIM)
-  list(APPEND QM_STORY_OUTPUTS ${out})
+foreach(name ${QM_STORY_SCRIPTS})
+  foreach(lang ja en)
+    if(lang STREQUAL "ja")
+      set(script ${CMAKE_SOURCE_DIR}/content/story/${name}.txt)
+      set(outdir ${QM_DAT_DIR}/adv)
+      set(flags "")
+    else()
+      set(script ${CMAKE_SOURCE_DIR}/content/story/en/${name}.txt)
+      set(outdir ${QM_DAT_DIR}/adv/en)
+      set(flags --english ${QM_STORY_LATIN_FONT})
+    endif()
+    if(NOT EXISTS ${script})
+      message(FATAL_ERROR "${script}: missing; the game reaches this story in both languages")
+    endif()
+    set(out ${outdir}/${name}.str)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${outdir}
+      COMMAND qm-storyconv ${flags} ${script} ${out}
+      DEPENDS ${script} qm-storyconv
+      COMMENT "Converting story ${name} (${lang})" VERBATIM)
+    list(APPEND QM_STORY_OUTPUTS ${out})
+  endforeach()
 endforeach()
 add_custom_target(dat-story DEPENDS ${QM_STORY_OUTPUTS})
 add_dependencies(dat dat-story)
