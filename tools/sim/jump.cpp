@@ -44,6 +44,7 @@ void jump_to_story(int first, int second) {
         return;
     }
     core::flow.stage_index = first;
+    app::load_stage_images(first);  // the boss card that follows a story before a fight
     core::flow.scene = STAGE_STORY_LOADS[second - 1];
     if (second == LOST_FIGHT) boss::set_boss_lost();
 }
