@@ -43,6 +43,9 @@ TEST(CommandLine, OptionsAndErrors) {
         {{"--dat"}, app::COMMAND_LINE_ERROR, false, nullptr, "--dat needs a value"},
         {{"--record", ""}, app::COMMAND_LINE_ERROR, false, nullptr, "--record needs a value"},
         {{"--record", "a", "--replay", "b"}, app::COMMAND_LINE_ERROR, false, nullptr, "exclude each other"},
+        {{"--lang", "en"}, app::COMMAND_LINE_RUN, false, nullptr, ""},
+        {{"--lang", "fr"}, app::COMMAND_LINE_ERROR, false, nullptr, "--lang takes en or ja, not 'fr'"},
+        {{"--lang"}, app::COMMAND_LINE_ERROR, false, nullptr, "--lang needs a value"},
     };
     for (const Case& c : cases) {
         std::vector<const char*> argv = {"quellmark"};
