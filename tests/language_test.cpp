@@ -53,10 +53,6 @@ TEST(LanguageCodes, OnlyEnAndJa) {
     EXPECT_FALSE(core::parse_language(nullptr, &l));
 }
 
-constexpr int KEY_Z = 0x2C;
-constexpr int KEY_UP = 0xC8;
-constexpr int KEY_RIGHT = 0xCD;
-
 class LanguageTest : public ScratchDatTest {
 protected:
     void SetUp() override {
@@ -119,6 +115,7 @@ TEST_F(LanguageTest, ConfigurationKeepsTheLanguage) {
 // The language row is the last: Up from the first row reaches it; Right
 // (or Attack) switches at once and writes the configuration.
 TEST_F(LanguageTest, OptionsRowSwitchesAtOnceAndSaves) {
+    enum Key : int { KEY_Z = 0x2C, KEY_UP = 0xC8, KEY_RIGHT = 0xCD };
     core::config.live = {0, 1, 2, 3, 6, 4, 5, 11, 7};
     core::config.working = core::config.live;
     core::flow.scene = core::SCENE_OPTIONS;
