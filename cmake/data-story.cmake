@@ -17,23 +17,9 @@ target_link_libraries(qm-storyconv PRIVATE PkgConfig::FREETYPE PkgConfig::FONTCO
 target_compile_options(qm-storyconv PRIVATE -fno-sanitize=all)
 target_link_options(qm-storyconv PRIVATE -fno-sanitize=all)
 
-# Every script the game can reach, and only those: the story before the
-# first stage, before each fight, after each lost and won fight but the
-# last (its fight leads straight to an ending), and the
-# five endings. Each must exist in Japanese (content/story/) and in English
-# (content/story/en/); a missing one would let the previous story play again.
-set(QM_STORY_SCRIPTS 0_1
-  0_2 0_3 0_4  1_2 1_3 1_4  2_2 2_3 2_4  3_2 3_3 3_4  4_2
-  6_0 6_1 6_2 6_3 6_4)
-foreach(dir story story/en)
-  file(GLOB present RELATIVE ${CMAKE_SOURCE_DIR}/content/${dir} CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/${dir}/*_*.txt)
-  foreach(file ${present})
-    get_filename_component(name ${file} NAME_WE)
-    if(NOT name IN_LIST QM_STORY_SCRIPTS)
-      message(FATAL_ERROR "content/${dir}/${file}: the game never shows this script (see QM_STORY_SCRIPTS in cmake/data-story.cmake)")
-    endif()
-  endforeach()
-endforeach()
+include(${CMAKE_SOURCE_DIR}/cmake/story-scripts.cmake)  # QM_STORY_SCRIPTS, checked in both languages
+# Configure again when a script comes or goes.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/story ${CMAKE_SOURCE_DIR}/content/story/en)
 
 find_file(QM_STORY_LATIN_FONT Lato-Semibold.ttf PATHS /usr/share/fonts/truetype/lato NO_DEFAULT_PATH)
 set(QM_STORY_OUTPUTS "")
@@ -47,9 +33,6 @@ foreach(name ${QM_STORY_SCRIPTS})
       set(script ${CMAKE_SOURCE_DIR}/content/story/en/${name}.txt)
       set(outdir ${QM_DAT_DIR}/adv/en)
       set(flags --english ${QM_STORY_LATIN_FONT})
-    endif()
-    if(NOT EXISTS ${script})
-      message(FATAL_ERROR "${script}: missing; the game reaches this story in both languages")
     endif()
     set(out ${outdir}/${name}.str)
     add_custom_command(OUTPUT ${out}
