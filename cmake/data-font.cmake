@@ -23,3 +23,22 @@ add_custom_command(OUTPUT ${QM_FONT_OUTPUT} ${QM_FONT_LICENCE} ${QM_FONT_NOTICE}
   COMMENT "Copying the font and its licence" VERBATIM)
 add_custom_target(dat-font DEPENDS ${QM_FONT_OUTPUT} ${QM_FONT_LICENCE} ${QM_FONT_NOTICE})
 add_dependencies(dat dat-font)
+
+# The face English is set in: Lato Semibold (Debian package fonts-lato),
+# copied with its licence in the same way.
+find_file(QM_LATIN_FONT_SOURCE Lato-Semibold.ttf PATHS /usr/share/fonts/truetype/lato NO_DEFAULT_PATH)
+if(NOT QM_LATIN_FONT_SOURCE)
+  message(FATAL_ERROR "Lato-Semibold.ttf not found: install fonts-lato")
+endif()
+set(QM_LATIN_FONT_OUTPUT ${QM_DAT_DIR}/font/Lato-Semibold.ttf)
+set(QM_LATIN_FONT_LICENCE ${QM_DAT_DIR}/font/OFL-1.1.txt)
+set(QM_LATIN_FONT_NOTICE ${QM_DAT_DIR}/font/Lato-Semibold.ttf.license)
+add_custom_command(OUTPUT ${QM_LATIN_FONT_OUTPUT} ${QM_LATIN_FONT_LICENCE} ${QM_LATIN_FONT_NOTICE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QM_DAT_DIR}/font
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QM_LATIN_FONT_SOURCE} ${QM_LATIN_FONT_OUTPUT}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/LICENSES/OFL-1.1.txt ${QM_LATIN_FONT_LICENCE}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/content/font/lato-notice.txt ${QM_LATIN_FONT_NOTICE}
+  DEPENDS ${QM_LATIN_FONT_SOURCE} ${CMAKE_SOURCE_DIR}/LICENSES/OFL-1.1.txt ${CMAKE_SOURCE_DIR}/content/font/lato-notice.txt
+  COMMENT "Copying the English font and its licence" VERBATIM)
+add_custom_target(dat-latin-font DEPENDS ${QM_LATIN_FONT_OUTPUT} ${QM_LATIN_FONT_LICENCE} ${QM_LATIN_FONT_NOTICE})
+add_dependencies(dat dat-latin-font)

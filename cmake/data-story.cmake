@@ -17,17 +17,31 @@ target_link_libraries(qm-storyconv PRIVATE PkgConfig::FREETYPE PkgConfig::FONTCO
 target_compile_options(qm-storyconv PRIVATE -fno-sanitize=all)
 target_link_options(qm-storyconv PRIVATE -fno-sanitize=all)
 
-file(GLOB QM_STORY_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/story/*_*.txt)
+include(${CMAKE_SOURCE_DIR}/cmake/story-scripts.cmake)  # QM_STORY_SCRIPTS, checked in both languages
+# Configure again when a script comes or goes.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/story ${CMAKE_SOURCE_DIR}/content/story/en)
+
+find_file(QM_STORY_LATIN_FONT Lato-Semibold.ttf PATHS /usr/share/fonts/truetype/lato NO_DEFAULT_PATH)
 set(QM_STORY_OUTPUTS "")
-foreach(script ${QM_STORY_FILES})
-  get_filename_component(name ${script} NAME_WE)
-  set(out ${QM_DAT_DIR}/adv/${name}.str)
-  add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${QM_DAT_DIR}/adv
-    COMMAND qm-storyconv ${script} ${out}
-    DEPENDS ${script} qm-storyconv
-    COMMENT "Converting story ${name}" VERBATIM)
-  list(APPEND QM_STORY_OUTPUTS ${out})
+foreach(name ${QM_STORY_SCRIPTS})
+  foreach(lang ja en)
+    if(lang STREQUAL "ja")
+      set(script ${CMAKE_SOURCE_DIR}/content/story/${name}.txt)
+      set(outdir ${QM_DAT_DIR}/adv)
+      set(flags "")
+    else()
+      set(script ${CMAKE_SOURCE_DIR}/content/story/en/${name}.txt)
+      set(outdir ${QM_DAT_DIR}/adv/en)
+      set(flags --english ${QM_STORY_LATIN_FONT})
+    endif()
+    set(out ${outdir}/${name}.str)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${outdir}
+      COMMAND qm-storyconv ${flags} ${script} ${out}
+      DEPENDS ${script} qm-storyconv
+      COMMENT "Converting story ${name} (${lang})" VERBATIM)
+    list(APPEND QM_STORY_OUTPUTS ${out})
+  endforeach()
 endforeach()
 add_custom_target(dat-story DEPENDS ${QM_STORY_OUTPUTS})
 add_dependencies(dat dat-story)

@@ -25,7 +25,7 @@ storyconv::Converter& converter() {
             std::fprintf(stderr, "fuzz-storyconv: the game's font %s is not installed\n", storyconv::GAME_FONT_FAMILY);
             std::exit(1);
         }
-        return new storyconv::Converter(font);
+        return new storyconv::Converter(font, storyconv::Language::JAPANESE);
     }();
     return *conv;
 }

@@ -49,6 +49,9 @@ TEST(CommandLine, OptionsAndErrors) {
         {{"--record=a", "--replay=b"}, app::COMMAND_LINE_ERROR, false, nullptr, "exclude each other"},
         {{"--datx=/x"}, app::COMMAND_LINE_ERROR, false, nullptr, "unknown option '--datx=/x'"},
         {{"--fullscreen=1"}, app::COMMAND_LINE_ERROR, false, nullptr, "unknown option '--fullscreen=1'"},
+        {{"--lang", "en"}, app::COMMAND_LINE_RUN, false, nullptr, ""},
+        {{"--lang", "fr"}, app::COMMAND_LINE_ERROR, false, nullptr, "--lang takes en or ja, not 'fr'"},
+        {{"--lang"}, app::COMMAND_LINE_ERROR, false, nullptr, "--lang needs a value"},
     };
     for (const Case& c : cases) {
         std::vector<const char*> argv = {"quellmark"};

@@ -18,6 +18,7 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "picture_fixture.h"
 
 #include <zlib.h>
 
@@ -155,34 +156,6 @@ TEST(PlatformJpeg, DecodesEightBitRefusesTwelveBitAndTruncated) {
             EXPECT_EQ(pic.h, 149) << c.file;
         }
     }
-}
-
-// A black 1-bit grey PNG of w x h (a few kilobytes however large it claims to be).
-std::string black_png(uint32_t w, uint32_t h) {
-    auto be32 = [](std::string& s, uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8) s += char((v >> shift) & 0xff);
-    };
-    auto chunk = [&](std::string& out, const char* type, const std::string& data) {
-        be32(out, uint32_t(data.size()));
-        const std::string body = type + data;
-        out += body;
-        be32(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
-    };
-    std::string header;
-    be32(header, w);
-    be32(header, h);
-    header += std::string("\x01\x00\x00\x00\x00", 5);  // 1 bit, grey, no interlace
-    const std::string raw(size_t(h) * (1 + (w + 7) / 8), '\0');  // filter byte 0 and black pixels per row
-    uLongf packed_size = compressBound(uLong(raw.size()));
-    std::string packed(packed_size, '\0');
-    compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_size, reinterpret_cast<const Bytef*>(raw.data()),
-              uLong(raw.size()), Z_BEST_COMPRESSION);
-    packed.resize(packed_size);
-    std::string png = "\x89PNG\r\n\x1a\n";
-    chunk(png, "IHDR", header);
-    chunk(png, "IDAT", packed);
-    chunk(png, "IEND", "");
-    return png;
 }
 
 // The JPEG with the size in its frame header replaced (its data then no

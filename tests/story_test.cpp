@@ -7,6 +7,7 @@
 #include "core/game_flow.h"
 #include "core/input.h"
 #include "core/shared_images.h"
+#include "core/words.h"
 #include "front/story.h"
 #include "picture_fixture.h"
 #include "platform/headless.h"
@@ -222,6 +223,25 @@ TEST_F(StoryTest, SingleByteCharactersAreNeverSplit) {
     EXPECT_EQ(row(0), "Z" + A);
     frame();
     EXPECT_EQ(row(0), "Z" + A);
+}
+
+// English scripts come from their own folder, and their rows hold the
+// letter C anywhere: only a C that closes a row's text ends the page.
+TEST_F(StoryTest, EnglishScriptFromItsFolderWithCapitalCInItsRows) {
+    fs::create_directories(dir / "adv" / "en");
+    std::ofstream(dir / "adv" / "en" / "0_1.str", std::ios::binary) << "a,0," + NOBODY + "Cap\n"
+                                                                     << "b,0," + NOBODY + "ARC C\n";
+    write_script("0_1.str", "j,0," + NOBODY + A + "C\n");
+    core::set_language(core::LANGUAGE_EN);
+    front::load_story(0, 1);
+    core::set_language(core::LANGUAGE_JA);
+    ASSERT_STREQ(front::story_store.records[0].label, "a");
+    frame(true);  // the whole page at once: both rows, up to the page end
+    EXPECT_EQ((std::vector<std::string>{row(0), row(1)}), (std::vector<std::string>{"Cap", "ARC "}));
+    EXPECT_EQ(front::story_runner.record, 1);
+    EXPECT_EQ(front::story_runner.byte, 4);
+    front::load_story(0, 1);
+    EXPECT_STREQ(front::story_store.records[0].label, "j");
 }
 
 TEST_F(StoryTest, UnlitPortraitIsDimmedWithoutItsSpeakerFrame) {

@@ -19,7 +19,7 @@ jobs=$(nproc)
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libpng-dev zlib1g-dev libjpeg-dev libvorbis-dev libogg-dev
-  libfontconfig-dev libfreetype-dev libcairo2-dev fonts-ipafont-gothic fonts-urw-base35 fonts-dejavu-core
+  libfontconfig-dev libfreetype-dev libcairo2-dev fonts-ipafont-gothic fonts-lato fonts-urw-base35 fonts-dejavu-core
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick sox libebur128-dev appstream desktop-file-utils scdoc groff-base reuse
   lintian man-db

@@ -3,6 +3,8 @@
 // Parsing of the game's command line.
 #include "app/command_line.h"
 
+#include "core/words.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -19,9 +21,11 @@ const char* const COMMAND_LINE_USAGE =
     "                   format of quellmark-sim --input\n"
     "  --replay FILE    play the game with the input held in FILE instead of\n"
     "                   the keyboard and joypad\n"
-    "                   (a value may also follow an '=': --dat=DIR)\n"
+    "  --lang en|ja     play in English or Japanese (otherwise the saved setting,\n"
+    "                   or the locale on the first start)\n"
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n"
+    "An option's value may also follow an '=' in the same argument: --dat=DIR.\n"
     "\n"
     "Keys: cursor keys move, Space jumps, Z attacks and confirms, X throws the\n"
     "anchor, Escape pauses and goes back in menus; F3 frame rate, F11 full\n"
@@ -38,6 +42,7 @@ constexpr ValueOption VALUE_OPTIONS[] = {
     {"--dat", &CommandLine::dat_dir},
     {"--record", &CommandLine::record_path},
     {"--replay", &CommandLine::replay_path},
+    {"--lang", &CommandLine::language},
 };
 
 // The value option an argument names, as "--dat" or "--dat=DIR"; the part
@@ -90,6 +95,11 @@ CommandLineResult parse_command_line(int argc, const char* const* argv, CommandL
     }
     if (out->record_path != nullptr && out->replay_path != nullptr) {
         std::snprintf(message, message_size, "--record and --replay exclude each other");
+        return COMMAND_LINE_ERROR;
+    }
+    core::Language language;
+    if (out->language != nullptr && !core::parse_language(out->language, &language)) {
+        std::snprintf(message, message_size, "--lang takes en or ja, not '%s'", out->language);
         return COMMAND_LINE_ERROR;
     }
     return COMMAND_LINE_RUN;

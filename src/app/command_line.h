@@ -11,6 +11,7 @@ struct CommandLine {
     const char* dat_dir;      // --dat DIR, or null for the default folder
     const char* record_path;  // --record FILE, or null
     const char* replay_path;  // --replay FILE, or null
+    const char* language;     // --lang en|ja, or null: the configuration or the locale chooses
 };
 
 enum CommandLineResult : int {

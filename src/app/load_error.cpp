@@ -6,6 +6,7 @@
 
 #include "core/game_flow.h"
 #include "core/shared_images.h"
+#include "core/words.h"
 #include "platform/platform.h"
 #include "platform/state.h"
 
@@ -42,6 +43,11 @@ void draw_load_error() {
     platform::set_blend(platform::BLEND_NONE, 0);
     const int font = core::shared.font_30;
     const uint32_t white = core::shared.white;
+    if (core::language() == core::LANGUAGE_EN) {  // English only; the Japanese panel keeps both
+        platform::draw_text(TEXT_X, TEXT_Y, core::shared.red, font, 0, "Read error: back to the title");
+        platform::draw_text(TEXT_X, TEXT_Y + LINE_HEIGHT, white, font, 0, "%s %s", shown.path, text.english);
+        return;
+    }
     platform::draw_text(TEXT_X, TEXT_Y, core::shared.red, font, 0, "読み込みエラー：タイトルに戻りました / Read error: back to the title");
     platform::draw_text(TEXT_X, TEXT_Y + LINE_HEIGHT, white, font, 0, "%s %s", shown.path, text.japanese);
     platform::draw_text(TEXT_X, TEXT_Y + 2 * LINE_HEIGHT, white, font, 0, "%s %s", shown.path, text.english);

@@ -9,10 +9,12 @@
 #include "core/config.h"
 #include "core/game_flow.h"
 #include "core/input.h"
+#include "core/words.h"
 #include "front/title.h"
 #include "platform/platform.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -82,6 +84,12 @@ int main(int argc, char** argv) {
         return EXIT_USAGE;
     }
 
+    core::Language language;
+    if (line.language != nullptr && core::parse_language(line.language, &language)) {
+        core::pin_language(language);
+    } else {
+        core::prefer_language(core::language_from_locale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+    }
     platform::set_caption("Quellmark");
     platform::Options options;
     options.fullscreen = line.fullscreen;

@@ -3,6 +3,7 @@
 // Screenshots named by date and time in the player's pictures folder.
 #include "app/screenshot.h"
 
+#include "core/words.h"
 #include "platform/platform.h"
 
 #include <cstdio>
@@ -22,11 +23,15 @@ constexpr int NOTICE_X = 12;
 constexpr int NOTICE_Y = 722;
 constexpr int NOTICE_BOX_H = 26;
 constexpr int NOTICE_BOX_ALPHA = 160;
-constexpr int NOTICE_CHAR_W = 9;  // about the default font's mean advance
+constexpr int NOTICE_CHAR_W = 9;       // about the default font's mean advance for Latin letters
+constexpr int NOTICE_WIDE_CHAR_W = 16;  // and for kana and kanji
+
+constexpr core::Words SHOT_FAILED = {"スクリーンショットを保存できませんでした", "Screenshot failed"};
+constexpr core::Words SHOT_SAVED = {"スクリーンショットを保存しました：", "Screenshot saved: "};
 
 struct Notice {
     int updates_left;
-    char text[PATH_CHARS + 32];
+    char text[PATH_CHARS + 64];  // the words before the path, in either language, and the path
 };
 Notice notice;
 
@@ -61,18 +66,30 @@ void take_screenshot() {
     notice.updates_left = NOTICE_UPDATES;
     if (!screenshot_folder(dir, sizeof dir - SHOT_NAME_CHARS) || platform::make_directories(dir) != 0 ||
         !free_shot_name(dir, path, sizeof path) || platform::save_screenshot(path) != 0) {
-        std::snprintf(notice.text, sizeof notice.text, "Screenshot failed");
+        std::snprintf(notice.text, sizeof notice.text, "%s", core::say(SHOT_FAILED));
         std::fprintf(stderr, "quellmark: screenshot failed\n");
         return;
     }
-    std::snprintf(notice.text, sizeof notice.text, "Screenshot saved: %s", path);
+    std::snprintf(notice.text, sizeof notice.text, "%s%s", core::say(SHOT_SAVED), path);
     std::printf("screenshot %s\n", path);
     std::fflush(stdout);
 }
 
+// About the width of the notice's text: a Latin letter or a wide character
+// per UTF-8 character.
+int notice_width(const char* text) {
+    int w = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        const auto b = static_cast<unsigned char>(*c);
+        if ((b & 0xC0) == 0x80) continue;  // a continuation byte
+        w += b >= 0xE3 ? NOTICE_WIDE_CHAR_W : NOTICE_CHAR_W;
+    }
+    return w;
+}
+
 void draw_screenshot_notice() {
     if (notice.updates_left <= 0) return;
-    const int w = static_cast<int>(std::strlen(notice.text)) * NOTICE_CHAR_W;
+    const int w = notice_width(notice.text);
     platform::set_blend(platform::BLEND_ALPHA, NOTICE_BOX_ALPHA);
     platform::draw_box(0, NOTICE_Y - 4, NOTICE_X * 2 + w, NOTICE_Y - 4 + NOTICE_BOX_H,
                        platform::color(0, 0, 0), true);

@@ -5,6 +5,7 @@
 // keyboard keys, the focus setting and the window (read by this version,
 // skipped by readers that know only the eleven values).
 #include "core/config.h"
+#include "core/words.h"
 
 #include "platform/platform.h"
 
@@ -38,6 +39,7 @@ constexpr int WINDOW_TAG_MATCH = 7;  // "/window" starts the tag
 // The sizes a remembered window may have; the display may cut it further.
 constexpr int WINDOW_SIZE_MIN = 320;
 constexpr int WINDOW_SIZE_MAX = 16384;
+constexpr const char LANGUAGE_TAG[] = "/language";  // then "ja" or "en"; without it the locale chooses
 constexpr int KEYS_TAG_MATCH = 5;  // "/keys" starts the tag; the names after it are for people
 constexpr int MESSAGE_CHARS = 256;
 constexpr int PAD_INDEX_MAX = 15;
@@ -247,6 +249,12 @@ bool next_line(const char* text, int size, int* pos, char* line, int line_size) 
     return true;
 }
 
+// True when the line is the tag alone (a carriage return may follow).
+bool is_tag(const char* line, const char* tag) {
+    const size_t n = std::strlen(tag);
+    return std::strncmp(line, tag, n) == 0 && (line[n] == '\0' || (line[n] == '\r' && line[n + 1] == '\0'));
+}
+
 // The window line "F,W,H": full screen 0 or 1, and a size as a window. A
 // damaged line keeps the default window and says so once.
 void parse_window_line(const char* line) {
@@ -282,6 +290,10 @@ void load_extra_lines(const char* text, int size) {
             if (next_line(text, size, &pos, line, sizeof line)) config.pause_on_focus_loss = std::atoi(line) != 0;
         } else if (std::strncmp(line, WINDOW_TAG, WINDOW_TAG_MATCH) == 0) {
             if (next_line(text, size, &pos, line, sizeof line)) parse_window_line(line);
+        } else if (is_tag(line, LANGUAGE_TAG) && next_line(text, size, &pos, line, sizeof line)) {
+            line[std::strcspn(line, "\r")] = '\0';
+            Language chosen;
+            if (parse_language(line, &chosen)) prefer_language(chosen);
         }
     }
 }
@@ -371,8 +383,10 @@ bool write_config(const Config& c) {
         std::snprintf(window, sizeof window, "%s\n%d,%d,%d\n", WINDOW_TAG, c.fullscreen ? 1 : 0, c.window_width,
                       c.window_height);
     }
-    char text[LINE_BUFFER * 5];
-    const int size = std::snprintf(text, sizeof text, "%s%s%s%s", CONFIG_HEADER, line, extra, window);
+    char language[LINE_BUFFER];
+    std::snprintf(language, sizeof language, "%s\n%s\n", LANGUAGE_TAG, language_code(core::language()));
+    char text[LINE_BUFFER * 6];
+    const int size = std::snprintf(text, sizeof text, "%s%s%s%s%s", CONFIG_HEADER, line, extra, window, language);
     if (platform::write_player_file(platform::PLAYER_CONFIG, CONFIG_NAME, text, size) == 0) return true;
     report_failed_save("settings", platform::PLAYER_CONFIG, CONFIG_NAME);
     return false;

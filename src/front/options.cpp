@@ -27,7 +27,7 @@ int save_failed_frames = 0;
 namespace {
 
 constexpr int LABEL_X = 55;
-constexpr int LABEL_Y[] = {110, 180, 250, 400, 480, 560, 640};
+constexpr int LABEL_Y[] = {110, 180, 250, 400, 480, 560, 640, 696};
 static_assert(std::size(LABEL_Y) == OPTION_ITEM_COUNT);
 constexpr int DIGIT_COUNT = 10;
 constexpr int LARGE_DIGIT_COUNT = 5;
@@ -43,13 +43,23 @@ constexpr int KEY_TAB = 0x0F;
 constexpr int SAVED_NOTICE_FRAMES = 90;
 constexpr int SAVED_X = 300;
 constexpr int HINT_X = 560;
-constexpr int HINT_Y = 722;
+constexpr int HINT_Y = 8;  // top right: the language row uses the bottom
 constexpr int HINT_BOX_X2 = 1000;
+constexpr int HINT_BOX_Y2 = 36;
 constexpr int HINT_BOX_ALPHA = 150;
+constexpr int LANGUAGE_LABEL_X = 62;
+constexpr int LANGUAGE_TEXT_DY = 8;  // the 30-pixel text sits in the row as the label pictures do
+constexpr int LANGUAGE_CHOICE_X[core::LANGUAGE_COUNT] = {355, 515};
+
+constexpr core::Words SAVED_TEXT = {"保存しました", "Saved"};
+constexpr core::Words HINT_TEXT = {"Tab: キーボードのキー    Escape: もどる", "Tab: keyboard keys    Escape: back"};
+constexpr core::Words LANGUAGE_LABEL = {"言語", "Language"};
+// Each language is named in its own words, so a player finds theirs.
+constexpr const char* LANGUAGE_NAMES[core::LANGUAGE_COUNT] = {"日本語", "English"};
 
 struct OptionImages {
     int background;
-    int labels[OPTION_ITEM_COUNT];
+    int labels[OPTION_PICTURE_ITEMS];
     int digits[DIGIT_COUNT];
     int large_digits[LARGE_DIGIT_COUNT];  // 1..5
 };
@@ -79,7 +89,7 @@ constexpr AssignmentItem ASSIGNMENT_ITEMS[] = {
 void draw_screen() {
     platform::draw_image(0, 0, images.background, false);
     platform::draw_image(0, LABEL_Y[option_cursor], title_images.cursor, true);
-    for (int i = 0; i < OPTION_ITEM_COUNT; ++i) platform::draw_image(LABEL_X, LABEL_Y[i], images.labels[i], true);
+    for (int i = 0; i < OPTION_PICTURE_ITEMS; ++i) platform::draw_image(LABEL_X, LABEL_Y[i], images.labels[i], true);
     for (int i = 0; i < 3; ++i) {
         const char* name = platform::pad_button_name(core::config.working.*ASSIGNMENT_ITEMS[i].own);
         const int w = platform::text_width(core::shared.font_30, "%s", name);
@@ -154,12 +164,33 @@ void draw_extras() {
     const core::SharedResources& s = core::shared;
     if (extras.saved_frames > 0) {
         --extras.saved_frames;
-        platform::draw_text(SAVED_X, LABEL_Y[5] + 8, platform::color(160, 255, 160), s.font_30, s.near_black, "Saved");
+        platform::draw_text(SAVED_X, LABEL_Y[OPTION_SAVE] + 8, platform::color(160, 255, 160), s.font_30, s.near_black,
+                            "%s", core::say(SAVED_TEXT));
     }
     platform::set_blend(platform::BLEND_ALPHA, HINT_BOX_ALPHA);
-    platform::draw_box(HINT_X - 12, HINT_Y - 5, HINT_BOX_X2, platform::SCREEN_H, s.near_black, true);
+    platform::draw_box(HINT_X - 12, 0, HINT_BOX_X2, HINT_BOX_Y2, s.near_black, true);
     platform::set_blend(platform::BLEND_NONE, 0);
-    platform::draw_text_default(HINT_X, HINT_Y, s.white, "Tab: keyboard keys    Escape: back");
+    platform::draw_text_default(HINT_X, HINT_Y, s.white, "%s", core::say(HINT_TEXT));
+}
+
+// The language row: its label, then both languages, the one spoken lit.
+void draw_language_row() {
+    const core::SharedResources& s = core::shared;
+    const int y = LABEL_Y[OPTION_LANGUAGE] + LANGUAGE_TEXT_DY;
+    platform::draw_text(LANGUAGE_LABEL_X, y, s.white, s.font_30, s.near_black, "%s", core::say(LANGUAGE_LABEL));
+    for (int l = 0; l < core::LANGUAGE_COUNT; ++l) {
+        const uint32_t ink = l == core::language() ? platform::color(255, 214, 120) : platform::color(140, 150, 170);
+        platform::draw_text(LANGUAGE_CHOICE_X[l], y, ink, s.font_30, s.near_black, "%s", LANGUAGE_NAMES[l]);
+    }
+}
+
+// Left, Right or Attack switch the language at once and keep it in the
+// configuration file.
+void language_item() {
+    if (core::Left() != 1 && core::Right() != 1 && core::Attack() != 1) return;
+    core::set_language(core::language() == core::LANGUAGE_EN ? core::LANGUAGE_JA : core::LANGUAGE_EN);
+    core::request_sound_effect(core::SOUND_DECIDE);
+    save_failed_frames = core::save_config() ? 0 : SAVE_FAILED_FRAMES;
 }
 
 void back_item() {
@@ -174,13 +205,13 @@ void back_item() {
 }  // namespace
 
 void draw_save_failed(int x, int y) {
-    platform::draw_text(x, y, core::shared.red, core::shared.font_30, core::shared.white, "%s", SAVE_FAILED_TEXT);
+    platform::draw_text(x, y, core::shared.red, core::shared.font_30, core::shared.white, "%s", core::say(SAVE_FAILED_TEXT));
 }
 
 void load_option_images() {
     char path[64];
     images.background = platform::load_image("dat/img/option/ob00.jpg");
-    for (int i = 0; i < OPTION_ITEM_COUNT; ++i) {
+    for (int i = 0; i < OPTION_PICTURE_ITEMS; ++i) {
         std::snprintf(path, sizeof path, "dat/img/option/ot%02d.dat", i);
         images.labels[i] = platform::load_image(path);
     }
@@ -200,6 +231,7 @@ void run_options() {
         return;
     }
     draw_screen();
+    draw_language_row();
     draw_extras();
     if (back_pressed()) {
         core::flow.scene = core::SCENE_TITLE;
@@ -229,8 +261,11 @@ void run_options() {
                 core::request_sound_effect(core::SOUND_SAMPLE);
             }
             break;
-        case 5:
+        case OPTION_SAVE:
             save_item();
+            break;
+        case OPTION_LANGUAGE:
+            language_item();
             break;
         default:
             back_item();

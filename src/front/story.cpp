@@ -53,12 +53,18 @@ const StoryRecord* record_at(int l) {
 // A Shift-JIS lead byte: the first of a two-byte character.
 bool lead_byte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
+// True when byte `at` of the text is the page end: a C that closes the row's
+// text (an English row can hold the letter anywhere else).
+bool page_end_at(const char* text, int at) {
+    return at >= 0 && at < STORY_TEXT_BYTES - 1 && text[at] == STORY_PAGE_END && text[at + 1] == '\0';
+}
+
 // True when the runner stands on a page end, the end marker or past the store.
 bool at_page_end() {
     const StoryRunner& s = story_runner;
     const StoryRecord* r = record_at(s.record);
     if (r == nullptr || story_end_record(*r)) return true;
-    return s.byte < STORY_TEXT_BYTES && r->text[s.byte] == STORY_PAGE_END;
+    return page_end_at(r->text, s.byte);
 }
 
 // One typing step: the next character into the current row, or the next
@@ -92,7 +98,7 @@ void type_one() {
 void reveal_or_turn() {
     StoryRunner& s = story_runner;
     const StoryRecord* r = record_at(s.record);
-    if (r != nullptr && !story_end_record(*r) && s.byte < STORY_TEXT_BYTES && r->text[s.byte] == STORY_PAGE_END) {
+    if (r != nullptr && !story_end_record(*r) && page_end_at(r->text, s.byte)) {
         s.record += 1;
         s.byte = 0;
         s.row = 0;

@@ -4,6 +4,7 @@
 // text as the rest of the line, an end marker after the last record.
 #include "front/story_script.h"
 
+#include "core/words.h"
 #include "platform/platform.h"
 
 #include <cstdio>
@@ -80,7 +81,9 @@ bool story_end_record(const StoryRecord& r) { return r.text[0] == STORY_END_MARK
 // them and the end marker. A missing or empty script keeps the store.
 core::LoadFailure load_story(int first, int second) {
     char path[core::LOAD_PATH_CHARS];
-    std::snprintf(path, sizeof path, "dat/adv/%d_%d.str", first, second);
+    // The English scripts sit in their own folder beside the Japanese ones.
+    const char* folder = core::language() == core::LANGUAGE_EN ? "dat/adv/en" : "dat/adv";
+    std::snprintf(path, sizeof path, "%s/%d_%d.str", folder, first, second);
     const int h = platform::file_open(path);
     if (h == 0) return core::load_failure(path, core::LOAD_MISSING);
     if (platform::file_eof(h)) {

@@ -13,7 +13,7 @@ constexpr int STORY_LABEL_BYTES = 50;   // field 1 is cut here
 constexpr int STORY_TEXT_BYTES = 256;   // field 15: 255 bytes and its terminator
 constexpr int STORY_NUMBER_DIGITS = 4;  // longest position field
 constexpr int STORY_SLOTS = 2;          // first and second portrait
-constexpr char STORY_PAGE_END = 'C';    // at a character start: the page ends here
+constexpr char STORY_PAGE_END = 'C';    // closing a row's text: the page ends here
 constexpr char STORY_END_MARK = 'X';    // a text starting with it ends the script
 
 struct StoryPortrait {
@@ -40,7 +40,7 @@ struct StoryStore {
 // script was read ends at once.
 extern StoryStore story_store;
 
-// Reads the script (first, second) into the store (the scene flow's story
+// Reads the script (first, second) in the language spoken into the store (the scene flow's story
 // loading scenes). A missing or empty file is named on standard error,
 // returned, and keeps the store.
 core::LoadFailure load_story(int first, int second);

@@ -3,7 +3,9 @@
 // The picture table: handles onto textures, pictures cut into cells, blank
 // pictures that receive screen captures.
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -13,6 +15,7 @@ namespace platform {
 
 Texture textures[MAX_IMAGES];
 Image images[MAX_IMAGES];
+Image latin_images[MAX_IMAGES];  // the English variant of a handle's picture; texture 0: none
 ClearMap clear_maps[CLEAR_MAP_COUNT];
 
 namespace {
@@ -209,10 +212,36 @@ void forget_handle(int handle) {
 const Image* image_at(int handle) {
     if (handle < 0 || handle >= MAX_IMAGES) return nullptr;
     const Image* img = &images[handle];
-    return img->texture != 0 ? img : nullptr;
+    if (img->texture == 0) return nullptr;
+    if (text_script() == TEXT_LATIN && latin_images[handle].texture != 0) return &latin_images[handle];
+    return img;
 }
 
 namespace {
+
+// A picture with words has its English variant at the same path under
+// dat/img/en/; it is loaded beside the picture and drawn in its place while
+// text is set in Latin. Quietly nothing for a picture without one.
+void attach_latin_variant(int handle, const char* path) {
+    constexpr char PICTURES[] = "dat/img/";
+    constexpr int PREFIX = sizeof PICTURES - 1;
+    if (std::strncmp(path, PICTURES, PREFIX) != 0) return;
+    char variant[PATH_CHARS];
+    if (std::snprintf(variant, sizeof variant, "%sen/%s", PICTURES, path + PREFIX) >= int{sizeof variant}) return;
+    char full[PATH_CHARS];
+    if (!resolve_path(variant, full, sizeof full) || access(full, R_OK) != 0) return;
+    const int t = load_texture(variant);
+    if (t < 0) return;
+    latin_images[handle] = Image{t + 1, 0, 0, textures[t].w, textures[t].h, 1};
+    textures[t].users++;
+}
+
+// Frees a handle's English variant with it.
+void release_latin_variant(int handle) {
+    const int t = latin_images[handle].texture - 1;
+    latin_images[handle] = Image{};
+    if (t >= 0) release_texture_user(t);
+}
 
 int load_picture(const char* path) {
     LoadedFile key = {};
@@ -224,9 +253,10 @@ int load_picture(const char* path) {
     if (handle < 0) {
         SDL_DestroyTexture(textures[t].texture);
         textures[t] = Texture{};
-    } else if (keyed) {
-        remember_load(key, &handle);
+        return handle;
     }
+    if (keyed) remember_load(key, &handle);
+    attach_latin_variant(handle, path);
     return handle;
 }
 
@@ -333,13 +363,13 @@ int capture_screen(int x1, int y1, int x2, int y2, int handle) {
 // A handle that several loads returned is freed by the last delete.
 void delete_image(int handle) {
     log_picture_call(PICTURE_DELETE, nullptr, handle, 0, 0, 0, 0, handle);
-    const Image* img = image_at(handle);
-    if (img == nullptr) return;
+    if (image_at(handle) == nullptr) return;
     if (--images[handle].loads > 0) return;
-    int t = img->texture - 1;
+    int t = images[handle].texture - 1;
     images[handle] = Image{};
     forget_handle(handle);
     release_texture_user(t);
+    release_latin_variant(handle);
 }
 
 void images_shutdown() {
@@ -350,6 +380,7 @@ void images_shutdown() {
         std::free(textures[t].pixels);
         textures[t] = Texture{};
         images[t] = Image{};
+        latin_images[t] = Image{};
     }
     for (LoadedFile& f : loaded_files) f = LoadedFile{};
     clear_picture_log();

@@ -123,9 +123,13 @@ struct Image {
 static_assert(std::is_trivially_copyable_v<Texture> && std::is_trivially_copyable_v<Image>);
 extern Texture textures[MAX_IMAGES];
 extern Image images[MAX_IMAGES];
+extern Image latin_images[MAX_IMAGES];
 extern ClearMap clear_maps[CLEAR_MAP_COUNT];
 
-// The image of a handle, or null for an invalid or freed handle.
+// The script text is set in now (text.cpp).
+TextScript text_script();
+// The image of a handle (its English variant while text is set in Latin),
+// or null for an invalid or freed handle.
 const Image* image_at(int handle);
 inline Texture& texture_of(const Image* img) { return textures[img->texture - 1]; }
 

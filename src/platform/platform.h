@@ -165,6 +165,10 @@ void draw_box(int x1, int y1, int x2, int y2, uint32_t color, bool fill);
 
 enum FontType : int { FONT_NORMAL = 0, FONT_EDGE = 1, FONT_ANTIALIASING = 2, FONT_ANTIALIASING_EDGE = 3 };
 constexpr int MAX_FONTS = 16;
+// The writing text is drawn in. Every font is opened twice: in the game's
+// Japanese gothic and in the face that sets English; this picks which draws.
+enum TextScript : int { TEXT_JAPANESE = 0, TEXT_LATIN = 1, TEXT_SCRIPT_COUNT = 2 };
+void set_text_script(TextScript script);
 
 // A font by face name (Japanese faces of the original platform map to a
 // comparable installed face), pixel size, thickness and type. -1 on failure.

@@ -26,6 +26,7 @@ namespace {
 constexpr int DEFAULT_FONT = MAX_FONTS;      // draw_text_default
 constexpr int DEBUG_FONT = MAX_FONTS + 1;    // debug lines
 constexpr int FONT_SLOTS = MAX_FONTS + 2;
+constexpr int FONT_KEYS = FONT_SLOTS * TEXT_SCRIPT_COUNT;  // key = script * FONT_SLOTS + slot
 constexpr int DEFAULT_FONT_SIZE = 16;
 constexpr int MAX_FONT_SIZE = 256;
 constexpr int BOLD_THICKNESS = 7;            // thickness from which faces are drawn bold
@@ -38,7 +39,26 @@ struct Font {
     bool antialias;
 };
 static_assert(std::is_trivially_copyable_v<Font>);
-Font fonts[FONT_SLOTS];
+Font fonts[FONT_KEYS];  // Japanese faces first, then the Latin faces of the same slots
+TextScript script_now = TEXT_JAPANESE;
+
+// True when UTF-8 text holds kana or kanji (lead bytes 0xE3 and up), which
+// the Latin face has no glyphs for.
+bool has_japanese(const char* text) {
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (static_cast<uint8_t>(*c) >= 0xE3) return true;
+    }
+    return false;
+}
+
+// The key of a slot's font for a text in the current script: the Japanese
+// face for Japanese text (a language's own name, say) or when the Latin
+// face could not be opened.
+int font_key(int slot, const char* text) {
+    const int key = script_now * FONT_SLOTS + slot;
+    if (key == slot || fonts[key].face == nullptr || has_japanese(text)) return slot;
+    return key;
+}
 
 // Faces of the original platform and the installed faces that stand in.
 struct FaceAlias {
@@ -106,6 +126,11 @@ constexpr const char* SHIPPED_FONT = "dat/font/ipagp.ttf";
 constexpr const char* TEST_GLYPHS = "A\xe3\x81\x82";  // "A" and hiragana a: a Latin and a Japanese glyph
 enum class Shipped : uint8_t { UNCHECKED, USABLE, REFUSED };
 Shipped shipped_state = Shipped::UNCHECKED;  // since init
+
+// The face that sets English (Lato, Debian's fonts-lato), shipped beside
+// the Japanese one; an installed Lato stands in when the copy is missing.
+constexpr const char* SHIPPED_LATIN_FONT = "dat/font/Lato-Semibold.ttf";
+constexpr const char* LATIN_FAMILY = "Lato";
 
 // True when some pixel of an 8-bit rendering is not the background.
 bool has_ink(const SDL_Surface* glyphs) {
@@ -182,16 +207,21 @@ const char* font_file_for(const char* face) {
     return file;
 }
 
+// The Latin face's file: the shipped copy, else an installed Lato. False
+// (English is then drawn with the Japanese face) when there is neither.
+bool latin_font_file(char* file, int size) {
+    if (resolve_path(SHIPPED_LATIN_FONT, file, size) && access(file, R_OK) == 0) return true;
+    return fontconfig_ready && match_font(LATIN_FAMILY, file, size);
+}
+
 void close_font(Font& f) {
     if (f.face != nullptr) TTF_CloseFont(f.face);
     if (f.outline != nullptr) TTF_CloseFont(f.outline);
     f = Font{};
 }
 
-// Opens a face into a slot; the edge types get a second, outlined copy.
-bool open_font(int slot, const char* face, int size, int thickness, FontType type) {
-    const char* file = font_file_for(face != nullptr ? face : "");
-    if (file == nullptr) return false;
+// Opens a font file into a key; the edge types get a second, outlined copy.
+bool open_font_file(int key, const char* file, int size, int thickness, FontType type) {
     if (size <= 0) size = DEFAULT_FONT_SIZE;
     if (size > MAX_FONT_SIZE) size = MAX_FONT_SIZE;
     bool edged = type == FONT_EDGE || type == FONT_ANTIALIASING_EDGE;
@@ -210,7 +240,17 @@ bool open_font(int slot, const char* face, int size, int thickness, FontType typ
         TTF_SetFontStyle(f.outline, style);
         TTF_SetFontOutline(f.outline, f.edge);
     }
-    fonts[slot] = f;
+    fonts[key] = f;
+    return true;
+}
+
+// Opens a face into a slot, and the Latin face at the same size and type
+// beside it (English falls back to the face when that fails).
+bool open_font(int slot, const char* face, int size, int thickness, FontType type) {
+    const char* file = font_file_for(face != nullptr ? face : "");
+    if (file == nullptr || !open_font_file(slot, file, size, thickness, type)) return false;
+    char latin[PATH_CHARS];
+    if (latin_font_file(latin, sizeof latin)) open_font_file(TEXT_LATIN * FONT_SLOTS + slot, latin, size, thickness, type);
     return true;
 }
 
@@ -350,6 +390,7 @@ void draw_lines(int x, int y, uint32_t rgb, int font, uint32_t edge_rgb, const c
 
 bool valid_font(int font) { return font >= 0 && font < FONT_SLOTS && fonts[font].face != nullptr; }
 
+
 char format_buffer[TEXT_CHARS];
 
 // ------------------------------------------------------------------ debug lines
@@ -387,6 +428,12 @@ void text_shutdown() {
     shipped_state = Shipped::UNCHECKED;
 }
 
+TextScript text_script() { return script_now; }
+
+void set_text_script(TextScript script) {
+    if (script >= TEXT_JAPANESE && script < TEXT_SCRIPT_COUNT) script_now = script;
+}
+
 int create_font(const char* face, int size, int thickness, FontType type) {
     if (TTF_WasInit() == 0) return -1;
     for (int slot = 0; slot < MAX_FONTS; slot++) {
@@ -402,7 +449,7 @@ void draw_text(int x, int y, uint32_t rgb, int font, uint32_t edge_color, const 
     va_start(args, fmt);
     std::vsnprintf(format_buffer, sizeof format_buffer, fmt, args);
     va_end(args);
-    draw_lines(x, y, rgb, font, edge_color != 0 ? edge_color : DEFAULT_EDGE, format_buffer);
+    draw_lines(x, y, rgb, font_key(font, format_buffer), edge_color != 0 ? edge_color : DEFAULT_EDGE, format_buffer);
 }
 
 void draw_text_default(int x, int y, uint32_t rgb, const char* fmt, ...) {
@@ -411,7 +458,7 @@ void draw_text_default(int x, int y, uint32_t rgb, const char* fmt, ...) {
     va_start(args, fmt);
     std::vsnprintf(format_buffer, sizeof format_buffer, fmt, args);
     va_end(args);
-    draw_lines(x, y, rgb, DEFAULT_FONT, DEFAULT_EDGE, format_buffer);
+    draw_lines(x, y, rgb, font_key(DEFAULT_FONT, format_buffer), DEFAULT_EDGE, format_buffer);
 }
 
 // Width of the widest line, without the edge.
@@ -421,6 +468,7 @@ int text_width(int font, const char* fmt, ...) {
     va_start(args, fmt);
     std::vsnprintf(format_buffer, sizeof format_buffer, fmt, args);
     va_end(args);
+    font = font_key(font, format_buffer);
     int widest = 0;
     for (const char* s = format_buffer;;) {
         const char* end = std::strchr(s, '\n');

@@ -19,15 +19,15 @@ fail() { echo "FAIL: $*"; exit 1; }
 mkdir "$work/all" "$work/from" "$work/wrong"
 "$compose" --root "$root" --out "$work/all" --failed "$work/all" 4 >"$work/all.log"
 cmp "$work/all/run_ending4.input" "$run4" || fail "the composed run to ending 4 differs from the committed one"
-grep -qx "ending 4: 29786 frames -> $work/all/run_ending4.input" "$work/all.log" || fail "no closing line: $(tail -1 "$work/all.log")"
+grep -qx "ending 4: 29794 frames -> $work/all/run_ending4.input" "$work/all.log" || fail "no closing line: $(tail -1 "$work/all.log")"
 
-# Frame 21728 is the first frame of the story after the second lost fight.
-"$compose" --root "$root" --out "$work/from" --failed "$work/from" --from "$run4" 21728 4 >/dev/null
+# Frame 21732 is the first frame of the story after the second lost fight.
+"$compose" --root "$root" --out "$work/from" --failed "$work/from" --from "$run4" 21732 4 >/dev/null
 cmp "$work/from/run_ending4.input" "$run4" || fail "the run from the story after the second lost fight differs"
 
 # The same start asked for ending 0: the run ends at ending 4 instead.
 set +e
-"$compose" --root "$root" --out "$work/wrong" --failed "$work/wrong" --from "$run4" 21728 0 >/dev/null 2>"$work/wrong.err"
+"$compose" --root "$root" --out "$work/wrong" --failed "$work/wrong" --from "$run4" 21732 0 >/dev/null 2>"$work/wrong.err"
 status=$?
 set -e
 [ "$status" -eq 1 ] || fail "a run to the wrong ending: status $status, not 1"

@@ -127,9 +127,12 @@ void draw_boss_card(Canvas& cv, int stage) {
 
     draw_card_plate(cv, look.label, TEXT_X, 200, colours, 0.9);
 
-    draw_title_lettering(cv, Face::GOTHIC, 84, TEXT_X, 370, look.japanese, stage_name_ink(stage), 580, 0.1, 0.05);
-
-    draw_lettering_centred(cv, Face::DISPLAY, 34, TEXT_X, 450, look.english, card_english_style(colours.deep), 2);
+    if (english()) {  // the boss's English name alone, as large as it fits
+        draw_title_lettering(cv, Face::LATIN, 64, TEXT_X, 400, look.english, stage_name_ink(stage), 580, 0.1, 0.05);
+    } else {
+        draw_title_lettering(cv, Face::GOTHIC, 84, TEXT_X, 370, look.japanese, stage_name_ink(stage), 580, 0.1, 0.05);
+        draw_lettering_centred(cv, Face::DISPLAY, 34, TEXT_X, 450, look.english, card_english_style(colours.deep), 2);
+    }
     const double half = std::min(260.0, measure_text(Face::DISPLAY, 34, look.english, 2).advance / 2);
     Pattern line = linear_gradient(TEXT_X - half, 0, TEXT_X + half, 0,
                                    {{0.0, with_alpha(colours.trim, 0.0)}, {0.5, colours.trim},

@@ -105,11 +105,10 @@ void draw_start_caption(Canvas& cv, int) {
     jp.weight = 3;
     jp.glow = hex(0xff8a2a, 0.6);
     jp.glow_radius = 18;
-    const char* title = "ステージスタート";
-    double size = 70;
-    const double wide = measure_text(Face::GOTHIC, size, title, 6).advance;
-    if (wide > cv.w - 60) size *= (cv.w - 60) / wide;
-    draw_lettering_centred(cv, Face::GOTHIC, size, cx, 92, title, jp, 6);
+    const char* title = words("ステージスタート", "STAGE START");
+    const double size = fitted_size(words_face(), 70, title, 6, cv.w - 60);
+    draw_lettering_centred(cv, words_face(), size, cx, english() ? 112 : 92, title, jp, 6);
+    if (english()) return;
 
     LetterStyle en;
     en.fill_top = hex(0xfff6dc);
@@ -181,6 +180,10 @@ void draw_result(Canvas& cv, const ResultLook& look) {
     draw_rule(cv, cx, top + h - 6, cv.w * 0.34, 1, with_alpha(look.rule, 0.6), false);
 
     const TitleInk ink = look.gold ? gold_ink(hex(0xffd890, 0.5)) : steel_ink(hex(0xc03048, 0.45));
+    if (english()) {
+        draw_title_lettering(cv, Face::LATIN, 110, cx, cy + 40, look.english, ink, cv.w * 0.8, 0.16, 0.05);
+        return;
+    }
     draw_title_lettering(cv, Face::GOTHIC, 124, cx, cy + 34, look.japanese, ink, cv.w * 0.7, 0.16, 0.05);
 
     LetterStyle en;
@@ -250,6 +253,12 @@ void draw_curtain(Canvas& cv, int) {
     draw_cel(cv, anchor_shape(), brass);
     cairo_restore(cr);
 
+    if (english()) {
+        draw_title_lettering(cv, Face::LATIN, 92, cx, top + 118, "STAGE CLEAR", gold_ink(hex(0xffd890, 0.35)),
+                             cv.w * 0.8, 0.08, 0.05);
+        draw_rule(cv, cx, top + h + 42, 120, 1.2, hex(0xe8c06a, 0.7), true);
+        return;
+    }
     draw_title_lettering(cv, Face::GOTHIC, 92, cx, top + 106, "ステージクリア", gold_ink(hex(0xffd890, 0.35)),
                          cv.w * 0.8, 0.08, 0.05);
     LetterStyle en;

@@ -329,7 +329,10 @@ void draw_stars(Canvas& cv, double x0, double y0, double x1, double y1, int coun
     }
 }
 
-void draw_ending_caption(Canvas& cv, const char* japanese, const char* english, Colour edge) {
+void draw_ending_caption(Canvas& cv, const EndingName& name, Colour edge) {
+    const char* main_line = words(name.japanese, name.title);
+    const char* small_line = words(name.english, name.tag);
+    const Face face = words_face();
     LetterStyle jp;
     jp.fill_top = hex(0xffffff);
     jp.fill_bottom = hex(0xf0e6d0);
@@ -339,14 +342,15 @@ void draw_ending_caption(Canvas& cv, const char* japanese, const char* english, 
     jp.shadow = with_alpha(edge, 0.5);
     jp.glow = hex(0xfff0c0, 0.35);
     constexpr double RIGHT = 968;
-    draw_lettering(cv, Face::GOTHIC, 40, RIGHT - measure_text(Face::GOTHIC, 40, japanese, 4).advance, 680, japanese, jp,
-                   4);
+    const double tracking = english() ? 2 : 4;
+    draw_lettering(cv, face, 40, RIGHT - measure_text(face, 40, main_line, tracking).advance, 680, main_line, jp,
+                   tracking);
     LetterStyle en;
     en.fill_top = hex(0xfff0c0);
     en.fill_bottom = hex(0xf0c060);
     en.edge = edge;
     en.edge_width = 2;
-    draw_lettering(cv, Face::SANS, 14, RIGHT - measure_text(Face::SANS, 14, english, 3).advance, 710, english, en, 3);
+    draw_lettering(cv, Face::SANS, 14, RIGHT - measure_text(Face::SANS, 14, small_line, 3).advance, 710, small_line, en, 3);
 }
 
 }  // namespace ending

@@ -18,14 +18,16 @@ namespace ending {
 // screen's list and on the large pictures.
 struct EndingName {
     const char* japanese;
-    const char* english;
+    const char* english;  // the subtitle under the Japanese
+    const char* title;    // the English variant's name
+    const char* tag;      // and the small line under it
 };
 constexpr EndingName ENDING_NAMES[] = {
-    {"夜明けの鎖", "ENDING S  -  CHAINS AT DAWN"},          // 0 every fight won
-    {"遠い嵐", "ENDING A  -  THE DISTANT STORM"},           // 1 one fight lost before the spire
-    {"風の帰り道", "ENDING B  -  THE WIND'S WAY HOME"},     // 2 the final fight lost
-    {"灯台へ", "ENDING C  -  BACK TO THE LIGHTHOUSE"},      // 3 the spire's fight lost
-    {"灯を守る", "ENDING D  -  KEEPER OF THE LIGHT"},       // 4 two fights lost by the canyon
+    {"夜明けの鎖", "ENDING S  -  CHAINS AT DAWN", "Chains at Dawn", "ENDING S"},                   // 0 every fight won
+    {"遠い嵐", "ENDING A  -  THE DISTANT STORM", "The Distant Storm", "ENDING A"},                // 1 one lost before the spire
+    {"風の帰り道", "ENDING B  -  THE WIND'S WAY HOME", "The Wind's Way Home", "ENDING B"},        // 2 the final fight lost
+    {"灯台へ", "ENDING C  -  BACK TO THE LIGHTHOUSE", "Back to the Lighthouse", "ENDING C"},      // 3 the spire's fight lost
+    {"灯を守る", "ENDING D  -  KEEPER OF THE LIGHT", "Keeper of the Light", "ENDING D"},          // 4 two lost by the canyon
 };
 constexpr int ENDING_COUNT = 5;
 static_assert(sizeof(ENDING_NAMES) / sizeof(ENDING_NAMES[0]) == ENDING_COUNT);
@@ -83,7 +85,7 @@ void draw_stars(Canvas& cv, double x0, double y0, double x1, double y1, int coun
 
 // A caption of the ending in the lower right: its Japanese name over a
 // small English line.
-void draw_ending_caption(Canvas& cv, const char* japanese, const char* english, Colour edge);
+void draw_ending_caption(Canvas& cv, const EndingName& name, Colour edge);
 
 }  // namespace ending
 

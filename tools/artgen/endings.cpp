@@ -58,7 +58,7 @@ void finish(Canvas& cv, int ending, Colour tint, Colour shade, double strength, 
                                                     {1.0, with_alpha(shade, strength)}});
     cairo_set_source(cv.cr, edges.get());
     cairo_paint(cv.cr);
-    if (caption) draw_ending_caption(cv, ENDING_NAMES[ending].japanese, ENDING_NAMES[ending].english, edge);
+    if (caption) draw_ending_caption(cv, ENDING_NAMES[ending], edge);
 }
 
 // A slim dark spire of basalt from base_y up to top_y, embers at its foot.

@@ -259,7 +259,8 @@ void draw_chain_label(Canvas& cv, int) {
     st.edge_width = 3.5;
     st.glow = hex(0xffc860, 0.6);
     st.glow_radius = 9;
-    draw_lettering_centred(cv, Face::DISPLAY, 44, cv.w / 2.0, 44, "CHAIN", st, 2);
+    draw_lettering_centred(cv, Face::DISPLAY, 44, cv.w / 2.0, english() ? 54 : 44, "CHAIN", st, 2);
+    if (english()) return;
     LetterStyle jp = gold_label();
     jp.fill_top = hex(0xffffff);
     jp.fill_bottom = hex(0xe0eeff);

@@ -214,6 +214,10 @@ void draw_name_plate(Canvas& cv, int) {
     jp.edge = hex(0x0c1430);
     jp.edge_width = 2.5;
     jp.weight = 0.6;
+    if (english()) {
+        draw_lettering_centred(cv, Face::LATIN, 21, cv.w / 2.0, 25, "Hesk", jp, 2);
+        return;
+    }
     const TextBox name = measure_text(Face::GOTHIC, 21, "ヘスク", 3);
     const TextBox latin = measure_text(Face::SANS, 10, "HESK", 2.5);
     const double total = name.advance + 10 + latin.advance;

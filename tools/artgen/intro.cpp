@@ -511,10 +511,14 @@ void draw_card(Canvas& cv, int stage) {
 
     draw_card_plate(cv, look.label, TEXT_X, 72, {look.deep, look.trim, look.glow}, 0.85);
 
-    draw_title_lettering(cv, Face::GOTHIC, 132, TEXT_X, 282, look.japanese, name_ink(stage, look.glow), 800, 0.1,
-                         0.05);
-
-    draw_lettering_centred(cv, Face::DISPLAY, 42, TEXT_X, 480, look.english, card_english_style(look.deep), 3);
+    if (english()) {  // the place's English name alone, as large as it fits
+        draw_title_lettering(cv, Face::LATIN, 110, TEXT_X, 300, look.english, name_ink(stage, look.glow), 800, 0.1,
+                             0.05);
+    } else {
+        draw_title_lettering(cv, Face::GOTHIC, 132, TEXT_X, 282, look.japanese, name_ink(stage, look.glow), 800, 0.1,
+                             0.05);
+        draw_lettering_centred(cv, Face::DISPLAY, 42, TEXT_X, 480, look.english, card_english_style(look.deep), 3);
+    }
     const double half = measure_text(Face::DISPLAY, 42, look.english, 3).advance / 2;
     for (int side = -1; side <= 1; side += 2) {
         const double x0 = TEXT_X + side * (half + 24), x1 = TEXT_X + side * (half + 150);
@@ -547,12 +551,14 @@ void draw_card(Canvas& cv, int stage) {
 void draw_card_half(Canvas& cv, int variant) {
     static std::unique_ptr<Canvas> card;
     static int card_stage = -1;
+    static bool card_english = false;
     const int stage = variant / 2;
-    if (!card || card_stage != stage) {
+    if (!card || card_stage != stage || card_english != english()) {
         card = std::make_unique<Canvas>(CARD_W, CARD_H);
         draw_card(*card, stage);
         cairo_surface_flush(card->surface);
         card_stage = stage;
+        card_english = english();
     }
     cairo_set_source_surface(cv.cr, card->surface, 0, variant % 2 == 0 ? 0 : -BOTTOM_Y);
     cairo_paint(cv.cr);
@@ -626,6 +632,10 @@ void draw_chain_caption(Canvas& cv, int) {
     jp.edge = hex(0x0c1428);
     jp.edge_width = 2;
     jp.weight = 1.2;
+    if (english()) {
+        draw_lettering_centred(cv, Face::LATIN, 27, TAG_X, LINE + 10, "Ready!", jp, 3);
+        return;
+    }
     draw_lettering_centred(cv, Face::GOTHIC, 27, TAG_X, LINE + 8, "いざ出発", jp, 3);
     LetterStyle en;
     en.fill_top = hex(0xe8c06a);

@@ -30,7 +30,10 @@ constexpr Candidate GOTHIC_CANDIDATES[] = {{"IPAPGothic", FC_WEIGHT_REGULAR}, {"
 constexpr Candidate DISPLAY_CANDIDATES[] = {{"P052", FC_WEIGHT_BOLD}, {"DejaVu Serif", FC_WEIGHT_BOLD}};
 constexpr Candidate SANS_CANDIDATES[] = {{"DejaVu Sans", FC_WEIGHT_BOLD}, {"Nimbus Sans", FC_WEIGHT_BOLD}};
 
-constexpr int FACE_COUNT = 3;
+constexpr Candidate LATIN_CANDIDATES[] = {{"Lato", FC_WEIGHT_BOLD}, {"DejaVu Sans", FC_WEIGHT_BOLD}};
+
+constexpr int FACE_COUNT = 4;
+bool drawing_english = false;
 FT_Library ft_library = nullptr;
 cairo_font_face_t* faces[FACE_COUNT] = {};
 const cairo_user_data_key_t FT_FACE_KEY{};
@@ -120,12 +123,21 @@ bool load_fonts() {
     }
     faces[static_cast<int>(Face::DISPLAY)] = open_face(DISPLAY_CANDIDATES, std::size(DISPLAY_CANDIDATES));
     faces[static_cast<int>(Face::SANS)] = open_face(SANS_CANDIDATES, std::size(SANS_CANDIDATES));
+    faces[static_cast<int>(Face::LATIN)] = open_face(LATIN_CANDIDATES, std::size(LATIN_CANDIDATES));
     for (cairo_font_face_t*& f : faces)
         if (!f) f = cairo_font_face_reference(faces[static_cast<int>(Face::GOTHIC)]);
     scratch_surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     scratch = cairo_create(scratch_surface);
     return true;
 }
+
+double fitted_size(Face face, double size, const char* utf8, double tracking, double max_width) {
+    const double wide = measure_text(face, size, utf8, tracking).advance;
+    return wide > max_width ? size * max_width / wide : size;
+}
+
+void set_english(bool on) { drawing_english = on; }
+bool english() { return drawing_english; }
 
 void unload_fonts() {
     if (scratch) cairo_destroy(scratch);

@@ -13,7 +13,19 @@ enum class Face {
     GOTHIC,   // Japanese proportional gothic (the game's text face)
     DISPLAY,  // bold serif for the game's name and large numerals
     SANS,     // bold sans for small English subtitles
+    LATIN,    // the face the game sets English in (Lato), for English lettering
 };
+
+// Every picture with words is drawn twice: in Japanese (with its small
+// English subtitle) and as its English variant under img/en/, which the
+// game shows in place of it when it speaks English. set_english chooses
+// which one the drawing functions draw.
+void set_english(bool on);
+bool english();
+// The words of the picture being drawn.
+inline const char* words(const char* japanese, const char* english_text) { return english() ? english_text : japanese; }
+// The face of a picture's main words.
+inline Face words_face() { return english() ? Face::LATIN : Face::GOTHIC; }
 
 // Finds and opens the three faces; prints the files chosen. False when the
 // Japanese gothic cannot be found (the pictures would have no Japanese lettering).
@@ -30,6 +42,9 @@ struct TextBox {
 
 // tracking: extra pixels between letters.
 TextBox measure_text(Face face, double size, const char* utf8, double tracking = 0);
+
+// size, made smaller when needed so that the text's advance fits max_width.
+double fitted_size(Face face, double size, const char* utf8, double tracking, double max_width);
 
 // Adds the glyph outlines to cr's path with the baseline origin at (x, y).
 void text_path(cairo_t* cr, Face face, double size, double x, double y, const char* utf8,

@@ -31,6 +31,7 @@ bool make_picture(const artgen::Picture& pic, const std::filesystem::path& dat_d
         return false;
     }
     artgen::Canvas cv(pic.w, pic.h);
+    artgen::set_english(artgen::english_variant(pic.path));
     pic.draw(cv, pic.variant);
     if (cairo_status(cv.cr) != CAIRO_STATUS_SUCCESS) {
         std::fprintf(stderr, "qm-artgen: drawing %s failed: %s\n", pic.path,

@@ -3,7 +3,7 @@
 // The options screen: background (JPEG), item labels and the two digit sets.
 //
 // Screen layout the pictures are drawn for: labels at x = 55 and y = 110, 180,
-// 250, 400, 480, 560, 640; button numbers as two small digits at x = 295 and
+// 250, 400, 480, 560, 640 and the language row at 696; button numbers as two small digits at x = 295 and
 // 340, y - 10; volume steps as digits 1..5 at x = 355 + 80 i, the chosen one
 // large at (x - 10, y - 10).
 #include "lettering.h"
@@ -20,9 +20,10 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 constexpr int LABEL_Y[] = {110, 180, 250, 400, 480, 560, 640};
+constexpr int LANGUAGE_ROW_Y = 696;  // the language row, drawn by the game as text below the labelled rows
 constexpr int BUTTON_ROWS = 3;  // rows 0..2 show a button number
 constexpr int VOLUME_ROWS[] = {3, 4};
-constexpr double PANEL_X0 = 28, PANEL_Y0 = 96, PANEL_X1 = 772, PANEL_Y1 = 714;
+constexpr double PANEL_X0 = 28, PANEL_Y0 = 96, PANEL_X1 = 772, PANEL_Y1 = 764;  // runs off the bottom, under the language row
 
 // Morning sky, soft clouds, a distant island and the hanging anchor at the right.
 void draw_option_scenery(Canvas& cv) {
@@ -72,6 +73,10 @@ void draw_option_panel(Canvas& cv) {
     title.shadow = with_alpha(hex(0x0c1430), 0.5);
     title.glow = hex(0xffffff, 0.35);
     title.glow_radius = 10;
+    if (english()) {
+        draw_lettering(cv, Face::LATIN, 44, 48, 72, "Options", title, 2);
+        return;
+    }
     draw_lettering(cv, Face::GOTHIC, 44, 48, 72, "オプション", title, 3);
     LetterStyle en;
     en.fill_top = hex(0xfff0c0);
@@ -85,8 +90,8 @@ void draw_option_panel(Canvas& cv) {
 // Dark slots behind the button numbers and grooves behind the volume steps.
 void draw_option_rows(Canvas& cv) {
     cairo_t* cr = cv.cr;
-    for (int row = 0; row < static_cast<int>(std::size(LABEL_Y)); ++row) {
-        const double y = LABEL_Y[row];
+    for (int row = 0; row <= static_cast<int>(std::size(LABEL_Y)); ++row) {
+        const double y = row < static_cast<int>(std::size(LABEL_Y)) ? LABEL_Y[row] : LANGUAGE_ROW_Y;
         Pattern strip = linear_gradient(PANEL_X0, 0, PANEL_X1, 0,
                                         {{0.0, hex(0xffffff, 0.0)},
                                          {0.05, hex(0xffffff, 0.07)},
@@ -130,17 +135,19 @@ void draw_option_rows(Canvas& cv) {
     caption.edge = hex(0x141f3c);
     caption.edge_width = 3;
     caption.weight = 0.5;
-    draw_lettering(cv, Face::GOTHIC, 20, 60, 378, "サウンド", caption, 2);
+    draw_lettering(cv, words_face(), 20, 60, 378, words("サウンド", "Sound"), caption, 2);
 }
 
 struct LabelText {
     const char* japanese;
-    const char* english;
+    const char* english;  // the subtitle under the Japanese
+    const char* label;    // the English variant's label
 };
 constexpr LabelText LABEL_TEXTS[] = {
-    {"攻撃ボタン", "ATTACK"},     {"アンカーボタン", "ANCHOR"}, {"ジャンプボタン", "JUMP"},
-    {"BGM音量", "MUSIC"},         {"効果音量", "SOUND"},        {"設定を保存", "SAVE"},
-    {"タイトルへ", "BACK"},
+    {"攻撃ボタン", "ATTACK", "Attack button"}, {"アンカーボタン", "ANCHOR", "Anchor button"},
+    {"ジャンプボタン", "JUMP", "Jump button"}, {"BGM音量", "MUSIC", "Music volume"},
+    {"効果音量", "SOUND", "Sound volume"},     {"設定を保存", "SAVE", "Save settings"},
+    {"タイトルへ", "BACK", "Back to title"},
 };
 static_assert(std::size(LABEL_TEXTS) == std::size(LABEL_Y));
 
@@ -165,6 +172,11 @@ void draw_option_label(Canvas& cv, int variant) {
     jp.shadow_dx = 1.5;
     jp.shadow_dy = 2;
     jp.shadow_blur = 1.5;
+    if (english()) {
+        const double size = fitted_size(Face::LATIN, 27, text.label, 1, cv.w - 12);
+        draw_lettering(cv, Face::LATIN, size, 6, 34, text.label, jp, 1);
+        return;
+    }
     draw_lettering(cv, Face::GOTHIC, 27, 6, 30, text.japanese, jp, 1);
     LetterStyle en;
     en.fill_top = hex(0xfff0c0);

@@ -4,7 +4,9 @@
 // drawing function and format. Add a row here to add a picture.
 #include "pictures.h"
 
+#include <cstring>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace artgen {
@@ -50,7 +52,40 @@ const Picture PICTURES[] = {
     {"img/option/large/5.dat", 60, 70, draw_large_digit, 5, PNG},
 };
 
+// The pictures that carry words; each gets an English variant at the same
+// path under img/en/ (prefixes of their paths).
+const char* const WORDED[] = {
+    "img/title/zl00.dat", "img/title/t01.dat", "img/title/t03.dat", "img/title/t04.dat", "img/title/t05.dat",
+    "img/title/t06.dat", "img/option/ob00.jpg", "img/option/ot0", "img/special/sb00.jpg", "img/special/edtext/",
+    "img/special/large/", "img/eff/start.dat", "img/eff/maku.dat", "img/back/winner.dat", "img/back/lose.dat",
+    "img/inter_face/chain_num/cm00.dat", "img/inter_face/ch_name/mn.dat", "img/stage1/al00.dat",
+    "img/stage1/ss0", "img/stage2/ss0", "img/stage3/ss0", "img/stage4/ss0", "img/stage5/ss0",
+    "img/stage1/bm00.dat", "img/stage2/bm01.dat", "img/stage3/bm02.dat", "img/stage4/bm03.dat", "img/stage5/bm04.dat",
+};
+
+bool worded(const char* path) {
+    for (const char* prefix : WORDED) {
+        if (std::strncmp(path, prefix, std::strlen(prefix)) == 0) return true;
+    }
+    return false;
+}
+
+// Appends the English variant of every picture with words.
+void add_english_variants(std::vector<Picture>& list) {
+    static std::vector<std::string> paths;  // the variants' paths live as long as the table
+    std::vector<Picture> variants;
+    for (const Picture& p : list) {
+        if (!worded(p.path)) continue;
+        paths.push_back(std::string(ENGLISH_FOLDER) + (p.path + std::strlen(PICTURE_FOLDER)));
+        variants.push_back(p);
+    }
+    for (size_t i = 0; i < variants.size(); ++i) variants[i].path = paths[i].c_str();
+    list.insert(list.end(), variants.begin(), variants.end());
+}
+
 }  // namespace
+
+bool english_variant(const char* path) { return std::strncmp(path, ENGLISH_FOLDER, std::strlen(ENGLISH_FOLDER)) == 0; }
 
 const Picture* pictures(size_t* count) {
     static const std::vector<Picture> all = [] {
@@ -63,6 +98,7 @@ const Picture* pictures(size_t* count) {
             const Picture* rows = family(&n);
             list.insert(list.end(), rows, rows + n);
         }
+        add_english_variants(list);
         return list;
     }();
     *count = all.size();

@@ -24,8 +24,13 @@ struct Picture {
     Format format;
 };
 
-// The whole list, in the order written.
+// The whole list, in the order written: the English variants of the
+// pictures with words come last, under img/en/.
 const Picture* pictures(size_t* count);
+constexpr const char* PICTURE_FOLDER = "img/";
+constexpr const char* ENGLISH_FOLDER = "img/en/";
+// True for the path of an English variant.
+bool english_variant(const char* path);
 
 // title.cpp
 void draw_logo(Canvas& cv, int variant);

@@ -50,13 +50,13 @@ void draw_special_background(Canvas& cv, int) {
     title.weight = 1.0;
     title.shadow = hex(0x080818, 0.6);
     title.glow = hex(0xffe0a0, 0.35);
-    draw_lettering_centred(cv, Face::GOTHIC, 58, 500, 132, "スペシャル", title, 6);
+    draw_lettering_centred(cv, words_face(), 58, 500, 132, words("スペシャル", "Special"), title, english() ? 3 : 6);
     LetterStyle sub;
     sub.fill_top = hex(0xfff0c0);
     sub.fill_bottom = hex(0xf0c060);
     sub.edge = hex(0x2a2030);
     sub.edge_width = 2;
-    draw_lettering_centred(cv, Face::SANS, 16, 500, 166, "SPECIAL  -  THE ENDINGS YOU HAVE REACHED", sub, 4);
+    draw_lettering_centred(cv, Face::SANS, 16, 500, 166, words("SPECIAL  -  THE ENDINGS YOU HAVE REACHED", "THE ENDINGS YOU HAVE REACHED"), sub, 4);
 
     draw_panel(cv, LIST_X0, LIST_Y0, LIST_X1, LIST_Y1, 16);
     draw_panel(cv, FRAME_X - 14, FRAME_Y - 14, FRAME_X + FRAME_W + 14, FRAME_Y + FRAME_H + 14, 16);
@@ -112,7 +112,8 @@ void draw_row(Canvas& cv, const char* japanese, const char* english, Colour top,
     jp.edge_width = 3;
     jp.weight = 0.8;
     jp.shadow = hex(0x080818, 0.5);
-    draw_lettering(cv, Face::GOTHIC, 27, 14, 31, japanese, jp, 2);
+    const double size = fitted_size(words_face(), 27, japanese, 2, cv.w - 20);
+    draw_lettering(cv, words_face(), size, 14, 31, japanese, jp, 2);
     LetterStyle en;
     en.fill_top = hex(0xfff0c0);
     en.fill_bottom = hex(0xf0c060);
@@ -125,12 +126,14 @@ void draw_row(Canvas& cv, const char* japanese, const char* english, Colour top,
 
 // An ending not reached yet: question marks in a muted tone.
 void draw_special_secret(Canvas& cv, int) {
-    draw_row(cv, "？？？？？", "SECRET  -  NOT YET REACHED", hex(0xa8acc8), hex(0x7c80a0));
+    draw_row(cv, words("？？？？？", "? ? ? ? ?"), words("SECRET  -  NOT YET REACHED", "NOT YET REACHED"), hex(0xa8acc8),
+             hex(0x7c80a0));
 }
 
 // The name of ending `variant`, white lettering with its English line.
 void draw_ending_name(Canvas& cv, int variant) {
-    draw_row(cv, ENDING_NAMES[variant].japanese, ENDING_NAMES[variant].english, hex(0xffffff), hex(0xdce8f6));
+    const EndingName& name = ENDING_NAMES[variant];
+    draw_row(cv, words(name.japanese, name.title), words(name.english, name.tag), hex(0xffffff), hex(0xdce8f6));
 }
 
 namespace {

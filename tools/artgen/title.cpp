@@ -16,6 +16,7 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 constexpr const char* GAME_NAME = "Quellmark";
 constexpr const char* TAGLINE = "― 空をつなぐ錨の物語 ―";
+constexpr const char* TAGLINE_EN = "- a tale of the anchor that binds the sky -";
 
 // Golden display lettering of the game's name: soft glow, drop shadow, a dark
 // brown edge with a gold rim, and a cel-shaded cream-to-amber face. The size
@@ -160,7 +161,7 @@ void draw_logo(Canvas& cv, int) {
     kana.fill_top = hex(0xd8e4f4);
     kana.fill_bottom = hex(0xa8bcd8);
     kana.edge_width = 0;
-    draw_lettering_centred(cv, Face::GOTHIC, 20, 500, 640, "クェルマーク", kana, 10);
+    if (!english()) draw_lettering_centred(cv, Face::GOTHIC, 20, 500, 640, "クェルマーク", kana, 10);
 }
 
 // ---------------------------------------------------------------------------
@@ -322,7 +323,7 @@ void draw_title_background(Canvas& cv, int) {
     tag.edge_width = 3;
     tag.weight = 0.6;
     tag.shadow = with_alpha(morning::NAVY, 0.4);
-    draw_lettering_centred(cv, Face::GOTHIC, 26, 500, 262, TAGLINE, tag, 2);
+    draw_lettering_centred(cv, words_face(), 26, 500, 262, words(TAGLINE, TAGLINE_EN), tag, 2);
 
     Rng rng(61);
     for (int i = 0; i < 18; ++i) {
@@ -417,6 +418,10 @@ void draw_menu_item(Canvas& cv, int variant) {
     jp.shadow_dx = 1.5;
     jp.shadow_dy = 2.5;
     jp.shadow_blur = 1.5;
+    if (english()) {
+        draw_lettering_centred(cv, Face::LATIN, 30, cv.w / 2.0, 42, text.english, jp, 3);
+        return;
+    }
     draw_lettering_centred(cv, Face::GOTHIC, 33, cv.w / 2.0, 37, text.japanese, jp, 2);
 
     LetterStyle en;

@@ -11,4 +11,9 @@ namespace sim {
 // logo, as the runner does.
 void jump_to_start(int stage, int boss);
 
+// The jump of a --story run: straight to the scene that loads story
+// (first, second) as the game reaches it; second 3 is the story after a
+// lost fight, first 6 an ending's story. Called like jump_to_start.
+void jump_to_story(int first, int second);
+
 }  // namespace sim

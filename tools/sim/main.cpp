@@ -7,6 +7,7 @@
 #include "core/game_flow.h"
 #include "core/input.h"
 #include "core/stages.h"
+#include "core/words.h"
 #include "app/main_loop.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -49,6 +50,8 @@ struct SimOptions {
     std::vector<Shot> state_saves;  // --save-state FRAME:FILE
     std::string load_state;
     bool scenes = false;
+    core::Language language = core::LANGUAGE_JA;  // --lang; Japanese keeps every trace as recorded
+    int story_first = -1, story_second = -1;       // --story FIRST_SECOND
 };
 
 // Frames between two memory lines of a soak run.
@@ -59,7 +62,7 @@ const char* USAGE =
     "                     [--stage S | --boss S] [--trace FILE] [--shot FRAME:PATH]...\n"
     "                     [--audio-out PATH] [--save-dir DIR] [--no-draw] [--one-thread]\n"
     "                     [--soak] [--save-state FRAME:FILE]... [--load-state FILE]\n"
-    "                     [--scenes]\n"
+    "                     [--scenes] [--lang en|ja] [--story FIRST_SECOND]\n"
     "A value may also follow an '=' in the same argument: --frames=600.\n";
 
 bool parse_long(const char* text, long lo, long hi, long* out) {
@@ -67,6 +70,19 @@ bool parse_long(const char* text, long lo, long hi, long* out) {
     const long v = std::strtol(text, &end, 10);
     if (end == text || *end != '\0' || v < lo || v > hi) return false;
     *out = v;
+    return true;
+}
+
+// A story's two numbers as "FIRST_SECOND": a stage's story (0..4, 1..4) or
+// an ending's (6, 0..4).
+bool parse_story(const char* text, int* first, int* second) {
+    int f = -1, s = -1, used = 0;
+    if (std::sscanf(text, "%d_%d%n", &f, &s, &used) != 2 || text[used] != '\0') return false;
+    const bool stage_story = f >= 0 && f <= core::LAST_STAGE && s >= 1 && s <= 4;
+    const bool ending_story = f == 6 && s >= 0 && s < core::ENDING_COUNT;
+    if (!stage_story && !ending_story) return false;
+    *first = f;
+    *second = s;
     return true;
 }
 
@@ -137,6 +153,10 @@ bool parse_arguments(int argc, char** argv, SimOptions* o) {
             o->audio_out = v;
         } else if (a == "--save-dir") {
             o->save_dir = v;
+        } else if (a == "--lang") {
+            ok = core::parse_language(v, &o->language);
+        } else if (a == "--story") {
+            ok = parse_story(v, &o->story_first, &o->story_second);
         } else {
             std::fprintf(stderr, "quellmark-sim: unknown option %s\n%s", a.c_str(), USAGE);
             return false;
@@ -152,6 +172,10 @@ bool parse_arguments(int argc, char** argv, SimOptions* o) {
     }
     if (!o->load_state.empty() && (o->soak || o->stage >= 0 || o->boss >= 0)) {
         std::fprintf(stderr, "quellmark-sim: --load-state starts where the state was saved; no --soak, --stage or --boss\n");
+        return false;
+    }
+    if (o->story_first >= 0 && (o->soak || o->stage >= 0 || o->boss >= 0 || !o->load_state.empty())) {
+        std::fprintf(stderr, "quellmark-sim: --story starts a story; no --soak, --stage, --boss or --load-state\n");
         return false;
     }
     if (o->stage >= 0 && o->boss >= 0) {
@@ -233,6 +257,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    core::pin_language(o.language);
     platform::set_caption("Quellmark");
     platform::Options options;
     options.headless = true;
@@ -256,7 +281,7 @@ int main(int argc, char** argv) {
     platform::set_draw_bands(!o.one_thread);
     app::reset_flow();
     core::keys_fixed_to_defaults = true;
-    bool jump_pending = o.stage >= 0 || o.boss >= 0;
+    bool jump_pending = o.stage >= 0 || o.boss >= 0 || o.story_first >= 0;
     int16_t samples[2 * platform::AUDIO_FRAMES_PER_GAME_FRAME];
 
     sim::Soak soak;
@@ -280,7 +305,11 @@ int main(int argc, char** argv) {
         platform::set_scripted_input(keys, pad);
         int quit = app::run_frame();
         if (jump_pending && core::flow.scene == core::SCENE_TO_LOGO) {
-            sim::jump_to_start(o.stage, o.boss);
+            if (o.story_first >= 0) {
+                sim::jump_to_story(o.story_first, o.story_second);
+            } else {
+                sim::jump_to_start(o.stage, o.boss);
+            }
             jump_pending = false;
         }
         if (o.soak) {

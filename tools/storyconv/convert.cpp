@@ -24,6 +24,15 @@ constexpr int EDGE_PIXELS = 2;        // the text's dark edge on either side
 constexpr int MAX_TEXT_BYTES = 255;   // the page-end letter included
 constexpr int MAX_POSITION = 9999;    // four digits
 constexpr int MAX_RECORDS = 127;      // the store keeps one more for its end marker
+constexpr char PAGE_END = 'C';        // closes the last row of a page
+
+// One byte an English row may hold: printable ASCII, except the two bytes
+// Shift-JIS reads as other signs (yen and overline).
+bool plain_letter(Language language, const std::string& sj) {
+    if (language != Language::ENGLISH || sj.size() != 1) return false;
+    const unsigned char b = static_cast<unsigned char>(sj[0]);
+    return b >= 0x20 && b <= 0x7E && b != '\\' && b != '~';
+}
 
 struct Character {
     const char* name;
@@ -133,7 +142,7 @@ struct Script {
                 << s.x << ',' << s.y;
         }
         rec << ',' << pending;
-        if (page_end) rec << 'C';
+        if (page_end) rec << PAGE_END;
         out += rec.str() + "\n";
         pending.clear();
         if (++records > MAX_RECORDS) fail("more than " + std::to_string(MAX_RECORDS) + " rows in one script");
@@ -204,8 +213,8 @@ std::string game_font_file() {
     return file;
 }
 
-Converter::Converter(const std::string& font_file)
-    : to_sjis(iconv_open("CP932", "UTF-8")), to_utf32(iconv_open("UTF-32LE", "UTF-8")), font(font_file) {
+Converter::Converter(const std::string& font_file, Language lang)
+    : to_sjis(iconv_open("CP932", "UTF-8")), to_utf32(iconv_open("UTF-32LE", "UTF-8")), font(font_file), language(lang) {
     if (to_sjis == reinterpret_cast<iconv_t>(-1) || to_utf32 == reinterpret_cast<iconv_t>(-1))
         throw Failure{"error: iconv cannot convert UTF-8 to Shift-JIS"};
 }
@@ -222,7 +231,10 @@ std::string Converter::row(const std::string& utf8) {
     for (const std::string& ch : characters(utf8)) {
         std::string sj, u32;
         if (!convert(to_sjis, ch, sj) || sj.empty()) fail("\"" + ch + "\" has no Shift-JIS code");
-        if (sj.size() != 2) fail("\"" + ch + "\" is half-width; write it full-width");
+        if (sj.size() != 2 && !plain_letter(language, sj)) {
+            fail(language == Language::ENGLISH ? "\"" + ch + "\" is not a plain letter or sign"
+                                               : "\"" + ch + "\" is half-width; write it full-width");
+        }
         if (!convert(to_utf32, ch, u32) || u32.size() != 4) fail("\"" + ch + "\" is not valid UTF-8");
         char32_t cp = 0;
         for (int i = 3; i >= 0; --i) cp = (cp << 8) | static_cast<unsigned char>(u32[i]);
@@ -231,6 +243,9 @@ std::string Converter::row(const std::string& utf8) {
         width += adv;
         out += sj;
     }
+    // The game ends a page at a C that closes a row's text: an English row
+    // that happens to end with the letter keeps it with a trailing space.
+    if (!out.empty() && out.back() == PAGE_END) out += ' ';
     if (width > TEXT_AREA_WIDTH)
         fail("row is " + std::to_string(width) + " pixels wide; the text area holds " + std::to_string(TEXT_AREA_WIDTH));
     if (out.size() + 1 > MAX_TEXT_BYTES) fail("row is longer than " + std::to_string(MAX_TEXT_BYTES - 1) + " bytes");
@@ -255,8 +270,8 @@ std::string convert_script(std::istream& in, const std::string& name, Converter&
             source_line = keep;
             continue;
         }
-        if (line[0] == '#') continue;
         if (!sc.in_page) {
+            if (line[0] == '#') continue;  // a comment; inside a page the line is a row
             const auto w = words(line);
             if (w[0] == "background" || w[0] == "left" || w[0] == "right") {
                 directive(sc, w);

@@ -51,12 +51,18 @@ private:
     FT_Face face_ = nullptr;
 };
 
+// The language of a script: Japanese rows are written full-width; English
+// rows in plain letters (printable ASCII) and the few signs the face and
+// Shift-JIS share, such as curly quotes.
+enum class Language { JAPANESE, ENGLISH };
+
 // The font and the conversions of one run.
 struct Converter {
     iconv_t to_sjis;
     iconv_t to_utf32;
     Font font;
-    explicit Converter(const std::string& font_file);
+    Language language;
+    Converter(const std::string& font_file, Language lang);
     ~Converter();
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;

@@ -6,7 +6,8 @@
 // area at 30 pixels, fields out of range, and characters with no Shift-JIS
 // code, no glyph in the game's font, or only a half-width form.
 //
-//   qm-storyconv IN.txt OUT.str
+//   qm-storyconv IN.txt OUT.str               a Japanese script, measured with the game's gothic
+//   qm-storyconv --english FONT IN.txt OUT.str  an English one, measured with FONT
 //
 // The source form (see content/story/README.md):
 //   # a comment
@@ -22,15 +23,17 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: qm-storyconv IN.txt OUT.str\n");
+    const bool english = argc == 5 && std::string(argv[1]) == "--english";
+    if (argc != 3 && !english) {
+        std::fprintf(stderr, "usage: qm-storyconv [--english FONT] IN.txt OUT.str\n");
         return 2;
     }
+    if (english) argv += 2;
     using storyconv::Failure;
     try {
-        const std::string font = storyconv::game_font_file();
+        const std::string font = english ? std::string(argv[0]) : storyconv::game_font_file();
         if (font.empty()) throw Failure{std::string("error: the game's font ") + storyconv::GAME_FONT_FAMILY + " is not installed"};
-        storyconv::Converter conv(font);
+        storyconv::Converter conv(font, english ? storyconv::Language::ENGLISH : storyconv::Language::JAPANESE);
         std::ifstream in(argv[1], std::ios::binary);
         if (!in) throw Failure{std::string(argv[1]) + ": error: cannot open"};
         const std::string out = storyconv::convert_script(in, argv[1], conv);
