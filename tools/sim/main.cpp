@@ -11,6 +11,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "jump.h"
+#include "parse_long.h"
 #include "soak.h"
 #include "trace.h"
 #include "wav_writer.h"
@@ -61,13 +62,7 @@ const char* USAGE =
     "                     [--soak] [--save-state FRAME:FILE]... [--load-state FILE]\n"
     "                     [--scenes]\n";
 
-bool parse_long(const char* text, long lo, long hi, long* out) {
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || v < lo || v > hi) return false;
-    *out = v;
-    return true;
-}
+using sim::parse_long;
 
 // Reads the command line; false (with a message) on any error.
 bool parse_arguments(int argc, char** argv, SimOptions* o) {
