@@ -6,6 +6,7 @@
 //                                                          write the page's trace of a scripted run
 //   node page.mjs PAGE_DIR shot FRAME OUT [INPUT]          picture of the page after that frame
 //   node page.mjs PAGE_DIR load                            milliseconds from opening to the logo
+//   node page.mjs PAGE_DIR keeps                           a player's file survives a reload
 // Needs playwright-core (NODE_PATH) and Chromium (QM_CHROMIUM, else /usr/bin/chromium).
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -20,6 +21,8 @@ const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
                 '.data': 'application/octet-stream', '.txt': 'text/plain' };
 // A whole run can take minutes of the browser's time on a busy machine.
 const RUN_TIMEOUT_MS = 60 * 60 * 1000;
+// Storing a small file takes well under a second; a page that never stores fails sooner.
+const STORE_TIMEOUT_MS = 60 * 1000;
 
 // A plain file server for the page folder; /input.txt is the run's script.
 function serve(dir, port, inputFile) {
@@ -107,6 +110,21 @@ async function main() {
       await page.goto(`${base}/quellmark.html`);
       await page.waitForFunction(() => window.quellmark.logoMs >= 0, null, { timeout: RUN_TIMEOUT_MS, polling: 50 });
       console.log(`logo after ${Date.now() - start} ms`);
+    } else if (command === 'keeps') {
+      // A file the game writes into the player's folder is in the browser's
+      // storage once the page says it stored it, and is there after a reload.
+      const path = '/home/web_user/quellmark/kept.txt';
+      await page.goto(`${base}/quellmark.html`);
+      await page.waitForFunction(() => window.quellmark.scene >= 0, null, { timeout: RUN_TIMEOUT_MS });
+      await page.evaluate((p) => Module.FS.writeFile(p, 'whole'), path);
+      await page.waitForFunction(() => window.quellmark.stores > 0, null, { timeout: STORE_TIMEOUT_MS });
+      await page.reload();
+      await page.waitForFunction(() => window.quellmark.scene >= 0, null, { timeout: RUN_TIMEOUT_MS });
+      const kept = await page.evaluate((p) => {
+        try { return Module.FS.readFile(p, { encoding: 'utf8' }); } catch { return null; }
+      }, path);
+      if (kept !== 'whole') throw new Error(`the player's file was ${kept === null ? 'lost' : 'changed'} by a reload`);
+      console.log("the player's files survive a reload");
     } else {
       throw new Error(`unknown command ${command}`);
     }

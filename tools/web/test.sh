@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The page against the headless runner: the whole runs to endings 0 and 4
 # and the stage clear replays must give the same trace byte for byte; the
-# page's pictures of the title and of stage 0 must be the runner's shots.
-# Also prints the page's compressed size and its time to the logo.
+# page's pictures of the title and of stage 0 must be the runner's shots;
+# the player's files must survive a reload. Also prints the page's compressed size and its time to the logo.
 #   tools/web/test.sh BUILD PAGE_DIR     (NODE_PATH must reach playwright-core)
 set -euo pipefail
 build=${1:?usage: test.sh BUILD PAGE_DIR}
@@ -72,6 +72,8 @@ first_frame() { grep -m1 "$(in_scene "$1")" "$2" | sed -E 's/^\{"frame":([0-9]+)
 "$sim" --no-draw --frames 1200 --trace "$work/idle.native" > /dev/null
 same_picture title "$(($(first_frame title "$work/idle.native") + 200))"
 same_picture stage0 "$(($(first_frame stage_play "$work/run_ending0.native") + 400))" "$run"
+
+page keeps || status=1
 
 size=$(cat "$page_dir"/quellmark.{html,js,wasm,data} | gzip -9 | wc -c)
 echo "page: $((size / 1024)) KiB compressed (gzip -9 of the HTML, script, WebAssembly and data)"
