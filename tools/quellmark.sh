@@ -10,6 +10,10 @@
 #   tools/quellmark.sh deb    install what is missing, build everything, write the Debian package
 #                             into build/ and print its path
 #   tools/quellmark.sh source write build/quellmark-VERSION.tar.gz, the committed sources, and print its path
+#   tools/quellmark.sh web [PORT]   build the game as a web page (build-web/page) and serve it
+#   tools/quellmark.sh web-test     build the page and check it plays as the headless runner does
+#   tools/quellmark.sh web-trace INPUT FRAMES OUT [--stage S | --boss S]
+#                             the trace of the page playing that input script, in the runner's format
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mode=${1:-play}
@@ -62,6 +66,61 @@ build() { # build DIR TARGETS [cmake options...]; TARGETS is "all" or a comma-se
   fi
 }
 
+# ---------------------------------------------------------------- the web page
+# Emscripten and Chromium are Debian's; the C libraries are built for the
+# web from Debian's source packages (tools/web/build_libs.sh, cached under
+# ~/.cache/quellmark-web); the browser is driven through playwright-core.
+web_packages=(emscripten chromium nodejs npm dpkg-dev)
+web_cache=${XDG_CACHE_HOME:-$HOME/.cache}/quellmark-web
+playwright_version=1.66.0
+
+web_setup() {
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  if ! grep -rqs '^Types: deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
+    echo "Adding Debian's source packages (deb-src, bookworm) to apt's sources"
+    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' |
+      $sudo tee /etc/apt/sources.list.d/quellmark-src.sources > /dev/null
+    $sudo apt-get update -qq
+  fi
+  packages+=("${web_packages[@]}")
+  install_missing
+  if [ ! -d "$web_cache/node/node_modules/playwright-core" ]; then
+    mkdir -p "$web_cache/node"
+    npm install --prefix "$web_cache/node" --no-audit --no-fund --silent "playwright-core@$playwright_version"
+  fi
+}
+
+# Builds the native data folder, the web libraries and the page.
+web_build() {
+  build "$root/build" dat,quellmark-sim -DCMAKE_BUILD_TYPE=Release
+  local prefix
+  prefix=$("$root/tools/web/build_libs.sh" "$jobs")
+  export NODE_PATH=/usr/share/nodejs  # emcc's passes use Debian's node-acorn
+  PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig:$prefix/share/pkgconfig" emcmake cmake -S "$root" -B "$root/build-web" \
+    -G Ninja -DCMAKE_BUILD_TYPE=Release -DQM_TESTS=OFF -DQM_BENCH=OFF -DQM_DATA=OFF \
+    -DQM_WEB_PREFIX="$prefix" -DQM_WEB_DAT="$root/build/dat" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" > /dev/null
+  cmake --build "$root/build-web" -j"$jobs" --target quellmark-web
+}
+
+web_page() { # the page driver (tools/web/page.mjs) on the built page
+  NODE_PATH="$web_cache/node/node_modules" node "$root/tools/web/page.mjs" "$root/build-web/page" "$@"
+}
+
+case "$mode" in
+  web | web-test | web-trace)
+    web_setup
+    web_build
+    case "$mode" in
+      web) web_page serve "${1:-8000}" ;;
+      web-test) NODE_PATH="$web_cache/node/node_modules" "$root/tools/web/test.sh" "$root/build" "$root/build-web/page" ;;
+      web-trace) web_page trace "$@" ;;
+    esac
+    exit 0
+    ;;
+esac
+
 install_missing
 case "$mode" in
   play)
@@ -97,7 +156,7 @@ case "$mode" in
     echo "$root/build/quellmark-$version.tar.gz"
     ;;
   *)
-    echo "usage: $0 play|test|build|deb|source" >&2
+    echo "usage: $0 play|test|build|deb|source|web|web-test|web-trace" >&2
     exit 2
     ;;
 esac

@@ -91,8 +91,15 @@ Helper helper;
 
 }  // namespace
 
+// A build without threads (the web page) draws on the caller's thread only.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool THREADS_AVAILABLE = false;
+#else
+constexpr bool THREADS_AVAILABLE = true;
+#endif
+
 void bands_start() {
-    if (helper.thread.joinable() || std::thread::hardware_concurrency() < 2) return;
+    if (!THREADS_AVAILABLE || helper.thread.joinable() || std::thread::hardware_concurrency() < 2) return;
     state.store(JOB_NONE);
     helper.thread = std::thread(helper_loop);
 }

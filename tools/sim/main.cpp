@@ -12,6 +12,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "jump.h"
+#include "parse_long.h"
 #include "soak.h"
 #include "trace.h"
 #include "wav_writer.h"
@@ -65,13 +66,7 @@ const char* USAGE =
     "                     [--scenes] [--lang en|ja] [--story FIRST_SECOND]\n"
     "A value may also follow an '=' in the same argument: --frames=600.\n";
 
-bool parse_long(const char* text, long lo, long hi, long* out) {
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || v < lo || v > hi) return false;
-    *out = v;
-    return true;
-}
+using sim::parse_long;
 
 // A story's two numbers as "FIRST_SECOND": a stage's story (0..4, 1..4) or
 // an ending's (6, 0..4).
