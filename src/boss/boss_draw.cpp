@@ -61,6 +61,7 @@ void load_boss_pictures(int stage) {
         const int n = POSES[set].pictures;
         platform::load_image_cells(file, n, n, 1, CELL, CELL, pose_sets[set]);
     }
+    if (boss->clears_first_bullet) bullet_frames[0] = -1;
     if (boss->bullet_file != nullptr)
         platform::load_image_cells(boss->bullet_file, BULLET_FRAME_COUNT, BULLET_FRAME_COUNT, 1, BULLET_CELL,
                                    BULLET_CELL, bullet_frames);

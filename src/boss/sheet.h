@@ -43,12 +43,14 @@ struct BossSheetRow {
     double width;         // hurt box width
     double probe_below;   // foot probes this far below the centre until the first update
     uint8_t flying;       // 1: flies from the start
+    BossPose start_pose;  // the pose drawn until the behaviour sets one
     Behaviour behaviour;
     const Waypoint* waypoints;  // WAYPOINT_COUNT points it flies between, or null
     PatternId pattern;          // the attack pattern it starts, or PATTERN_NONE
     int pattern_frames;         // how long that pattern runs
     const char* pose_files[POSE_SET_COUNT];  // by PoseSet; null leaves the set as an earlier boss filled it
     const char* bullet_file;                  // the bullet frames, or null
+    bool clears_first_bullet;  // the first bullet frame is emptied (a fight whose bullets draw nothing)
 };
 static_assert(std::is_trivially_copyable_v<BossSheetRow>);
 
