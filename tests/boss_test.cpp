@@ -304,6 +304,36 @@ TEST_F(BossTest, FirstFightEmptiesTheFirstBulletFrame) {
     std::memcpy(boss::pose_sets, saved_poses, sizeof saved_poses);
 }
 
+// In a race, a marker at the play area's edge points at the racer while it
+// is out of view, on the side where it is, and goes once it is in view.
+TEST_F(BossTest, RaceMarkerPointsAtTheRacerOnlyWhileItIsOutOfView) {
+    platform::Options o;
+    o.headless = true;
+    ASSERT_EQ(platform::init(o), 0);
+    boss::clear_boss();
+    boss::set_up_boss(1);
+    const boss::RaceCourse& race = boss::boss_sheet(boss::BOSS_JOSSA).race;
+    const uint32_t racer = platform::color(race.r, race.g, race.b) & 0xFFFFFFu;
+    boss::BossRecord& r = boss::boss_record;
+    core::camera_x = 0, core::camera_y = 3000;
+    struct Case {
+        double x, y;
+        int px, py;  // a pixel inside the marker's arrow, had it been drawn
+        bool shown;
+    };
+    for (const Case c : {Case{400, 2500, 400, 44, true}, Case{400, 3900, 400, 636, true},
+                         Case{400, 3300, 400, 44, false}, Case{400, 3300, 400, 636, false}}) {
+        SCOPED_TRACE(c.y);
+        r.x = c.x, r.y = c.y;
+        platform::clear_screen();
+        boss::draw_race_progress(1);
+        ScreenCapture shot;
+        shot.take();
+        EXPECT_EQ(shot.at(c.px, c.py) == racer, c.shown);
+    }
+    platform::shutdown();
+}
+
 // ------------------------------------------------------------ patterns
 
 TEST_F(BossTest, PatternStartIsIgnoredWhileOneRuns) {

@@ -39,6 +39,7 @@ void compose_frame() {
     player::draw_score();
     if (core::flow.boss_phase == 1 && !arena_timed(core::flow.stage_index)) {
         player::draw_boss_gauge(boss::boss_hit_points(), boss::boss_max_hit_points());
+        boss::draw_race_progress(core::flow.stage_index);
     } else {
         player::draw_time_gauge();
     }

@@ -32,6 +32,18 @@ constexpr int WAYPOINT_COUNT = 4;
 extern const Waypoint TARR_WAYPOINTS[WAYPOINT_COUNT];
 extern const Waypoint STORM_RULER_WAYPOINTS[WAYPOINT_COUNT];
 
+// A race's course, for the progress track drawn over the play area: the
+// axis both racers run along, where the heroine starts on it (the racer
+// starts at its own start) and the finish line both cross to end the race.
+enum RaceAxis : int { RACE_NONE, RACE_RIGHTWARD, RACE_UPWARD };
+struct RaceCourse {
+    RaceAxis axis;
+    double heroine_from;
+    double finish;
+    int r, g, b;  // the racer's colour on the track and the edge marker
+};
+static_assert(std::is_trivially_copyable_v<RaceCourse>);
+
 struct BossSheetRow;
 // A boss's behaviour: once per frame, from the motion step.
 using Behaviour = void (*)(const BossSheetRow& boss, const FightFrame& frame);
@@ -51,6 +63,7 @@ struct BossSheetRow {
     const char* pose_files[POSE_SET_COUNT];  // by PoseSet; null leaves the set as an earlier boss filled it
     const char* bullet_file;                  // the bullet frames, or null
     bool clears_first_bullet;  // the first bullet frame is emptied (a fight whose bullets draw nothing)
+    RaceCourse race;           // the race's course; axis RACE_NONE for a fight
 };
 static_assert(std::is_trivially_copyable_v<BossSheetRow>);
 
