@@ -61,6 +61,7 @@ struct BossSheetRow {
     PatternId pattern;          // the attack pattern it starts, or PATTERN_NONE
     int pattern_frames;         // how long that pattern runs
     const char* pose_files[POSE_SET_COUNT];  // by PoseSet; null leaves the set as an earlier boss filled it
+    int pose_cell;                           // the pose pictures' square cell, larger than the hurt box
     const char* bullet_file;                  // the bullet frames, or null
     bool clears_first_bullet;  // the first bullet frame is emptied (a fight whose bullets draw nothing)
     RaceCourse race;           // the race's course; axis RACE_NONE for a fight
