@@ -8,8 +8,11 @@
 #include "boss/bullets.h"
 #include "effects/effect_pool.h"
 #include "effects/effects.h"
+#include "picture_fixture.h"
 #include "player_fixture.h"
+#include "world/cells.h"
 #include "world/enemies.h"
+#include "world/stage_images.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +127,39 @@ TEST_F(BossHookTest, VanishingBlockReleasesTheAnchorHookedOnIt) {
     EXPECT_EQ(a.active, 0);
     EXPECT_EQ(a.phase, 0);
     EXPECT_EQ(world::cell_at(5, 5).present, 1);  // block 1 goes at 690
+}
+
+// The blocks are placed long after the map was read, yet they are stepped as
+// any cell: their timers count from the frame they appear, and so their
+// drone pictures turn (a new frame every 10).
+TEST_F(BossHookTest, PlacedBlocksCountTheirTimersAndTurnTheirPictures) {
+    platform::Options o;
+    o.headless = true;
+    ASSERT_EQ(platform::init(o), 0);
+    world::clear_stage_images();
+    const uint8_t shades[world::UFO_FRAMES] = {40, 90, 140, 190};
+    for (int a = 0; a < world::UFO_ANIMATIONS; ++a)
+        for (int f = 0; f < world::UFO_FRAMES; ++f)
+            world::stage_images.ufo[a][f] = flat_picture(80, 80, shades[f], 0, 0);
+    fixture::load_map(fixture::empty_rows(12, 8));
+    hook_frames(4, 1, 200);
+    const world::StageCell& block = world::cell_at(4, 5);
+    ScreenCapture shot;
+    for (int frames = 10; frames <= 30; frames += 10) {
+        SCOPED_TRACE(frames);
+        for (int f = 0; f < 10; ++f) {
+            world::update_stage_cells();
+            hook_frames(4, 200 + frames - 9 + f, 200 + frames - 9 + f);
+        }
+        for (int d = 0; d < 5; ++d) EXPECT_EQ(world::cell_at(4 + d, 5).timer, frames);
+        core::camera_x = block.x - 100, core::camera_y = block.y - 100;
+        platform::clear_screen();
+        world::draw_stage();
+        shot.take();
+        EXPECT_EQ(shot.at(140, 140) >> 16, shades[frames / 10]);
+    }
+    world::clear_stage_images();
+    platform::shutdown();
 }
 
 TEST_F(BossHookTest, RaceZonesAreHalfOpen) {

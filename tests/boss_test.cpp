@@ -7,14 +7,17 @@
 #include "boss/behaviours.h"
 #include "boss/boss.h"
 #include "boss/bullets.h"
+#include "boss/sheet.h"
 #include "effects/effects.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "picture_fixture.h"
 #include "player_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -254,6 +257,80 @@ TEST_F(BossTest, RecoveringBossIsDrawnOnOddCountersOnly) {
     }
     for (int i = 0; i < boss::POSE_SET_PICTURES; ++i) boss::pose_sets[0][i] = saved[i];
     ::unlink(shot.c_str());
+    platform::shutdown();
+}
+
+// Each boss is drawn from the first frame of its fight with the pictures its
+// own stage loaded, even where an earlier stage filled other sets: the
+// climber, whose stage fills no idle set, must not show the first boss's
+// pictures (nor nothing, when her fight is the first one loaded).
+TEST_F(BossTest, ClimberIsDrawnWithHerOwnPicturesFromSetUp) {
+    platform::Options o;
+    o.headless = true;
+    ASSERT_EQ(platform::init(o), 0);
+    const int hers = flat_picture(80, 80, 0, 255, 0);
+    const int others = flat_picture(80, 80, 255, 0, 0);
+    int saved[boss::POSE_SET_COUNT][boss::POSE_SET_PICTURES];
+    std::memcpy(saved, boss::pose_sets, sizeof saved);
+    const boss::BossSheetRow& jossa = boss::boss_sheet(boss::BOSS_JOSSA);
+    for (int set = 0; set < boss::POSE_SET_COUNT; ++set)
+        for (int& picture : boss::pose_sets[set]) picture = jossa.pose_files[set] != nullptr ? hers : others;
+    boss::clear_boss();
+    boss::set_up_boss(1);
+    boss::BossRecord& r = boss::boss_record;
+    core::camera_x = r.x - 300, core::camera_y = r.y - 300;
+    platform::clear_screen();
+    boss::draw_boss();
+    ScreenCapture shot;
+    shot.take();
+    EXPECT_EQ(shot.at(300, 300), 0x00FF00u);
+    std::memcpy(boss::pose_sets, saved, sizeof saved);
+    platform::shutdown();
+}
+
+// The first stage's loader empties the first bullet frame that a later
+// stage's fight filled, so a second play-through of the first fight draws
+// nothing in its beam line's slot.
+TEST_F(BossTest, FirstFightEmptiesTheFirstBulletFrame) {
+    int saved[boss::BULLET_FRAME_COUNT];
+    int saved_poses[boss::POSE_SET_COUNT][boss::POSE_SET_PICTURES];
+    std::memcpy(saved, boss::bullet_frames, sizeof saved);
+    std::memcpy(saved_poses, boss::pose_sets, sizeof saved_poses);
+    for (int& frame : boss::bullet_frames) frame = 7;
+    boss::load_boss_pictures(0);
+    EXPECT_EQ(boss::bullet_frames[0], -1);
+    EXPECT_EQ(boss::bullet_frames[1], 7);
+    std::memcpy(boss::bullet_frames, saved, sizeof saved);
+    std::memcpy(boss::pose_sets, saved_poses, sizeof saved_poses);
+}
+
+// In a race, a marker at the play area's edge points at the racer while it
+// is out of view, on the side where it is, and goes once it is in view.
+TEST_F(BossTest, RaceMarkerPointsAtTheRacerOnlyWhileItIsOutOfView) {
+    platform::Options o;
+    o.headless = true;
+    ASSERT_EQ(platform::init(o), 0);
+    boss::clear_boss();
+    boss::set_up_boss(1);
+    const boss::RaceCourse& race = boss::boss_sheet(boss::BOSS_JOSSA).race;
+    const uint32_t racer = platform::color(race.r, race.g, race.b) & 0xFFFFFFu;
+    boss::BossRecord& r = boss::boss_record;
+    core::camera_x = 0, core::camera_y = 3000;
+    struct Case {
+        double x, y;
+        int px, py;  // a pixel inside the marker's arrow, had it been drawn
+        bool shown;
+    };
+    for (const Case c : {Case{400, 2500, 400, 44, true}, Case{400, 3900, 400, 636, true},
+                         Case{400, 3300, 400, 44, false}, Case{400, 3300, 400, 636, false}}) {
+        SCOPED_TRACE(c.y);
+        r.x = c.x, r.y = c.y;
+        platform::clear_screen();
+        boss::draw_race_progress(1);
+        ScreenCapture shot;
+        shot.take();
+        EXPECT_EQ(shot.at(c.px, c.py) == racer, c.shown);
+    }
     platform::shutdown();
 }
 

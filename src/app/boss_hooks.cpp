@@ -197,9 +197,9 @@ void place_block(int d, const BlockPoint& p) {
     c.present = 1;
     c.running = 1;
     c.kind = world::KIND_FIXED_POINT;
-    world::note_hook_cell(BLOCK_FIRST_COLUMN + d, BLOCK_ROW);
     c.behaviour = core::BEHAVIOUR_STILL;
     c.image = BLOCK_FIRST_IMAGE + platform::random_int(BLOCK_IMAGE_CHOICES);
+    world::note_placed_cell(BLOCK_FIRST_COLUMN + d, BLOCK_ROW);
     effects::spawn_cell_sparkles(BLOCK_FIRST_COLUMN + d);
 }
 

@@ -16,6 +16,7 @@
 #include "player/items.h"
 #include "world/cells.h"
 #include "world/enemies.h"
+#include "world/signs.h"
 #include "platform/platform.h"
 
 namespace app {
@@ -25,6 +26,7 @@ namespace app {
 void compose_frame() {
     if (!platform::drawing_enabled()) return;  // fast-forward: nothing would show
     world::draw_stage();
+    world::draw_signs(core::flow.stage_index, core::flow.boss_phase);
     player::draw_heroine();
     player::draw_anchor();
     player::draw_sparks();
@@ -39,6 +41,7 @@ void compose_frame() {
     player::draw_score();
     if (core::flow.boss_phase == 1 && !arena_timed(core::flow.stage_index)) {
         player::draw_boss_gauge(boss::boss_hit_points(), boss::boss_max_hit_points());
+        boss::draw_race_progress(core::flow.stage_index);
     } else {
         player::draw_time_gauge();
     }

@@ -93,7 +93,7 @@ void set_up_boss(int stage) {
     r.flying = s.flying;
     r.state = BOSS_FIGHTING;
     r.facing = 0;
-    r.pose = POSE_IDLE;
+    r.pose = s.start_pose;
     r.anim_counter = 0;
     r.boss_lost = 0;
     move_state = MoveState{};

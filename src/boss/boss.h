@@ -110,6 +110,10 @@ extern int pose_sets[POSE_SET_COUNT][POSE_SET_PICTURES];
 void load_boss_pictures(int stage);
 // Draws the boss by pose, blinking while it recovers. Frame composition.
 void draw_boss();
+// In a race (stage `stage`'s boss runs one): the track with both racers'
+// progress to the finish, and a marker at the play area's edge while the
+// racer is out of view. Frame composition, over the play area.
+void draw_race_progress(int stage);
 
 // What the boss's effects follow: the heroine, her chain count and the boss.
 effects::FollowTargets effect_targets();

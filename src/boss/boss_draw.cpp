@@ -21,7 +21,6 @@ int pose_sets[POSE_SET_COUNT][POSE_SET_PICTURES] = {{-1, -1, -1, -1, -1, -1},
 
 namespace {
 
-constexpr int CELL = 80;  // boss pictures are 80 x 80 cells in one row
 constexpr int BULLET_CELL = 128;
 
 // How one pose is animated from its set: picture (c mod cycle) / hold,
@@ -59,8 +58,9 @@ void load_boss_pictures(int stage) {
         const char* file = boss->pose_files[set];
         if (file == nullptr) continue;
         const int n = POSES[set].pictures;
-        platform::load_image_cells(file, n, n, 1, CELL, CELL, pose_sets[set]);
+        platform::load_image_cells(file, n, n, 1, boss->pose_cell, boss->pose_cell, pose_sets[set]);
     }
+    if (boss->clears_first_bullet) bullet_frames[0] = -1;
     if (boss->bullet_file != nullptr)
         platform::load_image_cells(boss->bullet_file, BULLET_FRAME_COUNT, BULLET_FRAME_COUNT, 1, BULLET_CELL,
                                    BULLET_CELL, bullet_frames);

@@ -343,9 +343,11 @@ void index_live_cells() {
 int hook_cell_count() { return hook_count; }
 const int* hook_cells() { return hook_list; }
 
-void note_hook_cell(int column, int row) {
+void note_placed_cell(int column, int row) {
     if (column < 0 || column >= map_columns || row < 0 || row > map_last_row) return;
-    insert_sorted(hook_list, hook_count, row * MAP_ROW_STRIDE + column);
+    const int index = row * MAP_ROW_STRIDE + column;
+    if (cell_has_work(stage_cells[index])) insert_sorted(live_cells, live_count, index);
+    if (kind_can_hook(stage_cells[index].kind)) insert_sorted(hook_list, hook_count, index);
 }
 
 void start_cell_timer(int column, int row) {

@@ -31,10 +31,12 @@ bool kind_can_hook(int kind);
 // these instead of the whole grid.
 int hook_cell_count();
 const int* hook_cells();
-// Lists the cell at (column, row) after it was given a kind that can hook
-// (a boss placing anchor blocks); outside the map's rectangle it is ignored,
-// as the hook test would.
-void note_hook_cell(int column, int row);
+// Lists the cell at (column, row) after it was placed or changed once the
+// map was read (a boss placing anchor blocks): in the per-frame step when it
+// has work there (a running timer, a behaviour), among the hook cells when
+// its kind can hook. Outside the map's rectangle it is ignored, as the step
+// and the hook test would.
+void note_placed_cell(int column, int row);
 // Starts the timer of the cell at (column, row) (the anchor hooking a path
 // or UFO point), keeping it in the per-frame step's list.
 void start_cell_timer(int column, int row);

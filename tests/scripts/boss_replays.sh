@@ -28,7 +28,7 @@ win() {
   echo "boss $s won, fight over on frame $(($(grep -m1 -n "$(in_scene boss_defeated)" "$t" | cut -d: -f1) - 1))"
 }
 
-win 1 2600
+win 1 4000
 win 2 2100
 win 3 3800
 win 4 1650

@@ -19,7 +19,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 mkdir "$work/all" "$work/from" "$work/wrong"
 "$compose" --root "$root" --out "$work/all" --failed "$work/all" 4 >"$work/all.log"
 cmp "$work/all/run_ending4.input" "$run4" || fail "the composed run to ending 4 differs from the committed one"
-grep -qx "ending 4: 29794 frames -> $work/all/run_ending4.input" "$work/all.log" || fail "no closing line: $(tail -1 "$work/all.log")"
+grep -qx "ending 4: 29792 frames -> $work/all/run_ending4.input" "$work/all.log" || fail "no closing line: $(tail -1 "$work/all.log")"
 
 # Frame 21732 is the first frame of the story after the second lost fight.
 "$compose" --root "$root" --out "$work/from" --failed "$work/from" --from "$run4" 21732 4 >/dev/null

@@ -20,7 +20,7 @@ trap 'rm -rf "$work"' EXIT
 source "$here/trace_fields.inc"
 
 # The fights each run wins (W) and loses (L), in order, by ending.
-plans=(WWWWW LWWW WWWWL LWWL LLW)
+plans=(WWWWW WLWW WWWWL WLWL LLW)
 
 # The scenes a run with that plan passes through, one entry per change: the
 # title, then per fight its stage (none before the last boss), the fight

@@ -30,7 +30,8 @@ bool make_picture(const artgen::Picture& pic, const std::filesystem::path& dat_d
         std::fprintf(stderr, "qm-artgen: cannot create %s: %s\n", out.parent_path().c_str(), ec.message().c_str());
         return false;
     }
-    artgen::Canvas cv(pic.w, pic.h);
+    artgen::Canvas cv(static_cast<int>(pic.w * pic.scale + 0.5), static_cast<int>(pic.h * pic.scale + 0.5));
+    cairo_scale(cv.cr, pic.scale, pic.scale);
     artgen::set_english(artgen::english_variant(pic.path));
     pic.draw(cv, pic.variant);
     if (cairo_status(cv.cr) != CAIRO_STATUS_SUCCESS) {

@@ -18,10 +18,11 @@ using DrawFn = void (*)(Canvas& cv, int variant);
 
 struct Picture {
     const char* path;  // relative to the data folder
-    int w, h;
+    int w, h;          // the size the drawing function draws at
     DrawFn draw;
     int variant;
     Format format;
+    double scale = 1.0;  // the picture is written this many times larger (a boss drawn large)
 };
 
 // The whole list, in the order written: the English variants of the

@@ -24,6 +24,8 @@ using figure::soft_shape;
 constexpr double PI = 3.14159265358979323846;
 constexpr double DEG = PI / 180.0;
 constexpr int CELL = 80;
+// The two racers are written 1.5 times their cells' size, 120 x 120 cells.
+constexpr double RIVAL_SCALE = 1.5;
 constexpr int FRAMES = 4;
 
 constexpr Colour SKIN = hex(0xf6d2b8);
@@ -320,9 +322,9 @@ void draw_skate_stride(Canvas& cv, int) {
 }  // namespace mirt
 
 const Picture RIVAL_PICTURES[] = {
-    {"img/stage2/s00.dat", CELL * FRAMES, CELL, jossa::draw_leap, 0, Format::PNG},  // Jossa: rising leap
-    {"img/stage2/s01.dat", CELL * FRAMES, CELL, jossa::draw_fall, 0, Format::PNG},  // Jossa: braking fall
-    {"img/stage3/m00.dat", CELL * FRAMES, CELL, mirt::draw_skate_stride, 0, Format::PNG},  // Mirt: skating
+    {"img/stage2/s00.dat", CELL * FRAMES, CELL, jossa::draw_leap, 0, Format::PNG, RIVAL_SCALE},  // Jossa: rising leap
+    {"img/stage2/s01.dat", CELL * FRAMES, CELL, jossa::draw_fall, 0, Format::PNG, RIVAL_SCALE},  // Jossa: braking fall
+    {"img/stage3/m00.dat", CELL * FRAMES, CELL, mirt::draw_skate_stride, 0, Format::PNG, RIVAL_SCALE},  // Mirt: skating
 };
 
 }  // namespace

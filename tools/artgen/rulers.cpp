@@ -20,6 +20,10 @@ using figure::soft_shape;
 
 constexpr double PI = 3.14159265358979323846;
 constexpr int CELL = 80;
+// Written larger than their cells: Quo 1.75 times (140 x 140 cells), the
+// storm ruler 2.5 times (200 x 200), the last and largest.
+constexpr double QUO_SCALE = 1.75;
+constexpr double STORM_SCALE = 2.5;
 constexpr int FRAMES = 4;
 
 // ------------------------------------------------------------------ Quo
@@ -219,10 +223,10 @@ void draw_charge(Canvas& cv, int) {
 }  // namespace storm
 
 const Picture RULER_PICTURES[] = {
-    {"img/stage4/r00.dat", CELL * FRAMES, CELL, quo::draw_gather, 0, Format::PNG},  // Quo: gathering the orbs
-    {"img/stage4/r01.dat", CELL * FRAMES, CELL, quo::draw_fling, 0, Format::PNG},   // Quo: flinging them out
-    {"img/stage5/e00.dat", CELL * FRAMES, CELL, storm::draw_drift, 0, Format::PNG},  // storm ruler: drifting
-    {"img/stage5/e01.dat", CELL * FRAMES, CELL, storm::draw_charge, 0, Format::PNG}, // storm ruler: charging
+    {"img/stage4/r00.dat", CELL * FRAMES, CELL, quo::draw_gather, 0, Format::PNG, QUO_SCALE},  // Quo: gathering the orbs
+    {"img/stage4/r01.dat", CELL * FRAMES, CELL, quo::draw_fling, 0, Format::PNG, QUO_SCALE},   // Quo: flinging them out
+    {"img/stage5/e00.dat", CELL * FRAMES, CELL, storm::draw_drift, 0, Format::PNG, STORM_SCALE},  // storm ruler: drifting
+    {"img/stage5/e01.dat", CELL * FRAMES, CELL, storm::draw_charge, 0, Format::PNG, STORM_SCALE}, // storm ruler: charging
 };
 
 }  // namespace

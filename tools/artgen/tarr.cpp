@@ -21,6 +21,9 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 constexpr int CELL = 80;
+// Tarr is written 1.75 times her cell's size, 140 x 140 cells: a boss reads
+// larger than the heroine.
+constexpr double TARR_SCALE = 1.75;
 constexpr double FIGURE_SCALE = 0.9;
 constexpr double FIGURE_PIVOT_X = 42, FIGURE_PIVOT_Y = 76;
 
@@ -249,10 +252,10 @@ void draw_cast(Canvas& cv, int) {
 
 constexpr Format PNG = Format::PNG;
 const Picture TARR_PICTURES[] = {
-    {"img/stage1/c00.dat", CELL * 6, CELL, draw_float, 0, PNG},
-    {"img/stage1/c03.dat", CELL * 4, CELL, draw_glide, 0, PNG},
-    {"img/stage1/c04.dat", CELL * 4, CELL, draw_rise, 0, PNG},
-    {"img/stage1/c06.dat", CELL * 4, CELL, draw_cast, 0, PNG},
+    {"img/stage1/c00.dat", CELL * 6, CELL, draw_float, 0, PNG, TARR_SCALE},
+    {"img/stage1/c03.dat", CELL * 4, CELL, draw_glide, 0, PNG, TARR_SCALE},
+    {"img/stage1/c04.dat", CELL * 4, CELL, draw_rise, 0, PNG, TARR_SCALE},
+    {"img/stage1/c06.dat", CELL * 4, CELL, draw_cast, 0, PNG, TARR_SCALE},
 };
 
 }  // namespace

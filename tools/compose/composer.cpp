@@ -18,13 +18,13 @@ namespace compose {
 namespace {
 
 // The fights each ending's run wins (W) and loses (L), in fight order.
-const char* const PLANS[] = {"WWWWW", "LWWW", "WWWWL", "LWWL", "LLW"};
+const char* const PLANS[] = {"WWWWW", "WLWW", "WWWWL", "WLWL", "LLW"};
 // What each ending is, for the header of its file.
 const char* const ABOUT[] = {
     "no fight lost: all five bosses beaten",
-    "one fight lost before the fourth: the first boss wins, the next three are beaten",
+    "one fight lost before the fourth: the crane race is lost, the other three are won",
     "the final fight lost: four bosses beaten, the last one wins",
-    "the fourth fight lost: the first boss and the spire keeper win, the two races are won",
+    "the fourth fight lost: the crane race is lost and the spire keeper wins, the other two are won",
     "two fights lost by the end of the third stage: the first two bosses win, the third is beaten",
 };
 
