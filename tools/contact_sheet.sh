@@ -40,6 +40,7 @@ for lang in "${langs[@]}"; do
   rm -f "$out/$lang"/*.png
   shoot "$lang" 01-title 50 '5 z'
   shoot "$lang" 02-options 50 '5 z\n15 down\n20 down\n25 z'
+  shoot "$lang" 02-keyboard 70 '5 z\n15 down\n20 down\n25 z\n45 tab'
   shoot "$lang" 03-pause 220 '200 escape' --stage 0
   for s in 0 1 2 3; do shoot "$lang" "04-stage-card-$s" 120 '' --stage "$s"; done
   for s in 0 1 2 3 4; do shoot "$lang" "05-boss-card-$s" 110 '5-40 x' --story "${s}_2"; done

@@ -44,23 +44,23 @@ enum RowKind : int { ROW_KEY, ROW_FOCUS, ROW_DEFAULTS, ROW_SAVE, ROW_BACK };
 
 struct Row {
     RowKind kind;
-    const char* label;
+    core::Words label;
     int core::KeyBindings::*key;  // ROW_KEY only
 };
 // The page top to bottom; Bomb is left out: no game logic reads it.
 constexpr Row ROWS[] = {
-    {ROW_KEY, "左  Left", &core::KeyBindings::left},
-    {ROW_KEY, "右  Right", &core::KeyBindings::right},
-    {ROW_KEY, "上  Up", &core::KeyBindings::up},
-    {ROW_KEY, "下  Down", &core::KeyBindings::down},
-    {ROW_KEY, "ジャンプ  Jump", &core::KeyBindings::jump},
-    {ROW_KEY, "攻撃  Attack / confirm", &core::KeyBindings::attack},
-    {ROW_KEY, "アンカー  Anchor", &core::KeyBindings::anchor},
-    {ROW_KEY, "ポーズ  Pause", &core::KeyBindings::start},
-    {ROW_FOCUS, "Pause when unfocused", nullptr},
-    {ROW_DEFAULTS, "Default keys", nullptr},
-    {ROW_SAVE, "保存  Save", nullptr},
-    {ROW_BACK, "戻る  Back", nullptr},
+    {ROW_KEY, {"左", "Left"}, &core::KeyBindings::left},
+    {ROW_KEY, {"右", "Right"}, &core::KeyBindings::right},
+    {ROW_KEY, {"上", "Up"}, &core::KeyBindings::up},
+    {ROW_KEY, {"下", "Down"}, &core::KeyBindings::down},
+    {ROW_KEY, {"ジャンプ", "Jump"}, &core::KeyBindings::jump},
+    {ROW_KEY, {"攻撃・決定", "Attack / confirm"}, &core::KeyBindings::attack},
+    {ROW_KEY, {"アンカー", "Anchor"}, &core::KeyBindings::anchor},
+    {ROW_KEY, {"ポーズ", "Pause"}, &core::KeyBindings::start},
+    {ROW_FOCUS, {"ウィンドウを離れたらポーズ", "Pause when unfocused"}, nullptr},
+    {ROW_DEFAULTS, {"初期設定に戻す", "Default keys"}, nullptr},
+    {ROW_SAVE, {"保存", "Save"}, nullptr},
+    {ROW_BACK, {"戻る", "Back"}, nullptr},
 };
 constexpr int ROW_COUNT = sizeof ROWS / sizeof ROWS[0];
 static_assert(ROW_COUNT == 12);
@@ -75,6 +75,13 @@ constexpr core::Words LEAVE_ANSWERS[LEAVE_ANSWER_COUNT] = {
     {"このページに残る", "Stay on this page"},  // LEAVE_STAY
 };
 constexpr core::Words STAY = {"残る", "stay"};
+constexpr core::Words SUBTITLE = {"キーボード", "Keyboard"};
+constexpr core::Words PRESS_A_KEY = {"キーを押してください…", "Press a key..."};
+constexpr core::Words SETTING_ON = {"オン", "On"};
+constexpr core::Words SETTING_OFF = {"オフ", "Off"};
+constexpr core::Words SAVED = {"保存しました", "Saved"};
+constexpr core::Words HINT_WAITING = {"新しいキーを押してください。Escape で元のまま", "Press the new key; Escape keeps the old one."};
+constexpr core::Words HINT = {"Z か Enter: 変更    Escape: ボタンの設定へ戻る", "Z or Enter: change    Escape: back to the buttons"};
 constexpr PanelMenu LEAVE_MENU = {&LEAVE_HEADING, &LEAVE_NOTE, LEAVE_ANSWERS, LEAVE_ANSWER_COUNT, &STAY};
 
 struct KeyboardPage {
@@ -171,27 +178,26 @@ void draw_page(int background) {
     platform::draw_box(PANEL_X1, PANEL_Y1, PANEL_X2, PANEL_Y2, platform::color(PANEL_RGB[0], PANEL_RGB[1], PANEL_RGB[2]),
                        true);
     platform::draw_image(0, FIRST_ROW_Y + ROW_SPACING * page.cursor + CURSOR_DY, title_images.cursor, true);
-    platform::draw_text(SUBTITLE_X, SUBTITLE_Y, s.white, s.font_30, s.near_black, "%s", "キーボード  KEYBOARD");
+    platform::draw_text(SUBTITLE_X, SUBTITLE_Y, s.white, s.font_30, s.near_black, "%s", core::say(SUBTITLE));
     for (int i = 0; i < ROW_COUNT; ++i) {
         const Row& row = ROWS[i];
         const int ry = FIRST_ROW_Y + ROW_SPACING * i;
-        platform::draw_text(LABEL_X, ry, s.white, s.font_30, s.near_black, "%s", row.label);
+        platform::draw_text(LABEL_X, ry, s.white, s.font_30, s.near_black, "%s", core::say(row.label));
         if (row.kind == ROW_KEY) {
             const bool asking = page.waiting && page.cursor == i;
             platform::draw_text(VALUE_X, ry, asking ? platform::color(255, 220, 120) : s.white, s.font_30,
-                                s.near_black, "%s", asking ? "Press a key..." : platform::key_name(page.keys.*row.key));
+                                s.near_black, "%s", asking ? core::say(PRESS_A_KEY) : platform::key_name(page.keys.*row.key));
         } else if (row.kind == ROW_FOCUS) {
             platform::draw_text(VALUE_X, ry, s.white, s.font_30, s.near_black, "%s",
-                                page.pause_on_focus_loss ? "On" : "Off");
+                                core::say(page.pause_on_focus_loss ? SETTING_ON : SETTING_OFF));
         } else if (row.kind == ROW_SAVE && keyboard_save_notice() == NOTICE_SAVED) {
-            platform::draw_text(VALUE_X, ry, platform::color(160, 255, 160), s.font_30, s.near_black, "Saved");
+            platform::draw_text(VALUE_X, ry, platform::color(160, 255, 160), s.font_30, s.near_black, "%s", core::say(SAVED));
         } else if (row.kind == ROW_SAVE && keyboard_save_notice() == NOTICE_FAILED) {
             draw_save_failed(VALUE_X, ry);
         }
     }
     platform::draw_text_default(LABEL_X, HINT_Y, s.white, "%s",
-                                page.waiting ? "Press the new key; Escape keeps the old one."
-                                             : "Z or Enter: change    Escape: back to the buttons");
+                                core::say(page.waiting ? HINT_WAITING : HINT));
 }
 
 // Acts on the current row when it is confirmed (Attack, or Enter).
