@@ -43,6 +43,9 @@ TEST(CommandLine, OptionsAndErrors) {
         {{"--dat"}, app::COMMAND_LINE_ERROR, false, nullptr, "--dat needs a value"},
         {{"--record", ""}, app::COMMAND_LINE_ERROR, false, nullptr, "--record needs a value"},
         {{"--record", "a", "--replay", "b"}, app::COMMAND_LINE_ERROR, false, nullptr, "exclude each other"},
+        {{"--renderer", "software"}, app::COMMAND_LINE_RUN, false, nullptr, ""},
+        {{"--renderer", "opengl"}, app::COMMAND_LINE_ERROR, false, nullptr, "auto, gpu or software, not 'opengl'"},
+        {{"--renderer"}, app::COMMAND_LINE_ERROR, false, nullptr, "--renderer needs a value"},
     };
     for (const Case& c : cases) {
         std::vector<const char*> argv = {"quellmark"};

@@ -19,6 +19,8 @@ const char* const COMMAND_LINE_USAGE =
     "                   format of quellmark-sim --input\n"
     "  --replay FILE    play the game with the input held in FILE instead of\n"
     "                   the keyboard and joypad\n"
+    "  --renderer R     draw with R: auto (the default: software unless the\n"
+    "                   display has a GPU), gpu or software\n"
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n"
     "\n"
@@ -36,7 +38,15 @@ constexpr ValueOption VALUE_OPTIONS[] = {
     {"--dat", &CommandLine::dat_dir},
     {"--record", &CommandLine::record_path},
     {"--replay", &CommandLine::replay_path},
+    {"--renderer", &CommandLine::renderer},
 };
+
+bool is_renderer_name(const char* s) {
+    for (const char* name : RENDERER_NAMES) {
+        if (std::strcmp(s, name) == 0) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -69,6 +79,10 @@ CommandLineResult parse_command_line(int argc, const char* const* argv, CommandL
             return COMMAND_LINE_ERROR;
         }
         out->*option->field = argv[++i];
+    }
+    if (out->renderer != nullptr && !is_renderer_name(out->renderer)) {
+        std::snprintf(message, message_size, "--renderer takes auto, gpu or software, not '%s'", out->renderer);
+        return COMMAND_LINE_ERROR;
     }
     if (out->record_path != nullptr && out->replay_path != nullptr) {
         std::snprintf(message, message_size, "--record and --replay exclude each other");

@@ -10,7 +10,10 @@ struct CommandLine {
     const char* dat_dir;      // --dat DIR, or null for the default folder
     const char* record_path;  // --record FILE, or null
     const char* replay_path;  // --replay FILE, or null
+    const char* renderer;     // --renderer auto|gpu|software, or null for the configuration's choice
 };
+// The choice a valid --renderer value names (index into RENDERER_NAMES).
+constexpr const char* RENDERER_NAMES[] = {"auto", "gpu", "software"};
 
 enum CommandLineResult : int {
     COMMAND_LINE_RUN = 0,      // start the game with the options read

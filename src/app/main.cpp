@@ -6,6 +6,7 @@
 #include "app/desktop_loop.h"
 #include "app/input_script.h"
 #include "app/main_loop.h"
+#include "core/config.h"
 #include "core/game_flow.h"
 #include "core/input.h"
 #include "front/title.h"
@@ -13,6 +14,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -47,6 +50,15 @@ void print_state_if_requested(long frame) {
     std::fflush(stdout);
 }
 
+// The choice a valid --renderer value names, in the order of the enum.
+platform::RendererChoice renderer_named(const char* name) {
+    static_assert(std::size(app::RENDERER_NAMES) == platform::RENDERER_CHOICE_COUNT);
+    for (int i = 0; i < platform::RENDERER_CHOICE_COUNT; ++i) {
+        if (std::strcmp(name, app::RENDERER_NAMES[i]) == 0) return platform::RendererChoice(i);
+    }
+    return platform::RENDERER_AUTOMATIC;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,8 +91,13 @@ int main(int argc, char** argv) {
     options.app_id = QM_APP_ID;
     options.dat_dir = line.dat_dir;
     options.player_files = platform::PlayerFiles::XDG;
+    if (line.renderer != nullptr) options.renderer = renderer_named(line.renderer);
     if (platform::init(options) != 0) return -1;
     if (platform::select_back_buffer() != 0) return -1;
+    // Without --renderer the configuration chooses; reading it needs the
+    // player's folders, so a choice other than automatic reopens the drawing.
+    const platform::RendererChoice kept = line.renderer == nullptr ? core::read_renderer_setting() : options.renderer;
+    if (kept != options.renderer && platform::reopen_renderer(kept) != 0) return -1;
     if (platform::data_folder_problem(message, sizeof message)) {
         std::fprintf(stderr, "Quellmark: %s\n", message);
         char box[MESSAGE_CHARS + 32];

@@ -32,7 +32,7 @@ int run_frame() {
     run_scene_step();
     if (mean_frame_ms != 0.0) {
         platform::draw_text_default(READOUT_X, READOUT_Y, platform::color(READOUT_GREY, READOUT_GREY, READOUT_GREY),
-                                    "[%.1f]", 1000.0 / mean_frame_ms);
+                                    "[%.1f] %s", 1000.0 / mean_frame_ms, platform::drawing_path_name());
     }
     audio::play_requested_sounds();
     front::pause_step();

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration file "dat/config/config.cfg": a header line and one
 // line of eleven comma-separated integers, then tagged lines for the
-// keyboard keys and the focus setting (read by this version, skipped by
+// keyboard keys, the focus setting and the renderer (read by this version, skipped by
 // readers that know only the eleven values).
 #include "core/config.h"
 
@@ -32,6 +32,8 @@ constexpr int BODY_CHARS = LINE_BUFFER * 8;
 // by one data line.
 constexpr const char KEYS_TAG[] = "/keys left,up,right,down,attack,jump,bomb,start,anchor";
 constexpr const char FOCUS_TAG[] = "/pause_on_focus_loss";
+constexpr const char RENDERER_TAG[] = "/renderer auto,gpu,software";
+constexpr int RENDERER_TAG_MATCH = 9;  // "/renderer" starts the tag; the names after it are for people
 constexpr int KEYS_TAG_MATCH = 5;  // "/keys" starts the tag; the names after it are for people
 constexpr int MESSAGE_CHARS = 256;
 constexpr int PAD_INDEX_MAX = 15;
@@ -241,11 +243,19 @@ bool next_line(const char* text, int size, int* pos, char* line, int line_size) 
     return true;
 }
 
-// The tagged lines after the eleven values: keyboard keys and the focus
-// setting. A file without them (an older one) leaves the defaults.
+// The renderer choice on a data line; automatic when it names none.
+platform::RendererChoice parse_renderer_line(const char* line) {
+    const int v = std::atoi(line);
+    return v >= 0 && v < platform::RENDERER_CHOICE_COUNT ? platform::RendererChoice(v) : platform::RENDERER_AUTOMATIC;
+}
+
+// The tagged lines after the eleven values: keyboard keys, the focus
+// setting and the renderer. A file without them (an older one) leaves the
+// defaults.
 void load_extra_lines(const char* text, int size) {
     config.keys = DEFAULT_KEYS;
     config.pause_on_focus_loss = true;
+    config.renderer = platform::RENDERER_AUTOMATIC;
     char line[LINE_BUFFER];
     int pos = 0;
     while (next_line(text, size, &pos, line, sizeof line)) {
@@ -253,6 +263,8 @@ void load_extra_lines(const char* text, int size) {
             if (next_line(text, size, &pos, line, sizeof line)) config.keys = parse_key_line(line);
         } else if (std::strncmp(line, FOCUS_TAG, sizeof FOCUS_TAG - 1) == 0) {
             if (next_line(text, size, &pos, line, sizeof line)) config.pause_on_focus_loss = std::atoi(line) != 0;
+        } else if (std::strncmp(line, RENDERER_TAG, RENDERER_TAG_MATCH) == 0) {
+            if (next_line(text, size, &pos, line, sizeof line)) config.renderer = parse_renderer_line(line);
         }
     }
 }
@@ -301,21 +313,46 @@ unsigned parse_config_text(const char* text, int size) {
     return shipped_bits(parse_body(text + start, size - start));
 }
 
-void load_config() {
+namespace {
+
+// Reads what follows the header of the player's configuration, else of the
+// shipped one, into body. The size read, or -1 when neither opens.
+int read_config_body(char (&body)[BODY_CHARS]) {
     int file = platform::open_player_file(platform::PLAYER_CONFIG, CONFIG_NAME);
     if (file == 0) file = platform::file_open(CONFIG_PATH);
-    if (file == 0) {
+    if (file == 0) return -1;
+    skip_header_line(file);
+    int size = 0;
+    for (int c = 0; size < BODY_CHARS && (c = platform::file_getc(file)) >= 0;) body[size++] = static_cast<char>(c);
+    platform::file_close(file);
+    return size;
+}
+
+}  // namespace
+
+void load_config() {
+    char body[BODY_CHARS];
+    const int size = read_config_body(body);
+    if (size < 0) {
         std::printf("readError");
         std::fflush(stdout);
         report_problems(parse_body("", 0));
         return;
     }
-    skip_header_line(file);
-    char body[BODY_CHARS];
-    int size = 0;
-    for (int c = 0; size < BODY_CHARS && (c = platform::file_getc(file)) >= 0;) body[size++] = static_cast<char>(c);
-    platform::file_close(file);
     report_problems(parse_body(body, size));
+}
+
+platform::RendererChoice read_renderer_setting() {
+    char body[BODY_CHARS];
+    const int size = read_config_body(body);
+    char line[LINE_BUFFER];
+    int pos = 0;
+    while (size > 0 && next_line(body, size, &pos, line, sizeof line)) {
+        if (std::strncmp(line, RENDERER_TAG, RENDERER_TAG_MATCH) != 0) continue;
+        return next_line(body, size, &pos, line, sizeof line) ? parse_renderer_line(line)
+                                                              : platform::RENDERER_AUTOMATIC;
+    }
+    return platform::RENDERER_AUTOMATIC;
 }
 
 void shipped_config_values(int out[CONFIG_FIELD_COUNT]) {
@@ -330,8 +367,9 @@ bool save_config() {
                   k.attack, k.jump, k.anchor, k.start, k.bomb, config.music_step, config.effect_step);
     const KeyBindings& b = config.keys;
     char extra[LINE_BUFFER * 2];
-    std::snprintf(extra, sizeof extra, "%s\n%d,%d,%d,%d,%d,%d,%d,%d,%d\n%s\n%d\n", KEYS_TAG, b.left, b.up, b.right,
-                  b.down, b.attack, b.jump, b.bomb, b.start, b.anchor, FOCUS_TAG, config.pause_on_focus_loss ? 1 : 0);
+    std::snprintf(extra, sizeof extra, "%s\n%d,%d,%d,%d,%d,%d,%d,%d,%d\n%s\n%d\n%s\n%d\n", KEYS_TAG, b.left, b.up,
+                  b.right, b.down, b.attack, b.jump, b.bomb, b.start, b.anchor, FOCUS_TAG,
+                  config.pause_on_focus_loss ? 1 : 0, RENDERER_TAG, int(config.renderer));
     char text[LINE_BUFFER * 4];
     const int size = std::snprintf(text, sizeof text, "%s%s%s", CONFIG_HEADER, line, extra);
     if (platform::write_player_file(platform::PLAYER_CONFIG, CONFIG_NAME, text, size) == 0) return true;

@@ -35,6 +35,7 @@ struct Config {
     // Lines after the eleven values; an older file without them keeps these defaults.
     KeyBindings keys = DEFAULT_KEYS;
     bool pause_on_focus_loss = true;  // open the pause when the window loses focus
+    platform::RendererChoice renderer = platform::RENDERER_AUTOMATIC;  // taken at the next start
 };
 
 extern Config config;
@@ -53,6 +54,9 @@ constexpr int CONFIG_FIELD_COUNT = 11;
 // keyboard key) both take their shipped one, and if that still leaves two
 // on one, every button (or key) does. One debug line names what was replaced.
 void load_config();
+// Just the renderer choice of the file load_config would read, read before
+// any picture is made (automatic when the file or the line is missing).
+platform::RendererChoice read_renderer_setting();
 // Bit of the first keyboard key in what parse_config_text returns.
 constexpr int CONFIG_KEY_BIT = 16;
 // The same reading on the file's bytes (tests and the fuzz target). Returns

@@ -101,8 +101,8 @@ int load_texture(const char* path) {
     }
     int w = d.w, h = d.h;
     const int clear_map = texture != nullptr ? map_clear_blocks(d) : 0;
-    // Headless keeps a sprite's pixels for its own rotated draw.
-    uint32_t* kept = texture != nullptr && screen.headless && int64_t{w} * h <= KEPT_PIXELS_MAX ? d.pixels : nullptr;
+    // The software path keeps a sprite's pixels for its own blitter.
+    uint32_t* kept = texture != nullptr && screen.own_blitter && int64_t{w} * h <= KEPT_PIXELS_MAX ? d.pixels : nullptr;
     if (kept == nullptr) std::free(d.pixels);
     if (texture == nullptr) return -1;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

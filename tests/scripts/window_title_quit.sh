@@ -14,41 +14,11 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 sim=$build/quellmark-sim
 source "$here/trace_fields.inc"
 to_logo=$(scene_number to_logo) logo=$(scene_number logo) title=$(scene_number title)
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool not installed"; exit 77; }
-done
-limit=$((SECONDS + ${QM_WINDOW_TEST_LIMIT:-300}))
-work=$(mktemp -d)
-game=""
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null
-  kill $xvfb 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "$1"; [ -s "$work/state" ] && echo "last state: $(tail -1 "$work/state")"; exit 1; }
-# Polls until the command succeeds; fails with the message past the limit.
-until_true() {
-  local message=$1
-  shift
-  until "$@"; do
-    [ $SECONDS -lt $limit ] || fail "$message"
-    sleep 0.05
-  done
-}
-
-until_true "Xvfb did not start" test -s "$work/display"
-export DISPLAY=:$(head -1 "$work/display")
-export SDL_AUDIODRIVER=dummy
-# The game keeps the player's files under the XDG folders: point them here.
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+window_tools=(Xvfb xdotool import)
+source "$here/window_session.inc"
 
 "$build/quellmark" > "$work/state" 2> "$work/stderr" &
 game=$!
-find_window() { wid=$(xdotool search --name '^Quellmark$' 2>/dev/null | head -1); [ -n "$wid" ]; }
 until_true "no window titled Quellmark" find_window
 xdotool windowfocus --sync "$wid"
 
