@@ -275,6 +275,9 @@ void draw_rota(double cx, double cy, double scale, double angle, int handle, boo
         scale = -scale;
         angle += 3.14159265358979323846;
     }
+    // A picture shrunk to nothing draws nothing (SDL's fallback would
+    // allocate for it on every call).
+    if (scale == 0) return;
     double w = img->w * scale, h = img->h * scale;
     double reach = 0.5 * (w + h);  // covers the half diagonal at any angle
     if (!on_screen(cx - reach, cy - reach, cx + reach, cy + reach)) return;

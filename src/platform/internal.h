@@ -207,6 +207,8 @@ void set_dat_dir(const char* dir);
 // Resolves a game path into out ("dat/..." against the data folder). False
 // when it does not fit.
 bool resolve_path(const char* path, char* out, int out_size);
+// Counts a load for loads_made (resolve_path counts its own).
+void note_load();
 void files_shutdown();
 
 // ---------------------------------------------------------------- player_files.cpp
