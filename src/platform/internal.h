@@ -129,6 +129,7 @@ struct Texture {
     int users;             // image slots pointing here
     TextureMods mods;
     int clear_map;         // index into clear_maps + 1; 0: none
+    bool opaque;           // kept pixels all have alpha 255: a blended unscaled draw is a copy
     uint32_t* pixels;      // software path: the decoded pixels of a sprite-sized picture (malloc'd), or null
 };
 // One picture handle: a rectangle of a texture.
