@@ -11,8 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -74,5 +77,42 @@ BENCHMARK(BM_StageFrame)
     ->UseRealTime()  // drawn frames share large draws with the layer's helper thread
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1500);
+
+// CPU time of this thread in milliseconds.
+double thread_ms() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
+}
+
+// The title card of stage `range(0)`: its frames after the load, drawn on
+// one thread, each timed in CPU time; the counters give their median and
+// their worst.
+constexpr int CARD_FRAMES = 170;
+void BM_TitleCardFrames(benchmark::State& state) {
+    if (!start(state)) return;
+    platform::set_draw_bands(false);
+    std::vector<double> times;
+    for (auto _ : state) {
+        app::reset_flow();
+        while (core::flow.scene != core::SCENE_TO_LOGO) frame(false);
+        core::flow.stage_index = int(state.range(0));
+        core::flow.scene = core::SCENE_STAGE_LOAD;
+        core::music_state = MUSIC_STAGE_START;
+        while (core::flow.scene != core::SCENE_STAGE_PLAY) frame(false);
+        frame(false);  // the first play frame maps the stage's pictures
+        for (int i = 1; i < CARD_FRAMES; ++i) {
+            const double t0 = thread_ms();
+            frame(false);
+            times.push_back(thread_ms() - t0);
+        }
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["max_ms"] = times.back();
+    platform::set_draw_bands(true);
+    platform::shutdown();
+}
+BENCHMARK(BM_TitleCardFrames)->DenseRange(0, 3)->ArgName("stage")->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

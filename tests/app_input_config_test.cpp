@@ -403,6 +403,31 @@ TEST_F(ConfigTest, WindowLineIsReadAndWrittenApartFromUnsavedChanges) {
     EXPECT_TRUE(core::config.fullscreen);
     EXPECT_EQ(core::config.window_width, 1200);
     EXPECT_EQ(core::config.music_step, 3);
+// The renderer choice is the last tagged line; a value it does not know, or
+// no line, means automatic. The early read before start-up agrees with the
+// full load, and a save keeps the choice.
+TEST_F(ConfigTest, RendererChoiceIsReadEarlyAndKeptBySaves) {
+    const std::string base = "h\n0,1,2,3,6,4,5,11,7,3,3\n/pause_on_focus_loss\n0\n";
+    const struct {
+        std::string tail;
+        platform::RendererChoice choice;
+    } cases[] = {
+        {"", platform::RENDERER_AUTOMATIC},
+        {"/renderer auto,gpu,software\n2\n", platform::RENDERER_SOFTWARE},
+        {"/renderer\r\n1\r\n", platform::RENDERER_GPU},
+        {"/renderer auto,gpu,software\n3\n", platform::RENDERER_AUTOMATIC},
+        {"/renderer auto,gpu,software\n", platform::RENDERER_AUTOMATIC},
+    };
+    for (const auto& c : cases) {
+        write((base + c.tail).c_str());
+        EXPECT_EQ(core::read_renderer_setting(), c.choice) << c.tail;
+        core::load_config();
+        EXPECT_EQ(core::config.renderer, c.choice) << c.tail;
+        EXPECT_FALSE(core::config.pause_on_focus_loss) << c.tail;
+    }
+    core::config.renderer = platform::RENDERER_GPU;
+    core::save_config();
+    EXPECT_EQ(core::read_renderer_setting(), platform::RENDERER_GPU);
 }
 
 TEST_F(ConfigTest, FailedSaveLeavesTheOldFileWholeAndSaysWhereAndWhy) {

@@ -52,6 +52,9 @@ TEST(CommandLine, OptionsAndErrors) {
         {{"--lang", "en"}, app::COMMAND_LINE_RUN, false, nullptr, ""},
         {{"--lang", "fr"}, app::COMMAND_LINE_ERROR, false, nullptr, "--lang takes en or ja, not 'fr'"},
         {{"--lang"}, app::COMMAND_LINE_ERROR, false, nullptr, "--lang needs a value"},
+        {{"--renderer", "software"}, app::COMMAND_LINE_RUN, false, nullptr, ""},
+        {{"--renderer", "opengl"}, app::COMMAND_LINE_ERROR, false, nullptr, "auto, gpu or software, not 'opengl'"},
+        {{"--renderer"}, app::COMMAND_LINE_ERROR, false, nullptr, "--renderer needs a value"},
     };
     for (const Case& c : cases) {
         std::vector<const char*> argv = {"quellmark"};

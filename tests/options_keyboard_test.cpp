@@ -64,7 +64,7 @@ TEST_F(KeyboardPageTest, RebindSwapSaveAndLeave) {
     tap({KEY_UP});  // the Jump row
     tap({KEY_Z});
     tap({KEY_A});   // Jump takes A; Attack, which had it, gets Jump's Space
-    for (int i = 0; i < 6; ++i) tap({KEY_DOWN});  // Save
+    for (int i = 0; i < 7; ++i) tap({KEY_DOWN});  // Save
     tap({KEY_Z});
     EXPECT_EQ(core::config.keys.jump, KEY_A);
     EXPECT_EQ(core::config.keys.attack, KEY_SPACE);
@@ -80,7 +80,7 @@ TEST_F(KeyboardPageTest, EscapeWhileAskingKeepsTheOldKey) {
     tap({KEY_Z});  // Left row asks
     tap({KEY_ESCAPE});
     EXPECT_EQ(core::flow.scene, core::SCENE_OPTIONS) << "Escape only cancels the question";
-    for (int i = 0; i < 10; ++i) tap({KEY_DOWN});  // Save
+    for (int i = 0; i < 11; ++i) tap({KEY_DOWN});  // Save
     tap({KEY_Z});
     EXPECT_EQ(core::config.keys.left, core::DEFAULT_KEYS.left);
     EXPECT_EQ(core::flow.scene, core::SCENE_OPTIONS);
@@ -93,7 +93,7 @@ TEST_F(KeyboardPageTest, AFailedSaveIsShownAsFailed) {
     namespace fs = std::filesystem;
     fs::create_directories(dat / "config" / "config.cfg.tmp");  // the temporary file cannot be made
     tap({KEY_TAB});
-    for (int i = 0; i < 10; ++i) tap({KEY_DOWN});  // Save
+    for (int i = 0; i < 11; ++i) tap({KEY_DOWN});  // Save
     step({});
     core::clear_sound_requests();
     testing::internal::CaptureStderr();

@@ -1290,3 +1290,51 @@ TEST_F(PlatformHeadless, RowBlendsMatchPixelByPixel) {
         EXPECT_GT(drawn, 0) << d.what << ": the draw must show";
     }
 }
+
+// An opaque picture drawn blended at full strength, unturned and unscaled,
+// is copied in whole texel runs, and at a fraction of a pixel mixed without
+// the blend except along its edges: the same pixels as the per-pixel loops,
+// for a whole picture and for a cell whose neighbours must not show.
+TEST_F(PlatformHeadless, OpaquePicturesMovedByFractionsMatchPixelByPixel) {
+    platform::clear_screen();
+    draw_colour_bars();
+    platform::draw_box(300, 200, 400, 300, platform::color(250, 250, 20), true);
+    const std::string sheet = "/tmp/qm-opaque-" + std::to_string(::getpid()) + ".png";
+    ASSERT_EQ(platform::save_screenshot(sheet.c_str()), 0);
+    const int whole = platform::load_image(sheet.c_str());
+    int cells[2];
+    const int loaded_cells = platform::load_image_cells(sheet.c_str(), 2, 10, 1, 100, 100, cells);
+    ::unlink(sheet.c_str());
+    ASSERT_GE(whole, 0);
+    ASSERT_EQ(loaded_cells, 0);
+    const struct {
+        const char* what;
+        platform::BlendMode blend;
+        bool bilinear;
+        bool cell;
+        double cx, cy;
+    } cases[] = {
+        {"whole runs, off two edges", platform::BLEND_NONE, false, false, 530, 370},
+        {"half a pixel both ways", platform::BLEND_NONE, true, false, 480.5, 390.5},
+        {"a cell at quarter pixels", platform::BLEND_ALPHA, true, true, 300.25, 200.75},
+        {"a cell on texel centres", platform::BLEND_ALPHA, true, true, 701, 42},
+    };
+    for (const auto& d : cases) {
+        Picture shots[2];
+        for (int k = 0; k < 2; ++k) {
+            platform::set_row_blends(k == 1);
+            platform::clear_screen();
+            platform::draw_box(0, 0, 1000, 750, platform::color(30, 60, 90), true);
+            platform::set_blend(d.blend, 255);
+            platform::set_bilinear(d.bilinear);
+            platform::draw_rota(d.cx, d.cy, 1.0, 0.0, d.cell ? cells[1] : whole, true);
+            platform::set_blend(platform::BLEND_NONE, 0);
+            platform::set_bilinear(false);
+            shots[k] = grab();
+        }
+        platform::set_row_blends(true);
+        long changed = 0;
+        for (size_t i = 0; i < shots[0].px.size(); ++i) changed += shots[0].px[i] != shots[1].px[i];
+        EXPECT_EQ(changed, 0) << d.what;
+    }
+}

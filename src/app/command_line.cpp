@@ -23,6 +23,8 @@ const char* const COMMAND_LINE_USAGE =
     "                   the keyboard and joypad\n"
     "  --lang en|ja     play in English or Japanese (otherwise the saved setting,\n"
     "                   or the locale on the first start)\n"
+    "  --renderer R     draw with R: auto (the default: software unless the\n"
+    "                   display has a GPU), gpu or software\n"
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n"
     "An option's value may also follow an '=' in the same argument: --dat=DIR.\n"
@@ -43,6 +45,7 @@ constexpr ValueOption VALUE_OPTIONS[] = {
     {"--record", &CommandLine::record_path},
     {"--replay", &CommandLine::replay_path},
     {"--lang", &CommandLine::language},
+    {"--renderer", &CommandLine::renderer},
 };
 
 // The value option an argument names, as "--dat" or "--dat=DIR"; the part
@@ -58,6 +61,13 @@ const ValueOption* find_value_option(const char* arg, const char** inline_value)
         }
     }
     return nullptr;
+}
+
+bool is_renderer_name(const char* s) {
+    for (const char* name : RENDERER_NAMES) {
+        if (std::strcmp(s, name) == 0) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -92,6 +102,10 @@ CommandLineResult parse_command_line(int argc, const char* const* argv, CommandL
             return COMMAND_LINE_ERROR;
         }
         out->*option->field = value;
+    }
+    if (out->renderer != nullptr && !is_renderer_name(out->renderer)) {
+        std::snprintf(message, message_size, "--renderer takes auto, gpu or software, not '%s'", out->renderer);
+        return COMMAND_LINE_ERROR;
     }
     if (out->record_path != nullptr && out->replay_path != nullptr) {
         std::snprintf(message, message_size, "--record and --replay exclude each other");

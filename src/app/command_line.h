@@ -12,7 +12,10 @@ struct CommandLine {
     const char* record_path;  // --record FILE, or null
     const char* replay_path;  // --replay FILE, or null
     const char* language;     // --lang en|ja, or null: the configuration or the locale chooses
+    const char* renderer;     // --renderer auto|gpu|software, or null for the configuration's choice
 };
+// The choice a valid --renderer value names (index into RENDERER_NAMES).
+constexpr const char* RENDERER_NAMES[] = {"auto", "gpu", "software"};
 
 enum CommandLineResult : int {
     COMMAND_LINE_RUN = 0,      // start the game with the options read

@@ -11,11 +11,11 @@ namespace {
 
 constexpr double SECOND_MS = 1000.0;
 // The plate: the bottom right corner, clear of the screenshot notice.
-constexpr int PLATE_X1 = 760, PLATE_Y1 = 664, PLATE_X2 = 992, PLATE_Y2 = 742;
+constexpr int PLATE_X1 = 760, PLATE_Y1 = 642, PLATE_X2 = 992, PLATE_Y2 = 742;
 constexpr int PLATE_ALPHA = 200;
 constexpr int TEXT_X = 772;
 constexpr int VALUE_X = 890;
-constexpr int FIRST_LINE_Y = 670;
+constexpr int FIRST_LINE_Y = 648;
 constexpr int LINE_SPACING = 22;
 constexpr int VALUE_RGB[3] = {255, 230, 140};
 
@@ -29,6 +29,9 @@ constexpr ReadoutLine LINES[] = {
     {{"更新", "Updates"}, "/s"},        // game updates per second
     {{"フレーム時間", "Frame"}, "ms"},  // mean time between drawn frames
 };
+constexpr int VALUE_LINES = sizeof LINES / sizeof LINES[0];
+// The last line names the drawing path in use (GPU or the game's own blitter).
+constexpr core::Words PATH_LABEL = {"描画方式", "Drawing"};
 
 }  // namespace
 
@@ -56,11 +59,14 @@ void draw_frame_readout(const FrameReadout& r, double mean_frame_ms) {
     const double values[] = {r.drawn_per_second, r.updates_per_second, mean_frame_ms};
     const uint32_t white = platform::color(255, 255, 255);
     const uint32_t gold = platform::color(VALUE_RGB[0], VALUE_RGB[1], VALUE_RGB[2]);
-    for (int i = 0; i < static_cast<int>(sizeof LINES / sizeof LINES[0]); ++i) {
+    for (int i = 0; i < VALUE_LINES; ++i) {
         const int y = FIRST_LINE_Y + LINE_SPACING * i;
         platform::draw_text_default(TEXT_X, y, white, "%s", core::say(LINES[i].label));
         platform::draw_text_default(VALUE_X, y, gold, "%5.1f %s", values[i], LINES[i].unit);
     }
+    const int path_y = FIRST_LINE_Y + LINE_SPACING * VALUE_LINES;
+    platform::draw_text_default(TEXT_X, path_y, white, "%s", core::say(PATH_LABEL));
+    platform::draw_text_default(VALUE_X, path_y, gold, "%s", platform::drawing_path_name());
 }
 
 }  // namespace app

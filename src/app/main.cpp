@@ -16,6 +16,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,15 @@ void print_state_if_requested(long frame) {
                 core::flow.scene, front::title_cursor, held, platform::cursor_shown(), w.fullscreen, w.width,
                 w.height, session.frame_readout_shown, session.quit_question_open);
     std::fflush(stdout);
+}
+
+// The choice a valid --renderer value names, in the order of the enum.
+platform::RendererChoice renderer_named(const char* name) {
+    static_assert(std::size(app::RENDERER_NAMES) == platform::RENDERER_CHOICE_COUNT);
+    for (int i = 0; i < platform::RENDERER_CHOICE_COUNT; ++i) {
+        if (std::strcmp(name, app::RENDERER_NAMES[i]) == 0) return platform::RendererChoice(i);
+    }
+    return platform::RENDERER_AUTOMATIC;
 }
 
 }  // namespace
@@ -105,8 +116,13 @@ int main(int argc, char** argv) {
         platform::message_box("Quellmark", text);
         return 1;
     }
+    if (line.renderer != nullptr) options.renderer = renderer_named(line.renderer);
     if (platform::init(options) != 0) return -1;
     if (platform::select_back_buffer() != 0) return -1;
+    // Without --renderer the configuration chooses; reading it needs the
+    // player's folders, so a choice other than automatic reopens the drawing.
+    const platform::RendererChoice kept = line.renderer == nullptr ? core::read_renderer_setting() : options.renderer;
+    if (kept != options.renderer && platform::reopen_renderer(kept) != 0) return -1;
     platform::check_data_manifest();
     app::reset_flow();
     session.window_mode_given = line.window_mode_given;

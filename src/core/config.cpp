@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration file "dat/config/config.cfg": a header line and one
 // line of eleven comma-separated integers, then tagged lines for the
-// keyboard keys, the focus setting and the window (read by this version,
-// skipped by readers that know only the eleven values).
+// keyboard keys, the focus setting, the window, the language and the
+// renderer (read by this version, skipped by readers that know only the
+// eleven values).
 #include "core/config.h"
 #include "core/words.h"
 
@@ -40,6 +41,8 @@ constexpr int WINDOW_TAG_MATCH = 7;  // "/window" starts the tag
 constexpr int WINDOW_SIZE_MIN = 320;
 constexpr int WINDOW_SIZE_MAX = 16384;
 constexpr const char LANGUAGE_TAG[] = "/language";  // then "ja" or "en"; without it the locale chooses
+constexpr const char RENDERER_TAG[] = "/renderer auto,gpu,software";
+constexpr int RENDERER_TAG_MATCH = 9;  // "/renderer" starts the tag; the names after it are for people
 constexpr int KEYS_TAG_MATCH = 5;  // "/keys" starts the tag; the names after it are for people
 constexpr int MESSAGE_CHARS = 256;
 constexpr int PAD_INDEX_MAX = 15;
@@ -272,8 +275,15 @@ void parse_window_line(const char* line) {
     config.window_height = h;
 }
 
+// The renderer choice on a data line; automatic when it names none.
+platform::RendererChoice parse_renderer_line(const char* line) {
+    const int v = std::atoi(line);
+    return v >= 0 && v < platform::RENDERER_CHOICE_COUNT ? platform::RendererChoice(v) : platform::RENDERER_AUTOMATIC;
+}
+
 // The tagged lines after the eleven values: keyboard keys, the focus
-// setting and the window. A file without them (an older one) leaves the
+// setting, the window, the language and the renderer. A file without them
+// (an older one) leaves the
 // defaults.
 void load_extra_lines(const char* text, int size) {
     config.keys = DEFAULT_KEYS;
@@ -281,6 +291,7 @@ void load_extra_lines(const char* text, int size) {
     config.fullscreen = false;
     config.window_width = 0;
     config.window_height = 0;
+    config.renderer = platform::RENDERER_AUTOMATIC;
     char line[LINE_BUFFER];
     int pos = 0;
     while (next_line(text, size, &pos, line, sizeof line)) {
@@ -294,6 +305,8 @@ void load_extra_lines(const char* text, int size) {
             line[std::strcspn(line, "\r")] = '\0';
             Language chosen;
             if (parse_language(line, &chosen)) prefer_language(chosen);
+        } else if (std::strncmp(line, RENDERER_TAG, RENDERER_TAG_MATCH) == 0) {
+            if (next_line(text, size, &pos, line, sizeof line)) config.renderer = parse_renderer_line(line);
         }
     }
 }
@@ -342,23 +355,48 @@ unsigned parse_config_text(const char* text, int size) {
     return shipped_bits(parse_body(text + start, size - start));
 }
 
-void load_config() {
+namespace {
+
+// Reads what follows the header of the player's configuration, else of the
+// shipped one, into body. The size read, or -1 when neither opens.
+int read_config_body(char (&body)[BODY_CHARS]) {
     int file = platform::open_player_file(platform::PLAYER_CONFIG, CONFIG_NAME);
     if (file == 0) file = platform::file_open(CONFIG_PATH);
-    if (file == 0) {
+    if (file == 0) return -1;
+    skip_header_line(file);
+    int size = 0;
+    for (int c = 0; size < BODY_CHARS && (c = platform::file_getc(file)) >= 0;) body[size++] = static_cast<char>(c);
+    platform::file_close(file);
+    return size;
+}
+
+}  // namespace
+
+void load_config() {
+    char body[BODY_CHARS];
+    const int size = read_config_body(body);
+    if (size < 0) {
         std::printf("readError");
         std::fflush(stdout);
         report_problems(parse_body("", 0));
         saved_config = config;
         return;
     }
-    skip_header_line(file);
-    char body[BODY_CHARS];
-    int size = 0;
-    for (int c = 0; size < BODY_CHARS && (c = platform::file_getc(file)) >= 0;) body[size++] = static_cast<char>(c);
-    platform::file_close(file);
     report_problems(parse_body(body, size));
     saved_config = config;
+}
+
+platform::RendererChoice read_renderer_setting() {
+    char body[BODY_CHARS];
+    const int size = read_config_body(body);
+    char line[LINE_BUFFER];
+    int pos = 0;
+    while (size > 0 && next_line(body, size, &pos, line, sizeof line)) {
+        if (std::strncmp(line, RENDERER_TAG, RENDERER_TAG_MATCH) != 0) continue;
+        return next_line(body, size, &pos, line, sizeof line) ? parse_renderer_line(line)
+                                                              : platform::RENDERER_AUTOMATIC;
+    }
+    return platform::RENDERER_AUTOMATIC;
 }
 
 void shipped_config_values(int out[CONFIG_FIELD_COUNT]) {
@@ -383,10 +421,11 @@ bool write_config(const Config& c) {
         std::snprintf(window, sizeof window, "%s\n%d,%d,%d\n", WINDOW_TAG, c.fullscreen ? 1 : 0, c.window_width,
                       c.window_height);
     }
-    char language[LINE_BUFFER];
-    std::snprintf(language, sizeof language, "%s\n%s\n", LANGUAGE_TAG, language_code(core::language()));
+    char later[LINE_BUFFER];
+    std::snprintf(later, sizeof later, "%s\n%s\n%s\n%d\n", LANGUAGE_TAG, language_code(core::language()),
+                  RENDERER_TAG, static_cast<int>(c.renderer));
     char text[LINE_BUFFER * 6];
-    const int size = std::snprintf(text, sizeof text, "%s%s%s%s%s", CONFIG_HEADER, line, extra, window, language);
+    const int size = std::snprintf(text, sizeof text, "%s%s%s%s%s", CONFIG_HEADER, line, extra, window, later);
     if (platform::write_player_file(platform::PLAYER_CONFIG, CONFIG_NAME, text, size) == 0) return true;
     report_failed_save("settings", platform::PLAYER_CONFIG, CONFIG_NAME);
     return false;

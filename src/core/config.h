@@ -40,6 +40,7 @@ struct Config {
     bool fullscreen = false;
     int window_width = 0;
     int window_height = 0;
+    platform::RendererChoice renderer = platform::RENDERER_AUTOMATIC;  // taken at the next start
 };
 
 extern Config config;
@@ -60,6 +61,9 @@ constexpr int CONFIG_FIELD_COUNT = 11;
 // keyboard key) both take their shipped one, and if that still leaves two
 // on one, every button (or key) does. One debug line names what was replaced.
 void load_config();
+// Just the renderer choice of the file load_config would read, read before
+// any picture is made (automatic when the file or the line is missing).
+platform::RendererChoice read_renderer_setting();
 // Bit of the first keyboard key in what parse_config_text returns.
 constexpr int CONFIG_KEY_BIT = 16;
 // The same reading on the file's bytes (tests and the fuzz target). Returns

@@ -34,13 +34,15 @@ constexpr int SUBTITLE_Y = 40;
 constexpr int PANEL_X1 = 30, PANEL_Y1 = 96, PANEL_X2 = 770, PANEL_Y2 = 712;
 constexpr int PANEL_RGB[3] = {24, 34, 66};  // the navy of the buttons page's panel
 constexpr int FIRST_ROW_Y = 112;
-constexpr int ROW_SPACING = 46;
+constexpr int ROW_SPACING = 44;
 constexpr int CURSOR_DY = -14;  // the title's cursor bar centred on a row of 30-point text
 constexpr int LABEL_X = 62;
 constexpr int VALUE_X = 520;
 constexpr int HINT_Y = 676;
 
-enum RowKind : int { ROW_KEY, ROW_FOCUS, ROW_DEFAULTS, ROW_SAVE, ROW_BACK };
+enum RowKind : int { ROW_KEY, ROW_FOCUS, ROW_RENDERER, ROW_DEFAULTS, ROW_SAVE, ROW_BACK };
+// The drawing choices as the renderer row shows them, in enum order.
+constexpr const char* RENDERER_LABELS[platform::RENDERER_CHOICE_COUNT] = {"Automatic", "GPU", "Software"};
 
 struct Row {
     RowKind kind;
@@ -58,12 +60,13 @@ constexpr Row ROWS[] = {
     {ROW_KEY, {"アンカー", "Anchor"}, &core::KeyBindings::anchor},
     {ROW_KEY, {"ポーズ", "Pause"}, &core::KeyBindings::start},
     {ROW_FOCUS, {"ウィンドウを離れたらポーズ", "Pause when unfocused"}, nullptr},
+    {ROW_RENDERER, {"描画方式（次の起動から）", "Drawing (next start)"}, nullptr},
     {ROW_DEFAULTS, {"初期設定に戻す", "Default keys"}, nullptr},
     {ROW_SAVE, {"保存", "Save"}, nullptr},
     {ROW_BACK, {"戻る", "Back"}, nullptr},
 };
 constexpr int ROW_COUNT = sizeof ROWS / sizeof ROWS[0];
-static_assert(ROW_COUNT == 12);
+static_assert(ROW_COUNT == 13);
 
 // Asked when the page is left with changes not saved.
 enum LeaveAnswer : int { LEAVE_SAVE, LEAVE_DISCARD, LEAVE_STAY, LEAVE_ANSWER_COUNT };
@@ -93,6 +96,7 @@ struct KeyboardPage {
     int save_failed_frames;  // the failed-save message shows while above 0
     core::KeyBindings keys;   // working copy
     bool pause_on_focus_loss;
+    platform::RendererChoice renderer;
 };
 KeyboardPage page;
 
@@ -127,6 +131,7 @@ void bind(int core::KeyBindings::*field, int code) {
 bool save() {
     core::config.keys = page.keys;
     core::config.pause_on_focus_loss = page.pause_on_focus_loss;
+    core::config.renderer = page.renderer;
     if (core::save_config()) {
         page.saved_frames = SAVED_NOTICE_FRAMES;
         page.save_failed_frames = 0;
@@ -190,6 +195,8 @@ void draw_page(int background) {
         } else if (row.kind == ROW_FOCUS) {
             platform::draw_text(VALUE_X, ry, s.white, s.font_30, s.near_black, "%s",
                                 core::say(page.pause_on_focus_loss ? SETTING_ON : SETTING_OFF));
+        } else if (row.kind == ROW_RENDERER) {
+            platform::draw_text(VALUE_X, ry, s.white, s.font_30, s.near_black, "%s", RENDERER_LABELS[page.renderer]);
         } else if (row.kind == ROW_SAVE && keyboard_save_notice() == NOTICE_SAVED) {
             platform::draw_text(VALUE_X, ry, platform::color(160, 255, 160), s.font_30, s.near_black, "%s", core::say(SAVED));
         } else if (row.kind == ROW_SAVE && keyboard_save_notice() == NOTICE_FAILED) {
@@ -206,6 +213,9 @@ void confirm_row() {
     switch (row.kind) {
         case ROW_KEY: page.waiting = true; break;
         case ROW_FOCUS: page.pause_on_focus_loss = !page.pause_on_focus_loss; break;
+        case ROW_RENDERER:
+            page.renderer = platform::RendererChoice((page.renderer + 1) % platform::RENDERER_CHOICE_COUNT);
+            break;
         case ROW_DEFAULTS: page.keys = core::DEFAULT_KEYS; break;
         case ROW_SAVE: static_cast<void>(save()); return;
         case ROW_BACK: break;
@@ -253,6 +263,7 @@ void open_keyboard_page() {
     page = KeyboardPage{};
     page.keys = core::config.keys;
     page.pause_on_focus_loss = core::config.pause_on_focus_loss;
+    page.renderer = core::config.renderer;
 }
 
 bool run_keyboard_page(int background) {

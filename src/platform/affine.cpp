@@ -7,6 +7,7 @@
 // see-through pixels, so a draw allocates nothing. The quads and copies
 // are beside it (quads.cpp, copies.cpp), the row blends in blit_rows.cpp.
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 
 #include "platform/blit.h"
@@ -113,6 +114,18 @@ void shifted_row(uint32_t* row, int lo, int hi, int tx, int ty, const Texture& t
     }
 }
 
+// shifted_row for an opaque picture at full strength and brightness, blended
+// or not: each pixel becomes its texel (alpha 255 either way), so whole
+// texel runs are copied.
+void copied_row(uint32_t* row, int lo, int hi, int tx, int ty, const Texture& tex, const Image& img,
+                const Modulation&) {
+    if (ty < 0 || ty >= img.h) return;
+    const int first = std::max(lo, lo - tx), last = std::min(hi, lo - tx + img.w - 1);
+    if (last < first) return;
+    const uint32_t* src = tex.pixels + size_t(img.y + ty) * tex.w + img.x + (tx - lo);
+    std::memcpy(row + first, src + first, size_t(last - first + 1) * sizeof(uint32_t));
+}
+
 using RotaRow = void (*)(uint32_t*, int, int, int64_t, int64_t, int64_t, int64_t, const Texture&, const Image&,
                          const Modulation&);
 // By bilinear, then blend kind.
@@ -120,6 +133,42 @@ constexpr RotaRow ROTA_ROWS[2][3] = {
     {rota_row<false, KIND_NONE>, rota_row<false, KIND_BLEND>, rota_row<false, KIND_ADD>},
     {rota_row<true, KIND_NONE>, rota_row<true, KIND_BLEND>, rota_row<true, KIND_ADD>},
 };
+
+// The bilinear blended row of an opaque picture moved by a fraction of a
+// pixel (no turn, no scale) at full strength and brightness. Where all four
+// taps fall inside the picture the sample is opaque, and blending an opaque
+// sample is the unblended draw, which skips the blend's divisions; the
+// picture's edges blend as usual.
+void opaque_translated_row(uint32_t* row, int lo, int hi, int64_t pu, int64_t pv, int64_t du, int64_t dv,
+                           const Texture& tex, const Image& img, const Modulation& mod) {
+    const int y0 = int((pv - FIX_ONE / 2) >> FIX_BITS);
+    const int x0 = int((pu - FIX_ONE / 2) >> FIX_BITS);  // of pixel lo; one texel more each pixel
+    const int first = y0 >= 0 && y0 + 1 < img.h ? std::max(lo, lo - x0) : hi + 1;
+    const int last = std::min(hi, lo + img.w - 2 - x0);
+    if (first > last) {
+        rota_row<true, KIND_BLEND>(row, lo, hi, pu, pv, du, dv, tex, img, mod);
+        return;
+    }
+    rota_row<true, KIND_BLEND>(row, lo, first - 1, pu, pv, du, dv, tex, img, mod);
+    // Every pixel between weighs its four taps alike: one loop the compiler
+    // vectorises, with mix4's arithmetic and an opaque result.
+    const int wx = int((pu - FIX_ONE / 2) >> (FIX_BITS - 8) & 0xff), wy = int((pv - FIX_ONE / 2) >> (FIX_BITS - 8) & 0xff);
+    const uint32_t* top = tex.pixels + size_t(img.y + y0) * tex.w + img.x + (x0 - lo);
+    const uint32_t* bottom = top + tex.w;
+    const uint32_t w00 = uint32_t((WEIGHT_ONE - wx) * (WEIGHT_ONE - wy)), w10 = uint32_t(wx * (WEIGHT_ONE - wy));
+    const uint32_t w01 = uint32_t((WEIGHT_ONE - wx) * wy), w11 = uint32_t(wx * wy);
+    for (int x = first; x <= last; ++x) {
+        uint32_t out = 0xff000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const uint32_t c = ((top[x] >> shift & 0xff) * w00 + (top[x + 1] >> shift & 0xff) * w10 +
+                                (bottom[x] >> shift & 0xff) * w01 + (bottom[x + 1] >> shift & 0xff) * w11) >> 16;
+            out |= c << shift;
+        }
+        row[x] = out;
+    }
+    (void)mod;
+    rota_row<true, KIND_BLEND>(row, last + 1, hi, pu + du * (last + 1 - lo), pv, du, dv, tex, img, mod);
+}
 
 // A position: floored like the picture coordinate itself. A step: rounded,
 // so that a turn by a whole half circle (a sine of 1e-16) steps by zero.
@@ -148,6 +197,12 @@ bool draw_rota_affine(const Image* img, double cx, double cy, double scale, doub
     const bool shift_only = c == 1.0 && s == 0.0 && scale == 1.0 && !mirror;
     using ShiftedRow = void (*)(uint32_t*, int, int, int, int, const Texture&, const Image&, const Modulation&);
     constexpr ShiftedRow SHIFTED_ROWS[3] = {shifted_row<KIND_NONE>, shifted_row<KIND_BLEND>, shifted_row<KIND_ADD>};
+    // Opaque pictures' shortcuts are row paths too: off with row_blends.
+    const bool neutral = row_blends && mod.r == 255 && mod.g == 255 && mod.b == 255 && (kind == KIND_NONE || mod.a == 255);
+    const ShiftedRow shifted = tex.opaque && kind != KIND_ADD && neutral ? copied_row : SHIFTED_ROWS[kind];
+    const bool translated = !mirror && c == 1.0 && s == 0.0 && scale == 1.0;
+    const RotaRow rotated =
+        bilinear && translated && kind == KIND_BLEND && tex.opaque && neutral ? opaque_translated_row : row_fn;
     const double inv = 1.0 / scale;
     // Back from the screen to the picture: undo the clockwise turn.
     const double du = (mirror ? -c : c) * inv, dv = -s * inv;
@@ -183,10 +238,10 @@ bool draw_rota_affine(const Image* img, double cx, double cy, double scale, doub
             const int64_t centre = bilinear ? FIX_ONE / 2 : 0;
             const int64_t fu = pu - centre, fv = pv - centre;
             if (shift_only && (!bilinear || ((fu | fv) & (FIX_ONE - 1)) == 0)) {
-                SHIFTED_ROWS[kind](row, int(lo), int(hi), int(fu >> FIX_BITS), int(fv >> FIX_BITS), tex, *img, mod);
+                shifted(row, int(lo), int(hi), int(fu >> FIX_BITS), int(fv >> FIX_BITS), tex, *img, mod);
                 continue;
             }
-            row_fn(row, int(lo), int(hi), pu, pv, to_fixed_step(du), to_fixed_step(dv), tex, *img, mod);
+            rotated(row, int(lo), int(hi), pu, pv, to_fixed_step(du), to_fixed_step(dv), tex, *img, mod);
         }
     });
     return true;

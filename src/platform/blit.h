@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quellmark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The headless blitter's shared pieces: fixed-point and blend arithmetic
+// The own blitter's shared pieces: fixed-point and blend arithmetic
 // (SDL's own, so that the layer's draws match SDL's pixels), the row
 // buffers, and the row blends the rotated draw and the quads call. Only the
 // blitter's files (affine, quads, copies, blit_rows) include this header.
@@ -104,9 +104,9 @@ template <BlendKind K>
                 mix(p00.b, p10.b, p01.b, p11.b)};
 }
 
-// True when the draw may go straight onto the headless screen surface.
+// True when the draw may go straight onto the software screen surface.
 inline bool can_blit(const Texture& tex) {
-    return screen.headless && tex.pixels != nullptr && screen.surface != nullptr &&
+    return screen.own_blitter && tex.pixels != nullptr && screen.surface != nullptr &&
            SDL_GetRenderTarget(screen.renderer) == nullptr;
 }
 

@@ -217,10 +217,10 @@ void forget_row_strips(int t) {
 void draw_image_row(int x, int y, int step, int count, int handle, bool trans) {
     const Image* img = image_at(handle);
     if (img == nullptr || !can_draw() || count <= 0) return;
-    // Headless, a picture with kept pixels is copied by the layer itself,
+    // With the own blitter, a picture with kept pixels is copied by the layer itself,
     // unit by unit, as cheap as one strip and without SDL mapping a strip
     // onto the screen again whenever it is made anew.
-    const bool own_copies = texture_of(img).pixels != nullptr && screen.headless;
+    const bool own_copies = texture_of(img).pixels != nullptr && screen.own_blitter;
     RowStrip* strip = !own_copies && (step == img->w || step == -img->w) ? row_strip_of(img) : nullptr;
     if (strip == nullptr) {
         for (int i = 0; i < count; ++i) draw_image(int(x + int64_t{step} * i), y, handle, trans);
@@ -275,6 +275,9 @@ void draw_rota(double cx, double cy, double scale, double angle, int handle, boo
         scale = -scale;
         angle += 3.14159265358979323846;
     }
+    // A picture shrunk to nothing draws nothing (SDL's fallback would
+    // allocate for it on every call).
+    if (scale == 0) return;
     double w = img->w * scale, h = img->h * scale;
     double reach = 0.5 * (w + h);  // covers the half diagonal at any angle
     if (!on_screen(cx - reach, cy - reach, cx + reach, cy + reach)) return;

@@ -145,8 +145,16 @@ bool data_folder_problem(char* out, int size) {
     return false;
 }
 
+namespace {
+long load_count = 0;  // loads_made
+}  // namespace
+
+long loads_made() { return load_count; }
+void note_load() { ++load_count; }
+
 bool resolve_path(const char* path, char* out, int out_size) {
     if (path == nullptr || out == nullptr || out_size <= 0) return false;
+    note_load();
     int n = std::strncmp(path, "dat/", 4) == 0 ? std::snprintf(out, out_size, "%s/%s", dat_dir(), path + 4)
                                                : std::snprintf(out, out_size, "%s", path);
     return n >= 0 && n < out_size;

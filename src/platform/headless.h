@@ -29,6 +29,10 @@ const char* debug_line_text(int i);
 // Allocations (malloc, calloc and realloc calls) made through SDL's
 // allocator since start-up, SDL_ttf's included.
 uint64_t sdl_allocation_count();
+// How many loads the game has made: file look-ups (pictures, sounds, data,
+// player files, saves) and texts rendered into the text cache. A frame that
+// makes one is loading, and the allocation test lets it allocate.
+long loads_made();
 // Decodes a PNG or JPEG file (format told by content) into 0xAARRGGBB
 // pixels, rows top to bottom, as load_image would. 0, or -1 on failure.
 int decode_image_file(const char* path, std::vector<uint32_t>* pixels, int* w, int* h);

@@ -28,6 +28,13 @@ constexpr int64_t KEPT_PIXELS_MAX = int64_t{SCREEN_W} * SCREEN_H * 2;
 
 // Maps the visible blocks of a large picture with some see-through part
 // (loading only; maps are never freed, there are few large pictures).
+// True when every pixel has alpha 255 (a photograph, a card).
+bool all_opaque(const uint32_t* pixels, int64_t count) {
+    uint32_t alpha = 0xff000000u;
+    for (int64_t i = 0; i < count; ++i) alpha &= pixels[i];
+    return alpha == 0xff000000u;
+}
+
 int map_clear_blocks(const Decoded& d) {
     if (int64_t{d.w} * d.h < CLEAR_MAP_MIN_PIXELS || clear_maps_used == CLEAR_MAP_COUNT) return 0;
     const int across = (d.w + CLEAR_BLOCK - 1) / CLEAR_BLOCK, down = (d.h + CLEAR_BLOCK - 1) / CLEAR_BLOCK;
@@ -81,7 +88,7 @@ int add_texture(SDL_Texture* texture, int w, int h) {
         SDL_DestroyTexture(texture);
         return -1;
     }
-    textures[t] = Texture{texture, w, h, 0, UNKNOWN_MODS, 0, nullptr};
+    textures[t] = Texture{texture, w, h, 0, UNKNOWN_MODS, 0, false, nullptr};
     return t;
 }
 
@@ -104,8 +111,8 @@ int load_texture(const char* path) {
     }
     int w = d.w, h = d.h;
     const int clear_map = texture != nullptr ? map_clear_blocks(d) : 0;
-    // Headless keeps a sprite's pixels for its own rotated draw.
-    uint32_t* kept = texture != nullptr && screen.headless && int64_t{w} * h <= KEPT_PIXELS_MAX ? d.pixels : nullptr;
+    // The software path keeps a sprite's pixels for its own blitter.
+    uint32_t* kept = texture != nullptr && screen.own_blitter && int64_t{w} * h <= KEPT_PIXELS_MAX ? d.pixels : nullptr;
     if (kept == nullptr) std::free(d.pixels);
     if (texture == nullptr) return -1;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -116,6 +123,8 @@ int load_texture(const char* path) {
     }
     textures[t].clear_map = clear_map;
     textures[t].pixels = kept;
+    // Only large pictures are worth the look at start-up (a card, a backdrop).
+    textures[t].opaque = kept != nullptr && int64_t{w} * h >= CLEAR_MAP_MIN_PIXELS && all_opaque(kept, int64_t{w} * h);
     return t;
 }
 

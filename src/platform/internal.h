@@ -18,14 +18,19 @@ namespace platform {
 
 // ---------------------------------------------------------------- window.cpp
 
-// The screen: a window with a 1000 x 750 canvas texture, or (headless) a
-// software renderer drawing straight onto a 1000 x 750 ARGB surface.
+// The screen: a window with a 1000 x 750 canvas texture (the GPU path), or
+// a software renderer and the layer's blitter drawing straight onto a 1000 x
+// 750 ARGB surface (headless, and the windowed software path, which shows
+// the surface through one streaming texture of the window's renderer).
 struct Screen {
     SDL_Window* window;      // null when headless
-    SDL_Renderer* renderer;  // null before init
-    SDL_Surface* surface;    // headless drawing target
-    SDL_Texture* canvas;     // windowed drawing target, copied letterboxed at present
+    SDL_Renderer* renderer;  // what draws; null before init
+    SDL_Surface* surface;    // software drawing target
+    SDL_Texture* canvas;     // GPU drawing target, copied letterboxed at present
+    SDL_Renderer* presenter; // windowed software path: the window's renderer, else null
+    SDL_Texture* stream;     // windowed software path: the surface's copy on the window
     bool headless;
+    bool own_blitter;        // drawing goes to `surface` (headless or windowed software)
     bool drawing;            // false: every draw is a no-op
 };
 static_assert(std::is_trivially_copyable_v<Screen>);
@@ -38,6 +43,18 @@ extern uint32_t screen_pixels[SCREEN_W * SCREEN_H];
 inline SDL_Texture* drawing_target() { return screen.canvas; }
 // True when a draw call should reach SDL at all.
 inline bool can_draw() { return screen.renderer != nullptr && screen.drawing; }
+
+// ---------------------------------------------------------------- renderer.cpp
+
+// Opens the surface and SDL's software renderer on it (headless).
+bool open_headless_drawing();
+// Opens the window's renderer and, per the choice, the GPU path (a canvas
+// texture) or the software path (a surface shown through a streaming texture).
+bool open_window_drawing(RendererChoice choice);
+// Destroys what the open functions made; the window stays.
+void close_drawing();
+// Shows the drawn frame in the window, letterboxed.
+void present_frame();
 
 // ---------------------------------------------------------------- bands.cpp
 
@@ -52,7 +69,7 @@ void for_row_bands(int y_first, int y_end, int64_t pixels, const Body& body) {
     run_bands([](const void* b, int first, int end) { (*static_cast<const Body*>(b))(first, end); }, &body, y_first,
               y_end, pixels);
 }
-// The helper thread: started with a headless screen, stopped at shutdown.
+// The helper thread: started with a software screen, stopped at shutdown.
 void bands_start();
 void bands_stop();
 
@@ -112,7 +129,8 @@ struct Texture {
     int users;             // image slots pointing here
     TextureMods mods;
     int clear_map;         // index into clear_maps + 1; 0: none
-    uint32_t* pixels;      // headless: the decoded pixels of a sprite-sized picture (malloc'd), or null
+    bool opaque;           // kept pixels all have alpha 255: a blended unscaled draw is a copy
+    uint32_t* pixels;      // software path: the decoded pixels of a sprite-sized picture (malloc'd), or null
 };
 // One picture handle: a rectangle of a texture.
 struct Image {
@@ -144,17 +162,17 @@ struct Decoded {
 bool decode_picture(const char* resolved_path, Decoded* out);
 // Writes ARGB pixels (w <= SCREEN_W) as an 8-bit RGB PNG (codec.cpp).
 bool write_png_rgb(const char* resolved_path, const uint32_t* argb, int w, int h);
-// Headless: draws the picture centred at (cx, cy), scaled (> 0), turned
+// Software path: draws the picture centred at (cx, cy), scaled (> 0), turned
 // clockwise and mirrored, straight onto the screen surface from its kept
 // pixels (affine.cpp). False when it cannot (the caller then uses SDL).
 bool draw_rota_affine(const Image* img, double cx, double cy, double scale, double angle, bool mirror,
                       const DrawMods& m);
-// Headless: maps the picture onto the quadrilateral with corners xs, ys
+// Software path: maps the picture onto the quadrilateral with corners xs, ys
 // (its top-left, top-right, bottom-right, bottom-left) as SDL's software
 // geometry would, with m.color the corners' colour (quads.cpp). False when
 // it cannot (the caller then uses SDL).
 bool draw_quad_affine(const Image* img, const double xs[4], const double ys[4], const DrawMods& m);
-// Headless: copies the texels (sx, sy, w, h) of the picture's texture
+// Software path: copies the texels (sx, sy, w, h) of the picture's texture
 // unscaled to (dx, dy) with SDL's blitter arithmetic (copies.cpp). False
 // when it cannot (the caller then uses SDL).
 bool draw_copy_own(const Image* img, int sx, int sy, int w, int h, int dx, int dy, const DrawMods& m);
@@ -194,6 +212,8 @@ constexpr const char* TEMP_SUFFIX = ".tmp";
 // Resolves a game path into out ("dat/..." against the data folder). False
 // when it does not fit.
 bool resolve_path(const char* path, char* out, int out_size);
+// Counts a load for loads_made (resolve_path counts its own).
+void note_load();
 void files_shutdown();
 
 // ---------------------------------------------------------------- player_files.cpp

@@ -21,8 +21,16 @@ enum class PlayerFiles : int {
     XDG,      // $XDG_CONFIG_HOME/quellmark and $XDG_DATA_HOME/quellmark (the game)
 };
 
+// How the windowed game draws: through SDL's GPU renderer, or with the
+// layer's own blitter onto a surface that one streaming texture shows.
+// AUTOMATIC takes the blitter whenever the renderer is not accelerated (SDL's
+// software renderer, or OpenGL on a CPU rasteriser such as Mesa's llvmpipe).
+enum RendererChoice : int { RENDERER_AUTOMATIC = 0, RENDERER_GPU = 1, RENDERER_SOFTWARE = 2 };
+constexpr int RENDERER_CHOICE_COUNT = 3;
+
 struct Options {
     bool headless = false;        // no window: software renderer on a surface, no audio device
+    RendererChoice renderer = RENDERER_AUTOMATIC;  // windowed only; headless always draws in software
     bool fullscreen = false;      // open the window full screen (desktop resolution)
     const char* app_id = nullptr; // window class / app id the desktop matches to its entry
     const char* dat_dir = nullptr;  // data folder; null: "dat" beside the executable, else the installed one
@@ -38,6 +46,11 @@ constexpr int SCREEN_H = 750;
 void set_caption(const char* utf8);
 // Opens the window (or the headless surface), audio and input. 0 or -1.
 int init(const Options& options);
+// Reopens the windowed game's drawing with another choice, before any
+// picture is loaded (the choice kept in the configuration). 0 or -1.
+int reopen_renderer(RendererChoice choice);
+// The drawing path in use: "software", "gpu" or "headless".
+const char* drawing_path_name();
 // Selects the back buffer as the drawing target. 0 or -1.
 int select_back_buffer();
 // Releases everything init made.

@@ -136,6 +136,7 @@ int open_player_file(PlayerFolder folder, const char* name) {
 }
 
 int write_player_file(PlayerFolder folder, const char* name, const char* data, int size) {
+    note_load();
     char path[PATH_CHARS];
     if (!player_file_path(folder, name, path, sizeof path)) {
         errno = ENOENT;

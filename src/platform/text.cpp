@@ -330,6 +330,7 @@ CachedText* lookup(int font, const char* s, int len) {
 void render_entry(CachedText& e) {
     if (e.rendered || e.len == 0) return;
     const Font& f = fonts[e.font];
+    note_load();  // a text's first draw makes its picture
     e.body = render_white(f.face, f.antialias, e.text);
     if (f.outline != nullptr) e.edge = render_white(f.outline, f.antialias, e.text);
     e.body_mods = e.edge_mods = UNKNOWN_MODS;
@@ -413,6 +414,8 @@ int text_init() {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) return -1;
     bool ok = open_font(DEFAULT_FONT, "ＭＳ Ｐゴシック", DEFAULT_FONT_SIZE, 0, FONT_NORMAL);
     ok = open_font(DEBUG_FONT, "ＭＳ Ｐゴシック", DEFAULT_FONT_SIZE, 0, FONT_EDGE) && ok;
+    char none[1];
+    sjis_to_utf8("", none, sizeof none);  // opens the converter now, not in the first story frame
     return ok ? 0 : -1;
 }
 

@@ -42,17 +42,10 @@ bool is_full_screen_key(const SDL_KeyboardEvent& key) {
 
 // Headless: a software renderer drawing onto a 1000 x 750 ARGB surface.
 // SDL itself initialises nothing, so no display or audio device is needed.
-bool open_headless() {
-    if (SDL_Init(0) != 0) return false;
-    screen.surface = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_W, SCREEN_H, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (screen.surface == nullptr) return false;
-    screen.renderer = SDL_CreateSoftwareRenderer(screen.surface);
-    return screen.renderer != nullptr;
-}
+bool open_headless() { return SDL_Init(0) == 0 && open_headless_drawing(); }
 
-// Windowed: a resizable window, an accelerated renderer (software when that
-// fails) and a 1000 x 750 canvas that present letterboxes into the window.
-bool open_window(bool fullscreen, const char* app_id) {
+// Windowed: a resizable window and the drawing path the choice asks for.
+bool open_window(bool fullscreen, const char* app_id, RendererChoice choice) {
     if (app_id != nullptr) {
         SDL_SetHint("SDL_VIDEO_X11_WMCLASS", app_id);
         SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", app_id);
@@ -61,19 +54,14 @@ bool open_window(bool fullscreen, const char* app_id) {
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // no pads is fine
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     screen.window = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_W, SCREEN_H, flags);
-    if (screen.window == nullptr) return false;
-    screen.renderer = SDL_CreateRenderer(screen.window, -1,
-                                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                             SDL_RENDERER_TARGETTEXTURE);
-    if (screen.renderer == nullptr) screen.renderer = SDL_CreateRenderer(screen.window, -1, SDL_RENDERER_TARGETTEXTURE);
-    if (screen.renderer == nullptr) return false;
-    SDL_RenderSetLogicalSize(screen.renderer, SCREEN_W, SCREEN_H);
-    screen.canvas =
-        SDL_CreateTexture(screen.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, SCREEN_W, SCREEN_H);
-    if (screen.canvas == nullptr) return false;
-    SDL_SetTextureBlendMode(screen.canvas, SDL_BLENDMODE_NONE);  // the canvas's alpha means nothing on screen
-    SDL_SetTextureScaleMode(screen.canvas, SDL_ScaleModeLinear);
-    SDL_SetRenderTarget(screen.renderer, screen.canvas);
+    return screen.window != nullptr && open_window_drawing(choice);
+}
+
+// True while no picture has been made with the current renderer.
+bool no_pictures_yet() {
+    for (const Texture& t : textures) {
+        if (t.texture != nullptr) return false;
+    }
     return true;
 }
 
@@ -110,17 +98,32 @@ int init(const Options& options) {
     screen = Screen{};
     screen.headless = options.headless;
     screen.drawing = true;
-    if (!(options.headless ? open_headless() : open_window(options.fullscreen, options.app_id))) {
+    if (!(options.headless ? open_headless() : open_window(options.fullscreen, options.app_id, options.renderer))) {
         std::fprintf(stderr, "platform: %s\n", SDL_GetError());
         shutdown();
         return -1;
     }
-    if (options.headless) bands_start();
+    if (screen.own_blitter) bands_start();
     text_init();  // without fonts the game still runs; text draws nothing
     sound_init(!options.headless);
     input_init(!options.headless);
     clear_screen();
     return 0;
+}
+
+int reopen_renderer(RendererChoice choice) {
+    if (screen.window == nullptr || !no_pictures_yet()) return -1;
+    bands_stop();
+    text_shutdown();  // its cached texts belong to the old renderer
+    close_drawing();
+    if (!open_window_drawing(choice)) {
+        std::fprintf(stderr, "platform: %s\n", SDL_GetError());
+        return -1;
+    }
+    if (screen.own_blitter) bands_start();
+    text_init();
+    clear_screen();
+    return select_back_buffer();
 }
 
 int select_back_buffer() {
@@ -138,9 +141,7 @@ void shutdown() {
         text_shutdown();
         images_shutdown();
     }
-    if (screen.canvas != nullptr) SDL_DestroyTexture(screen.canvas);
-    if (screen.renderer != nullptr) SDL_DestroyRenderer(screen.renderer);
-    if (screen.surface != nullptr) SDL_FreeSurface(screen.surface);
+    close_drawing();
     if (screen.window != nullptr) SDL_DestroyWindow(screen.window);
     screen = Screen{};
     SDL_Quit();
@@ -183,12 +184,7 @@ void present() {
         SDL_RenderFlush(screen.renderer);
         return;
     }
-    SDL_SetRenderTarget(screen.renderer, nullptr);
-    SDL_SetRenderDrawColor(screen.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(screen.renderer);
-    SDL_RenderCopy(screen.renderer, screen.canvas, nullptr, nullptr);
-    SDL_RenderPresent(screen.renderer);
-    SDL_SetRenderTarget(screen.renderer, screen.canvas);
+    present_frame();
 }
 
 void sleep_ms(int ms) {

@@ -9,18 +9,32 @@
 // per stage or arena, 200 by default as in the test command; a long run
 // such as 10000 checks more of each stage). QM_ALLOC_TRACE=1 prints a
 // backtrace of each counted allocation.
+//
+// quellmark-alloc-test --replay FILE DAT [--stage S | --boss S] replays a
+// committed input as the headless runner does, drawing every frame, until
+// its last scripted frame and a little after. From the first frame after
+// start-up's loading, an allocation fails the run at the end of its frame,
+// naming the frame, the scene and the call site; only frames that load
+// (look up or save a file, render a new text, make or free a picture) may
+// allocate.
+#include "app/input_script.h"
 #include "app/main_loop.h"
 #include "app/stage_hooks.h"
 #include "core/game_flow.h"
+#include "core/input.h"
 #include "core/sounds.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/state.h"
+#include "../../tools/sim/jump.h"
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
+#include <vector>
 
 #include <execinfo.h>
 #include <unistd.h>
@@ -34,9 +48,17 @@ namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
 bool show_where = false;  // QM_ALLOC_TRACE set: print a backtrace of each counted allocation
+// Replays: where the frame's first counted allocation was made.
+constexpr int CALL_SITE_DEPTH = 24;
+void* first_site[CALL_SITE_DEPTH];
+int first_site_depth = 0;
 void note() {
     if (!counting.load(std::memory_order_relaxed)) return;
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (allocations.fetch_add(1, std::memory_order_relaxed) == 0) {
+        counting = false;  // backtrace itself must not count
+        first_site_depth = backtrace(first_site, CALL_SITE_DEPTH);
+        counting = true;
+    }
     if (show_where) {
         counting = false;
         void* frames[24];
@@ -148,7 +170,72 @@ long play(int index, bool boss, int frames, const char* dat) {
 
 }  // namespace
 
+// Frames played past a replay's last scripted frame (a goal's clear, a
+// fight's end, the scene after the last key).
+constexpr long REPLAY_TAIL_FRAMES = 300;
+// Frames of start-up loading before every allocation counts.
+constexpr long START_UP_FRAMES = 2;
+
+// Replays FILE (see the usage above); 0 when no drawn frame allocated.
+int replay(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: quellmark-alloc-test --replay FILE DAT [--stage S | --boss S]\n");
+        return 2;
+    }
+    std::vector<app::HeldRange> ranges;
+    std::string error;
+    if (!app::read_input_script(argv[2], &ranges, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    const int stage = argc > 5 && std::strcmp(argv[4], "--stage") == 0 ? std::atoi(argv[5]) : -1;
+    const int boss = argc > 5 && std::strcmp(argv[4], "--boss") == 0 ? std::atoi(argv[5]) : -1;
+    platform::Options options;
+    options.headless = true;
+    options.dat_dir = argv[3];
+    if (platform::init(options) != 0 || platform::select_back_buffer() != 0) return 2;
+    platform::set_drawing_enabled(true);
+    app::reset_flow();
+    core::keys_fixed_to_defaults = true;
+    bool jump_pending = stage >= 0 || boss >= 0;
+    backtrace(first_site, CALL_SITE_DEPTH);  // its first call loads a library
+    const long frames = app::last_scripted_frame(ranges) + REPLAY_TAIL_FRAMES;
+    long frame = 0;
+    for (; frame < frames; ++frame) {
+        const int pictures = platform::picture_log_length();
+        const long loads = platform::loads_made();
+        allocations = 0;
+        counting = frame >= START_UP_FRAMES && !jump_pending;
+        if (platform::process_messages() != 0 || platform::clear_screen() != 0) break;
+        uint8_t keys[256];
+        uint32_t pad = 0;
+        app::input_for_frame(ranges, frame, keys, &pad);
+        platform::set_scripted_input(keys, pad);
+        const bool quit = app::run_frame() != 0;
+        platform::present();
+        counting = false;
+        // A frame that loads (files, texts, making or freeing pictures) may allocate.
+        const bool loading = platform::picture_log_length() != pictures || platform::loads_made() != loads;
+        if (allocations > 0 && !loading) {
+            std::fprintf(stderr, "%s: %ld allocations in drawn frame %ld (scene %d), the first from:\n", argv[2],
+                         long(allocations), frame, int(core::flow.scene));
+            backtrace_symbols_fd(first_site, first_site_depth, 2);
+            platform::shutdown();
+            return 1;
+        }
+        if (jump_pending && core::flow.scene == core::SCENE_TO_LOGO) {
+            sim::jump_to_start(stage, boss);
+            jump_pending = false;
+        }
+        if (quit) break;
+    }
+    platform::shutdown();
+    std::printf("%s: no allocation in %ld drawn frames\n", argv[2], frame);
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--replay") == 0) return replay(argc, argv);
     const int frames = argc > 1 ? std::atoi(argv[1]) : DEFAULT_FRAMES;
     show_where = std::getenv("QM_ALLOC_TRACE") != nullptr;
     const char* dat = argc > 2 ? argv[2] : nullptr;
