@@ -403,6 +403,8 @@ TEST_F(ConfigTest, WindowLineIsReadAndWrittenApartFromUnsavedChanges) {
     EXPECT_TRUE(core::config.fullscreen);
     EXPECT_EQ(core::config.window_width, 1200);
     EXPECT_EQ(core::config.music_step, 3);
+}
+
 // The renderer choice is the last tagged line; a value it does not know, or
 // no line, means automatic. The early read before start-up agrees with the
 // full load, and a save keeps the choice.

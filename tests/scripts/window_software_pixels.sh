@@ -34,7 +34,7 @@ still_long_enough() {
 }
 for renderer in software auto; do
   : > "$work/state"
-  "$build/quellmark" --renderer $renderer --replay "$work/still.input" > "$work/state" 2> "$work/stderr" &
+  "$build/quellmark" --lang ja --renderer $renderer --replay "$work/still.input" > "$work/state" 2> "$work/stderr" &
   game=$!
     until_true "$renderer: no window titled Quellmark" find_window
   until_true "$renderer: never reached the keyboard page" still_long_enough
