@@ -133,6 +133,13 @@ case "$mode" in
   test)
     build "$root/build" all -DCMAKE_BUILD_TYPE=Release
     ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+    # The web page against the runner, when the web libraries are already
+    # cached: building them from cold takes longer than the whole test run.
+    if "$root/tools/web/build_libs.sh" --cached > /dev/null 2>&1; then
+      "$root/tools/quellmark.sh" web-test
+    else
+      echo "web-test skipped: the web libraries are not cached (tools/quellmark.sh web builds them)" >&2
+    fi
     "$root/tools/fuzz.sh" -t 5
     # Tools run during the sanitized build (the runner making screenshots) must
     # not stop it on the libraries' own leaks.

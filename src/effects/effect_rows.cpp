@@ -4,6 +4,7 @@
 // and the one function that carries out a recipe.
 #include "effects/effect_rows.h"
 
+#include "core/math/trig.h"
 #include "effects/effect_images.h"
 #include "effects/effect_pool.h"
 #include "effects/kind_rules.h"
@@ -260,11 +261,11 @@ double random_value(const RandomDraw& d) {
         return random_full_turn();
     case DRAW_RING_COS: {
         const double t = random_full_turn();
-        return std::cos(t) * random_spread(d.amount);
+        return core::math::cos(t) * random_spread(d.amount);
     }
     case DRAW_RING_SIN: {
         const double t = random_full_turn();
-        return std::sin(t) * random_spread(d.amount);
+        return core::math::sin(t) * random_spread(d.amount);
     }
     default:
         return random_spread(d.amount);

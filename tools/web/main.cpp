@@ -6,6 +6,7 @@
 // it instead plays the script as fast as it can, exactly as the headless
 // runner does, and writes the runner's trace lines: the two must match.
 #include "app/frame_pacer.h"
+#include "app/frame_readout.h"
 #include "app/input_script.h"
 #include "app/main_loop.h"
 #include "core/game_flow.h"
@@ -53,7 +54,7 @@ struct WebGame {
     long frame = 0;
     bool jump_pending = false;
     app::FramePacer pacer{};
-    bool show_frame_time = false;
+    app::FrameReadout readout{};  // F3
 };
 
 WebGame game;
@@ -152,14 +153,13 @@ void play_step() {
         emscripten_cancel_main_loop();
         return;
     }
-    if (platform::take_hotkeys() & platform::HOTKEY_FRAME_TIME) game.show_frame_time = !game.show_frame_time;
+    if (platform::take_hotkeys() & platform::HOTKEY_FRAME_TIME) game.readout.shown = !game.readout.shown;
     web::start_sound_on_first_press();
     const double now = platform::now_ms();
     const int due = app::updates_due(&game.pacer, now);
     for (int i = 0; i < due; ++i) {
         platform::set_drawing_enabled(i == due - 1);
         platform::clear_screen();
-        app::mean_frame_ms = game.show_frame_time ? game.pacer.mean_frame_ms : 0.0;
         const int quit = app::run_frame();
         ++game.frame;
         if (quit) {
@@ -170,6 +170,8 @@ void play_step() {
     }
     platform::set_drawing_enabled(true);
     if (due == 0) return;
+    app::count_frame(&game.readout, due, now);
+    app::draw_frame_readout(game.readout, game.pacer.mean_frame_ms);
     platform::present();
     web::present_screen();
     app::note_drawn_frame(&game.pacer, platform::now_ms());
