@@ -151,9 +151,12 @@ constexpr RecipeRow RECIPES[RECIPE_COUNT] = {
     {.id = RECIPE_HEROINE_BLAST, .kind = EFFECT_BLAST, .picture = PIC_HEROINE_BLAST, .strength = 100},
     {.id = RECIPE_DEATH_SPARKS, .kind = EFFECT_PULSING_SPARK, .picture = PIC_POWER, .count = 12, .strength = 255,
      .speed = 5, .angle_step = DEATH_SPARK_STEP},
-    // The first boss's two beams, wide then narrow; the spawn aims them.
-    {.id = RECIPE_BEAM_WIDE, .kind = EFFECT_BEAM, .scale = 1.5, .strength = 255, .extent_x = 900, .extent_y = 1},
-    {.id = RECIPE_BEAM_NARROW, .kind = EFFECT_BEAM, .scale = 1.0, .strength = 255, .extent_x = 900, .extent_y = 1},
+    // The first boss's two beams, wide then narrow; the spawn aims them. They
+    // blend as pictures, not light: their dark sheath must show on a pale sky.
+    {.id = RECIPE_BEAM_WIDE, .kind = EFFECT_BEAM, .scale = 1.5, .blend = EFFECT_BLEND_ALPHA, .strength = 255,
+     .extent_x = 900, .extent_y = 1},
+    {.id = RECIPE_BEAM_NARROW, .kind = EFFECT_BEAM, .scale = 1.0, .blend = EFFECT_BLEND_ALPHA, .strength = 255,
+     .extent_x = 900, .extent_y = 1},
     // The target mark; its rule sets the strength.
     {.id = RECIPE_TARGET_MARK, .kind = EFFECT_TARGET_MARK, .strength = 0, .mirrored = true},
     // The time icon over the time display.

@@ -148,19 +148,40 @@ void draw_hit_flash(Canvas& cv, int) {
     });
 }
 
+// The dark sheath round the first boss's beam: its colour, and where it lies
+// across the picture (pixels from the beam's middle line).
+constexpr Colour BEAM_SHEATH = hex(0x3a0e06);
+constexpr double BEAM_SHEATH_ALPHA = 0.95;
+constexpr double BEAM_SHEATH_IN = 5.0, BEAM_SHEATH_FULL = 7.5;    // rises from the core ...
+constexpr double BEAM_SHEATH_OUT = 14.0, BEAM_SHEATH_END = 17.0;  // ... and ends in a soft edge
+
+// `top` laid over `under`, both with straight (not premultiplied) alpha.
+Colour over(Colour top, Colour under) {
+    const double a = top.a + under.a * (1 - top.a);
+    if (a <= 0) return Colour{0, 0, 0, 0};
+    const double u = under.a * (1 - top.a);
+    return Colour{(top.r * top.a + under.r * u) / a, (top.g * top.a + under.g * u) / a,
+                  (top.b * top.a + under.b * u) / a, a};
+}
+
 // The first boss's beam, lying along x (the game stretches it from the boss
-// along its aim, thickness across): a white core in an amber sheath. It
-// rises quickly at the boss's end and thins out at the far end.
+// along its aim, thickness across): a white core and amber light inside a
+// dark ember sheath. The game blends it as an ordinary picture, not as
+// light, so the sheath's two dark edges show on the pale sky of the first
+// arena and the core on anything dark. It rises quickly at the boss's end
+// and thins out at the far end.
 void draw_beam(Canvas& cv, int) {
     const double cy = cv.h / 2.0;
     shade(cv, [&](double x, double y) {
         const double dy = std::fabs(y - cy), t = x / cv.w;
+        const double along = smooth(0.0, 0.05, t) * (1 - smooth(0.86, 1.0, t));
         double i = 0.95 * bell(dy, 1.9) + 0.45 * bell(dy, 5.5) + 0.22 * bell(dy, 12);
         i *= 0.92 + 0.08 * std::sin(t * 46);
-        i *= smooth(0.0, 0.05, t) * (1 - smooth(0.86, 1.0, t));
-        i *= rim_fade(dy, cv.h * 0.4, cv.h * 0.5);
-        return heat(AMBER, i);
-    });
+        i *= along * rim_fade(dy, BEAM_SHEATH_OUT, BEAM_SHEATH_END);
+        const double sheath = BEAM_SHEATH_ALPHA * along * smooth(BEAM_SHEATH_IN, BEAM_SHEATH_FULL, dy) *
+                              rim_fade(dy, BEAM_SHEATH_OUT, BEAM_SHEATH_END);
+        return over(heat(AMBER, i), with_alpha(BEAM_SHEATH, sheath));
+    }, CAIRO_OPERATOR_OVER);
 }
 
 // The hook flash: a hard white line of light in a pale aqua sheath, brightest
