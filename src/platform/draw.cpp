@@ -380,4 +380,19 @@ void draw_box(int x1, int y1, int x2, int y2, uint32_t c, bool fill) {
     }
 }
 
+// SDL keeps each queued draw command (boxes of one colour and blend merge
+// into one) and reuses it after the flush; a frame that needs more than any
+// frame before it allocates the rest. Queuing this many boxes of alternating
+// colours, invisible, then flushing leaves that many commands to reuse.
+void reserve_draw_commands() {
+    constexpr int RESERVED_COMMANDS = 1024;
+    const SDL_Rect corner = {0, 0, 1, 1};
+    SDL_SetRenderDrawBlendMode(screen.renderer, SDL_BLENDMODE_BLEND);
+    for (int i = 0; i < RESERVED_COMMANDS; ++i) {
+        SDL_SetRenderDrawColor(screen.renderer, 0, 0, uint8_t(i & 1), 0);
+        SDL_RenderFillRect(screen.renderer, &corner);
+    }
+    SDL_RenderFlush(screen.renderer);
+}
+
 }  // namespace platform

@@ -53,6 +53,9 @@ bool open_headless_drawing();
 bool open_window_drawing(RendererChoice choice);
 // Destroys what the open functions made; the window stays.
 void close_drawing();
+// Grows the renderer's pool of queued draw commands once, at start-up, so a
+// frame that queues more boxes than any before it does not allocate.
+void reserve_draw_commands();
 // Shows the drawn frame in the window, letterboxed.
 void present_frame();
 

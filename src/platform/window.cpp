@@ -107,6 +107,7 @@ int init(const Options& options) {
     text_init();  // without fonts the game still runs; text draws nothing
     sound_init(!options.headless);
     input_init(!options.headless);
+    reserve_draw_commands();
     clear_screen();
     return 0;
 }
@@ -122,6 +123,7 @@ int reopen_renderer(RendererChoice choice) {
     }
     if (screen.own_blitter) bands_start();
     text_init();
+    reserve_draw_commands();
     clear_screen();
     return select_back_buffer();
 }
