@@ -314,6 +314,7 @@ CachedText* lookup(int font, const char* s, int len) {
         }
         if (e.last_used < victim->last_used) victim = &e;
     }
+    note_load();  // a new text is measured (and made when first drawn): a load
     drop_textures(*victim);
     CachedText& e = *victim;
     e.last_used = ++text_clock;
@@ -342,6 +343,7 @@ void copy_texture(SDL_Texture* texture, TextureMods* mods, const DrawMods& m, in
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     if (!on_screen(x, y, double(x) + w, double(y) + h)) return;
+    if (mods->blend < 0) note_load();  // a text's first copy sets up its blit: a load
     apply_mods(texture, mods, m);
     SDL_Rect dst = {x, y, w, h};
     SDL_RenderCopy(screen.renderer, texture, nullptr, &dst);
