@@ -70,7 +70,7 @@ build() { # build DIR TARGETS [cmake options...]; TARGETS is "all" or a comma-se
 # Emscripten and Chromium are Debian's; the C libraries are built for the
 # web from Debian's source packages (tools/web/build_libs.sh, cached under
 # ~/.cache/quellmark-web); the browser is driven through playwright-core.
-web_packages=(emscripten chromium nodejs npm dpkg-dev)
+web_packages=(emscripten chromium dpkg-dev)
 web_cache=${XDG_CACHE_HOME:-$HOME/.cache}/quellmark-web
 playwright_version=1.66.0
 
@@ -84,6 +84,9 @@ web_setup() {
     $sudo apt-get update -qq
   fi
   packages+=("${web_packages[@]}")
+  # Node.js and npm from Debian unless the machine already has them (another
+  # Node.js install would conflict with Debian's npm package).
+  command -v npm > /dev/null || packages+=(nodejs npm)
   install_missing
   if [ ! -d "$web_cache/node/node_modules/playwright-core" ]; then
     mkdir -p "$web_cache/node"
