@@ -4,7 +4,7 @@
 // library's over every range its argument reduction takes apart, the same
 // bits as the web page on an argument the two C libraries round apart, and
 // the special values (zeros' signs, infinities, NaN, atan2's quadrants).
-#include "core/math/trig.h"
+#include "math/trig.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +32,11 @@ TEST(Trig, WithinOneUlpOfTheCLibraryAcrossEveryReduction) {
         for (int i = 0; i < 2000; ++i) {
             const double x = start + i * (std::fabs(start) < 100 ? 0.0301 : std::fabs(start) * 1e-13);
             SCOPED_TRACE(x);
-            EXPECT_LE(ulps_apart(core::math::sin(x), std::sin(x)), 1);
-            EXPECT_LE(ulps_apart(core::math::cos(x), std::cos(x)), 1);
-            EXPECT_LE(ulps_apart(core::math::tan(x), std::tan(x)), 1);
-            EXPECT_LE(ulps_apart(core::math::atan(x), std::atan(x)), 1);
-            EXPECT_LE(ulps_apart(core::math::atan2(x, 0.37 - i), std::atan2(x, 0.37 - i)), 1);
+            EXPECT_LE(ulps_apart(math::sin(x), std::sin(x)), 1);
+            EXPECT_LE(ulps_apart(math::cos(x), std::cos(x)), 1);
+            EXPECT_LE(ulps_apart(math::tan(x), std::tan(x)), 1);
+            EXPECT_LE(ulps_apart(math::atan(x), std::atan(x)), 1);
+            EXPECT_LE(ulps_apart(math::atan2(x, 0.37 - i), std::atan2(x, 0.37 - i)), 1);
         }
     }
 }
@@ -44,7 +44,7 @@ TEST(Trig, WithinOneUlpOfTheCLibraryAcrossEveryReduction) {
 TEST(Trig, GivesTheBitsTheWebPageGives) {
     // A stage cell's bob: glibc rounds this sine up a last bit, the web's C
     // library and this code down.
-    EXPECT_EQ(core::math::sin(4.1887901733333335), -0x1.bb67adfe6dc9cp-1);
+    EXPECT_EQ(math::sin(4.1887901733333335), -0x1.bb67adfe6dc9cp-1);
 }
 
 TEST(Trig, SpecialValues) {
@@ -53,20 +53,20 @@ TEST(Trig, SpecialValues) {
     struct Case {
         double got, want;
     } cases[] = {
-        {core::math::sin(-0.0), -0.0},           {core::math::tan(-0.0), -0.0},
-        {core::math::cos(0.0), 1.0},             {core::math::atan(-inf), -half_pi},
-        {core::math::atan2(0.0, -0.0), pi},      {core::math::atan2(-0.0, -0.0), -pi},
-        {core::math::atan2(-0.0, 1.0), -0.0},    {core::math::atan2(1.0, 0.0), half_pi},
-        {core::math::atan2(-inf, -inf), -3 * pi / 4}, {core::math::atan2(-1.0, -inf), -pi},
+        {math::sin(-0.0), -0.0},           {math::tan(-0.0), -0.0},
+        {math::cos(0.0), 1.0},             {math::atan(-inf), -half_pi},
+        {math::atan2(0.0, -0.0), pi},      {math::atan2(-0.0, -0.0), -pi},
+        {math::atan2(-0.0, 1.0), -0.0},    {math::atan2(1.0, 0.0), half_pi},
+        {math::atan2(-inf, -inf), -3 * pi / 4}, {math::atan2(-1.0, -inf), -pi},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.got, c.want);
         EXPECT_EQ(std::signbit(c.got), std::signbit(c.want)) << c.want;
     }
-    EXPECT_TRUE(std::isnan(core::math::sin(inf)));
-    EXPECT_TRUE(std::isnan(core::math::cos(-inf)));
-    EXPECT_TRUE(std::isnan(core::math::tan(nan)));
-    EXPECT_TRUE(std::isnan(core::math::atan2(nan, 1.0)));
+    EXPECT_TRUE(std::isnan(math::sin(inf)));
+    EXPECT_TRUE(std::isnan(math::cos(-inf)));
+    EXPECT_TRUE(std::isnan(math::tan(nan)));
+    EXPECT_TRUE(std::isnan(math::atan2(nan, 1.0)));
 }
 
 }  // namespace

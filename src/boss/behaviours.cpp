@@ -6,7 +6,7 @@
 #include "boss/behaviours.h"
 
 #include "boss/timeline.h"
-#include "core/math/trig.h"
+#include "math/trig.h"
 #include "core/sounds.h"
 #include "platform/platform.h"
 
@@ -109,7 +109,7 @@ void jossa_climb(const FightFrame& frame) {
         r.pose = POSE_LEAP;
     } else if (r.y < JOSSA_TOP) {
         r.vx = 0;
-        r.vy = JOSSA_TOP_BOB * core::math::sin((f % JOSSA_HALF) * JOSSA_TOP_BOB_STEP);
+        r.vy = JOSSA_TOP_BOB * math::sin((f % JOSSA_HALF) * JOSSA_TOP_BOB_STEP);
         r.pose = POSE_LEAP;
         if (frame.boss_play) r.boss_lost = 1;
     } else {
@@ -135,7 +135,7 @@ void jossa_climb(const FightFrame& frame) {
 void jossa_hover() {
     BossRecord& r = boss_record;
     r.vx = 0;
-    r.vy = JOSSA_HOVER_BOB * core::math::sin((move_state.frame % (JOSSA_HOVER_LENGTH / 2)) * JOSSA_HOVER_BOB_STEP);
+    r.vy = JOSSA_HOVER_BOB * math::sin((move_state.frame % (JOSSA_HOVER_LENGTH / 2)) * JOSSA_HOVER_BOB_STEP);
     advance_move();
 }
 

@@ -8,7 +8,7 @@
 #include "boss/behaviours.h"
 #include "boss/bullets.h"
 #include "boss/sheet.h"
-#include "core/math/trig.h"
+#include "math/trig.h"
 #include "core/sounds.h"
 #include "effects/effects.h"
 #include "player/anchor.h"
@@ -62,7 +62,7 @@ world::FocusPoint heroine_focus() { return world::FocusPoint{player::heroine.x, 
 void land_and_turn(const world::MapLine* floor, const world::MapLine* wall, bool* landed) {
     BossRecord& r = boss_record;
     if (floor != nullptr && r.flying == 0 && r.vy > 0.0) {
-        r.y = core::math::tan(floor->angle) * (r.x - floor->x1) + floor->y1 - REST_ABOVE_FLOOR;
+        r.y = math::tan(floor->angle) * (r.x - floor->x1) + floor->y1 - REST_ABOVE_FLOOR;
         r.on_ground = 1;
         r.vy = 0.0;
         *landed = true;

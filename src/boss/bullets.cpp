@@ -6,7 +6,7 @@
 
 #include "boss/boss.h"
 #include "core/camera.h"
-#include "core/math/trig.h"
+#include "math/trig.h"
 #include "core/pool.h"
 #include "core/sounds.h"
 #include "platform/platform.h"
@@ -48,8 +48,8 @@ bool off_map(const BossBullet& b) {
 }
 
 void step_one(BossBullet& b) {
-    b.x += core::math::cos(b.angle) * b.speed + b.vx;
-    b.y += core::math::sin(b.angle) * b.speed + b.vy;
+    b.x += math::cos(b.angle) * b.speed + b.vx;
+    b.y += math::sin(b.angle) * b.speed + b.vy;
     b.box = core::box_around(b.x, b.y, b.width, b.height);
     if (off_map(b) && b.remove_off_map == 1) b.active = BULLET_FREE;
     if (b.age > b.life) b.active = BULLET_FREE;

@@ -5,7 +5,7 @@
 #include "boss/boss.h"
 #include "boss/bullets.h"
 #include "core/angles.h"
-#include "core/math/trig.h"
+#include "math/trig.h"
 #include "core/shake.h"
 #include "core/sounds.h"
 #include "effects/effects.h"
@@ -42,8 +42,8 @@ void beam_segment(const PatternState& p, double d) {
     const BossRecord& r = boss_record;
     BossBullet& b = bullet_block.bullets[slot];
     b.active = BULLET_FLYING;
-    b.x = r.x + d * core::math::cos(p.aim_angle);
-    b.y = r.y + d * core::math::sin(p.aim_angle);
+    b.x = r.x + d * math::cos(p.aim_angle);
+    b.y = r.y + d * math::sin(p.aim_angle);
     b.angle = p.aim_angle;
     b.speed = 0.0;
     b.draw_angle = 0.0;
@@ -65,7 +65,7 @@ void beam_segment(const PatternState& p, double d) {
 void beam_line(PatternState& p) {
     if (p.frame == BEAM_AIM_FRAME) {
         const player::Heroine& h = player::heroine;
-        p.aim_angle = core::math::atan2(h.y - boss_record.y, h.x - boss_record.x);
+        p.aim_angle = math::atan2(h.y - boss_record.y, h.x - boss_record.x);
     }
     if (p.frame == BEAM_FIRE_FRAME) {
         for (int i = 0; i < BEAM_SEGMENTS; ++i) beam_segment(p, i * BEAM_SEGMENT_STEP);
@@ -109,8 +109,8 @@ void swarm_orb(int n, int i) {
     const double arm = i * QUARTER_TURN;
     BossBullet& b = bullet_block.bullets[slot];
     b.active = BULLET_FLYING;
-    b.x = r.x + SWARM_RADIUS * core::math::cos(around) + SWARM_CROSS * core::math::cos(arm);
-    b.y = r.y + SWARM_RADIUS * core::math::sin(around) + SWARM_CROSS * core::math::sin(arm);
+    b.x = r.x + SWARM_RADIUS * math::cos(around) + SWARM_CROSS * math::cos(arm);
+    b.y = r.y + SWARM_RADIUS * math::sin(around) + SWARM_CROSS * math::sin(arm);
     b.angle = b.draw_angle = arm + around;
     b.speed = 0.0;
     b.frame = i;
@@ -142,16 +142,16 @@ void steer_orb(const PatternState& p, BossBullet& b) {
     const double g = QUARTER_TURN + b.frame * QUARTER_TURN + (a % SWARM_LOOP_FRAMES) * SWARM_LOOP_STEP;
     if (a < SWARM_SCATTER_AGE) {
         b.angle = g;
-        b.vx = SWARM_LOOP_SPEED * core::math::cos(g);
-        b.vy = SWARM_LOOP_SPEED * core::math::sin(g);
+        b.vx = SWARM_LOOP_SPEED * math::cos(g);
+        b.vy = SWARM_LOOP_SPEED * math::sin(g);
     } else if (a == SWARM_SCATTER_AGE) {
         b.vx = swarm_kick();
         b.vy = swarm_kick();
         core::request_sound_effect(core::SOUND_SCATTER);
     } else {
         b.angle = g;
-        b.vx = SWARM_LOOP_SPEED * core::math::cos(g) + (p.target_x - b.x) / SWARM_HOMING;
-        b.vy = SWARM_LOOP_SPEED * core::math::sin(g) + (p.target_y - b.y) / SWARM_HOMING;
+        b.vx = SWARM_LOOP_SPEED * math::cos(g) + (p.target_x - b.x) / SWARM_HOMING;
+        b.vy = SWARM_LOOP_SPEED * math::sin(g) + (p.target_y - b.y) / SWARM_HOMING;
         const double dx = p.target_x - b.x, dy = p.target_y - b.y;
         if (dy * dy + dx * dx < SWARM_ARRIVED) {
             b.active = BULLET_FREE;
@@ -172,8 +172,8 @@ void orbiting_swarm(PatternState& p) {
         const player::Heroine& h = player::heroine;
         const double across = swarm_angle();
         const double down = swarm_angle();
-        p.target_x = h.x + SWARM_TARGET_SPREAD * core::math::cos(across);
-        p.target_y = h.y + SWARM_TARGET_SPREAD * core::math::sin(down);
+        p.target_x = h.x + SWARM_TARGET_SPREAD * math::cos(across);
+        p.target_y = h.y + SWARM_TARGET_SPREAD * math::sin(down);
         effects::spawn_target_mark(p.target_x, p.target_y, boss_record.facing);
     }
     for (BossBullet& b : bullet_block.bullets)

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The effect pictures and the drawing of the pool, one kind at a time.
 #include "core/camera.h"
-#include "core/math/trig.h"
+#include "math/trig.h"
 #include "core/stages.h"
 #include "effects/effect_images.h"
 #include "effects/effect_pool.h"
@@ -28,7 +28,7 @@ void draw_one(const EffectSlot& e) {
     case STYLE_BEAM: {
         // Length along the angle, thickness across it, from the start point.
         const auto [px, py] = core::world_to_screen(e.x, e.y);
-        const double c = core::math::cos(e.angle), s = core::math::sin(e.angle);
+        const double c = math::cos(e.angle), s = math::sin(e.angle);
         const double h = e.extent_y * s / 2, k = e.extent_y * c / 2;
         const double lx = e.extent_x * c, ly = e.extent_x * s;
         platform::draw_quad(px + h, py - k, px + lx + h, py + ly - k, px + lx - h, py + ly + k, px - h, py + k,

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The effect pool: allocation by lowest free slot, and the per-frame update
 // that moves every effect and ages it by the row of its kind (effect_rows.cpp).
-#include "core/math/trig.h"
+#include "math/trig.h"
 #include "core/pool.h"
 #include "core/sounds.h"
 #include "effects/effect_pool.h"
@@ -75,8 +75,8 @@ void time_orb_arrives(int chain_count) {
 void update_effects() {
     for (EffectSlot& e : effect_slots) {
         if (e.active != 1) continue;
-        e.x += core::math::cos(e.angle) * e.speed + e.vx;
-        e.y += core::math::sin(e.angle) * e.speed + e.vy;
+        e.x += math::cos(e.angle) * e.speed + e.vx;
+        e.y += math::sin(e.angle) * e.speed + e.vy;
         if (e.kind < 0 || e.kind >= EFFECT_KIND_COUNT) {
             platform::debug_line("effect error");
             continue;

@@ -4,7 +4,7 @@
 // and the one function that carries out a recipe.
 #include "effects/effect_rows.h"
 
-#include "core/math/trig.h"
+#include "math/trig.h"
 #include "effects/effect_images.h"
 #include "effects/effect_pool.h"
 #include "effects/kind_rules.h"
@@ -264,11 +264,11 @@ double random_value(const RandomDraw& d) {
         return random_full_turn();
     case DRAW_RING_COS: {
         const double t = random_full_turn();
-        return core::math::cos(t) * random_spread(d.amount);
+        return math::cos(t) * random_spread(d.amount);
     }
     case DRAW_RING_SIN: {
         const double t = random_full_turn();
-        return core::math::sin(t) * random_spread(d.amount);
+        return math::sin(t) * random_spread(d.amount);
     }
     default:
         return random_spread(d.amount);

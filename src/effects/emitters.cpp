@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The emitters: their starts, the timeline of each kind as rows of beats,
 // and the per-frame step of the whole effects subsystem.
-#include "core/math/trig.h"
+#include "math/trig.h"
 #include "core/pool.h"
 #include "core/sounds.h"
 #include "core/camera.h"
@@ -41,9 +41,9 @@ constexpr int PAIRS = 2;  // the laser sweeps and the strike's bolts come in two
 void charge_mote(const EmitterSlot& m) {
     const double t1 = random_full_turn();
     const double t2 = random_full_turn();
-    const double mx = m.x + MOTE_DISTANCE * core::math::cos(t1);
-    const double my = m.y + MOTE_DISTANCE * core::math::sin(t2);
-    if (EffectSlot* e = carry_out(RECIPE_CHARGE_MOTE, mx, my)) e->angle = core::math::atan2(m.y - my, m.x - mx);
+    const double mx = m.x + MOTE_DISTANCE * math::cos(t1);
+    const double my = m.y + MOTE_DISTANCE * math::sin(t2);
+    if (EffectSlot* e = carry_out(RECIPE_CHARGE_MOTE, mx, my)) e->angle = math::atan2(m.y - my, m.x - mx);
 }
 
 // Sparks around the heroine; a level above 0 (kept in x) sends more, wider and faster.
@@ -140,8 +140,8 @@ void release_time_orbs(double x, double y, int chain_count) {
     const double sx = x - core::camera_x, sy = y - core::camera_y;
     for (int i = 0; i < chain_count; ++i) {
         if (EffectSlot* e = carry_out(RECIPE_TIME_ORB, sx, sy)) {
-            e->vx = ORB_LAUNCH_SPEED * core::math::sin(e->angle);
-            e->vy = ORB_LAUNCH_SPEED * core::math::cos(e->angle);
+            e->vx = ORB_LAUNCH_SPEED * math::sin(e->angle);
+            e->vy = ORB_LAUNCH_SPEED * math::cos(e->angle);
             e->extent_x = ORB_SIZE;
             e->extent_y = ORB_SIZE;
             e->box = core::box_around(sx, sy, ORB_SIZE, ORB_SIZE);

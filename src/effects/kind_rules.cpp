@@ -5,7 +5,7 @@
 // kind table in effect_rows.cpp names them.
 #include "effects/kind_rules.h"
 
-#include "core/math/trig.h"
+#include "math/trig.h"
 #include "core/sounds.h"
 #include "effects/effect_pool.h"
 #include "effects/effects.h"
@@ -17,7 +17,7 @@ namespace effects {
 
 // Strength 127..381 on a 120-frame sine.
 bool pulsing_spark(EffectSlot& e, int a) {
-    e.blend_param = 127 + cut(127.0 * (core::math::sin((a % 120) * 0.052359877166666666) + 1.0));
+    e.blend_param = 127 + cut(127.0 * (math::sin((a % 120) * 0.052359877166666666) + 1.0));
     return false;
 }
 
@@ -80,7 +80,7 @@ bool target_mark(EffectSlot& e, int a) {
 }
 
 bool item_glint(EffectSlot& e, int a) {
-    e.vx = 3.0 * core::math::cos((a % 20) * 0.31415926299999997);
+    e.vx = 3.0 * math::cos((a % 20) * 0.31415926299999997);
     e.vy = -2;
     return false;
 }
@@ -109,7 +109,7 @@ bool time_orb(EffectSlot& e, int a) {
     e.vy += (ORB_TARGET_Y - e.y) / d;
     e.blend_param = 100 + platform::random_int(155);
     e.homing_divisor = d - ORB_DIVISOR_STEP;
-    e.scale = core::math::sin((a % 30) * 0.20943950866666666);
+    e.scale = math::sin((a % 30) * 0.20943950866666666);
     core::move_box(e.box, e.vx, e.vy);
     if (core::boxes_overlap(e.box, TIME_DISPLAY_REGION)) {
         time_orb_arrives(follow.chain_count);
@@ -122,7 +122,7 @@ bool time_orb(EffectSlot& e, int a) {
 bool beam(EffectSlot& e, int a) {
     if (a < 30) {
         e.extent_y = 1;
-        e.angle = core::math::atan2(follow.heroine_y - follow.boss_y, follow.heroine_x - follow.boss_x);
+        e.angle = math::atan2(follow.heroine_y - follow.boss_y, follow.heroine_x - follow.boss_x);
     }
     if (a == 30) e.extent_y = 100;
     if (a >= 51 && a <= 59) e.extent_y -= 3;

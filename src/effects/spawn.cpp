@@ -3,7 +3,7 @@
 // One-shot spawns: fixed groups of effects created at once by the other
 // subsystems (bursts, flashes, pop-ups, banners). Each is a recipe of the
 // recipe table plus what only it does.
-#include "core/math/trig.h"
+#include "math/trig.h"
 #include "core/shared_images.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_rows.h"
@@ -57,7 +57,7 @@ void spawn_boss_hit_flash(const FollowTargets& t) { carry_out(RECIPE_BOSS_HIT_FL
 // The first boss fires: two beams aimed at the heroine.
 void spawn_boss_beams(const FollowTargets& t) {
     if (t.boss_defeated) return;
-    const double aim = core::math::atan2(t.heroine_y - t.boss_y, t.heroine_x - t.boss_x);
+    const double aim = math::atan2(t.heroine_y - t.boss_y, t.heroine_x - t.boss_x);
     constexpr Recipe BEAMS[] = {RECIPE_BEAM_WIDE, RECIPE_BEAM_NARROW};
     for (Recipe r : BEAMS) {
         if (EffectSlot* e = carry_out(r, t.boss_x, t.boss_y)) e->angle = aim;

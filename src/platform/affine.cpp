@@ -10,7 +10,7 @@
 #include <cstring>
 #include <cstdlib>
 
-#include "core/math/trig.h"
+#include "math/trig.h"
 #include "platform/blit.h"
 
 namespace platform {
@@ -183,7 +183,7 @@ bool draw_rota_affine(const Image* img, double cx, double cy, double scale, doub
     const Texture& tex = texture_of(img);
     if (!can_blit(tex)) return false;
     if (!(scale > 0) || !std::isfinite(scale) || !std::isfinite(angle)) return false;
-    const double c = core::math::cos(angle), s = core::math::sin(angle);
+    const double c = math::cos(angle), s = math::sin(angle);
     const double hw = img->w * scale * 0.5, hh = img->h * scale * 0.5;
     const double ex = std::fabs(hw * c) + std::fabs(hh * s), ey = std::fabs(hw * s) + std::fabs(hh * c);
     const int x0 = SDL_max(0, int(std::floor(cx - ex))), x1 = SDL_min(SCREEN_W - 1, int(std::ceil(cx + ex)));

@@ -5,7 +5,7 @@
 // of the head and the chain. The per-frame flight and swing are in
 // anchor_update.cpp.
 #include "core/angles.h"
-#include "core/math/trig.h"
+#include "math/trig.h"
 #include "core/sounds.h"
 #include "core/camera.h"
 #include "player/anchor.h"
@@ -240,8 +240,8 @@ void draw_anchor() {
     platform::draw_rota(screen_x(a.head_x), screen_y(a.head_y), 1.0, a.angle, chain_images.head, true, false);
     const int dist = static_cast<int>(std::min(MAX_DRAWN_CHAIN, chain_distance()));
     const int links = dist / static_cast<int>(LINK_SPACING);
-    const double c = core::math::cos(a.angle);
-    const double s = core::math::sin(a.angle);
+    const double c = math::cos(a.angle);
+    const double s = math::sin(a.angle);
     for (int k = 0; k < links; ++k) {
         const double along = FIRST_LINK + LINK_SPACING * k;
         platform::draw_rota(screen_x(a.attach_x + along * c), screen_y(a.attach_y + along * s), 1.0, a.angle,

@@ -4,7 +4,7 @@
 // swings with their length control, the reel and the rides on moving points.
 // Each phase has its own step in a table indexed by the phase number.
 #include "core/angles.h"
-#include "core/math/trig.h"
+#include "math/trig.h"
 #include "core/sounds.h"
 #include "core/input.h"
 #include "audio/audio.h"
@@ -66,8 +66,8 @@ void turn_back_at_full_reach(double dist) {
 void step_flying(double dist) {
     AnchorChain& a = anchor_chain;
     attach_follows_heroine();
-    const double dx = a.speed * core::math::cos(a.angle) + heroine.vx;
-    const double dy = a.speed * core::math::sin(a.angle) + heroine.vy;
+    const double dx = a.speed * math::cos(a.angle) + heroine.vx;
+    const double dy = a.speed * math::sin(a.angle) + heroine.vy;
     a.head_x += dx;
     a.head_y += dy;
     a.head_circle.x += dx;
@@ -86,8 +86,8 @@ void step_flying(double dist) {
 void step_flying_free(double dist) {
     AnchorChain& a = anchor_chain;
     attach_follows_heroine();
-    a.head_x += a.speed * core::math::cos(a.angle) + heroine.vx;
-    a.head_y += a.speed * core::math::sin(a.angle) + heroine.vy;
+    a.head_x += a.speed * math::cos(a.angle) + heroine.vx;
+    a.head_y += a.speed * math::sin(a.angle) + heroine.vy;
     a.phase_frames += 1;
     core::request_sound_effect(core::SOUND_CHAIN);
     turn_back_at_full_reach(dist);
@@ -97,9 +97,9 @@ void step_flying_free(double dist) {
 void step_returning(double dist) {
     AnchorChain& a = anchor_chain;
     attach_follows_heroine();
-    a.angle = core::math::atan2(a.head_y - a.attach_y, a.head_x - a.attach_x);
-    const double dx = a.speed * core::math::cos(a.angle);
-    const double dy = a.speed * core::math::sin(a.angle);
+    a.angle = math::atan2(a.head_y - a.attach_y, a.head_x - a.attach_x);
+    const double dx = a.speed * math::cos(a.angle);
+    const double dy = a.speed * math::sin(a.angle);
     a.head_x -= dx;
     a.head_y -= dy;
     a.head_circle.x -= dx;
@@ -168,8 +168,8 @@ void swing(double dist, const SwingRules& rules) {
     }
     a.angular_velocity += (STRAIGHT_UP - a.angle) / SWING_PULL_DIVISOR;
     rules.control_length();
-    a.attach_x = a.head_x - core::math::cos(a.angle) * length;
-    a.attach_y = a.head_y - core::math::sin(a.angle) * length - rules.lift;
+    a.attach_x = a.head_x - math::cos(a.angle) * length;
+    a.attach_y = a.head_y - math::sin(a.angle) * length - rules.lift;
     a.angle += a.angular_velocity;
     a.phase_frames += 1;
     if (jump_pressed()) let_go_and_end_action();
@@ -194,8 +194,8 @@ void step_reel(double) {
     a.phase_frames += 1;
     if (jump_pressed()) let_go_and_end_action();
     if (a.head_y - a.attach_y < -REEL_STOP) {
-        a.attach_x += REEL_STEP * core::math::cos(a.angle);
-        a.attach_y += REEL_STEP * core::math::sin(a.angle);
+        a.attach_x += REEL_STEP * math::cos(a.angle);
+        a.attach_y += REEL_STEP * math::sin(a.angle);
     } else {
         a.attach_y = a.head_y + REEL_STOP;
     }
@@ -206,8 +206,8 @@ void step_reel(double) {
 void ride(double start_angle) {
     AnchorChain& a = anchor_chain;
     a.angle = start_angle + (STRAIGHT_UP - start_angle) / RIDE_TURN_DIVISOR;
-    const double c = core::math::cos(a.angle);
-    const double s = core::math::sin(a.angle);
+    const double c = math::cos(a.angle);
+    const double s = math::sin(a.angle);
     a.attach_x = a.head_x - RIDE_CHAIN * c;
     a.attach_y = a.head_y - RIDE_CHAIN * s;
     if (held(core::Up())) {
@@ -242,7 +242,7 @@ void step_ride_launch(double) {
 void step_ride(double) {
     AnchorChain& a = anchor_chain;
     double start = a.angle;
-    if (a.phase_frames == 0) start = core::math::atan2(a.head_y - a.attach_y, a.head_x - a.attach_x);
+    if (a.phase_frames == 0) start = math::atan2(a.head_y - a.attach_y, a.head_x - a.attach_x);
     ride(start);
     if (jump_pressed()) drop_anchor();
 }

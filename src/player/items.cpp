@@ -4,7 +4,7 @@
 // (out for 10 updates at 30 pixels, a rest of 20, then a chase at 20 pixels
 // per frame) and now and then one wandering item; every item lives 601
 // updates, fading over its last ones.
-#include "core/math/trig.h"
+#include "math/trig.h"
 #include "platform/state.h"
 #include "core/pool.h"
 #include "core/camera.h"
@@ -79,7 +79,7 @@ void update_homing(ItemSlot& it) {
     it.age += 1;
     if (it.age > BURST_FLIGHT_END && it.age <= BURST_REST_END) it.speed = 0.0;
     if (it.age > BURST_REST_END) {
-        it.angle = core::math::atan2(heroine.y - it.y, heroine.x - it.x);
+        it.angle = math::atan2(heroine.y - it.y, heroine.x - it.x);
         it.speed = CHASE_SPEED;
     }
     it.alpha = ALPHA_BASE + platform::random_int(ALPHA_FLICKER);
@@ -93,7 +93,7 @@ void update_wandering(ItemSlot& it) {
         it.angle = random_heading();
         it.speed = random_wander_speed();
     }
-    it.y += core::math::sin((it.age % BOB_PERIOD) * BOB_STEP);
+    it.y += math::sin((it.age % BOB_PERIOD) * BOB_STEP);
     if (it.x >= WANDER_RIGHT || it.x < WANDER_LEFT || it.y >= WANDER_BOTTOM || it.y < WANDER_TOP)
         it.angle += core::HALF_TURN;
 }
@@ -126,8 +126,8 @@ void spawn_wandering_item(double x, double y) {
 void update_items() {
     for (ItemSlot& it : item_slots) {
         if (it.active <= 0) continue;
-        const double dx = it.speed * core::math::cos(it.angle);
-        const double dy = it.speed * core::math::sin(it.angle);
+        const double dx = it.speed * math::cos(it.angle);
+        const double dy = it.speed * math::sin(it.angle);
         it.x += dx;
         it.y += dy;
         core::move_box(it.box, dx, dy);

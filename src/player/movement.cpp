@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The heroine's movement steps: walking and braking, action motion, jump
 // and gravity, the reaction to the map, her circles and her pose.
-#include "core/math/trig.h"
+#include "math/trig.h"
 #include "core/sounds.h"
 #include "core/input.h"
 #include "core/poses.h"
@@ -134,20 +134,20 @@ void resolve_map_contact() {
     if (ceiling) {
         const double a = ceiling->angle;
         h.vy = 0;
-        h.y = core::math::tan(a) * (h.x - ceiling->x1) + ceiling->y1 + h.height * 0.5 + CEILING_REACH * core::math::sin(a);
+        h.y = math::tan(a) * (h.x - ceiling->x1) + ceiling->y1 + h.height * 0.5 + CEILING_REACH * math::sin(a);
     }
     if (floor) {
         const double a = floor->angle;
         if (h.vy > 0) {
-            h.y = core::math::tan(a) * (h.x - floor->x1) + floor->y1 - FEET_TO_CENTRE;
+            h.y = math::tan(a) * (h.x - floor->x1) + floor->y1 - FEET_TO_CENTRE;
             h.jump_count = 0;
             h.on_ground = 1;
             h.vy = 0;
         }
         const double vx = h.vx;
         const double vy = h.vy;
-        h.vx = core::math::cos(a) * vx - core::math::sin(a) * vy;
-        h.vy = core::math::sin(a) * vx + core::math::cos(a) * vy;
+        h.vx = math::cos(a) * vx - math::sin(a) * vy;
+        h.vy = math::sin(a) * vx + math::cos(a) * vy;
         reset_chain_count();
     }
     if (wall) {

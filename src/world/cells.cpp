@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quellmark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cell behaviour table and the per-frame cell step.
-#include "core/math/trig.h"
+#include "math/trig.h"
 #include "platform/state.h"
 #include "world/cells.h"
 
@@ -176,7 +176,7 @@ constexpr Hover HOVERS[] = {
     {5, 3, -5, -3},   // 'k'
 };
 
-double bob(int q) { return 2 * core::math::sin((q % BOB_PERIOD) * core::HALF_TURN / 15); }
+double bob(int q) { return 2 * math::sin((q % BOB_PERIOD) * core::HALF_TURN / 15); }
 
 // Bobs, flies out, bobs, flies back: one round every 320 frames.
 template <int H>
@@ -228,8 +228,8 @@ void circle(int column, int row) {
     static_assert(C >= 0 && C < std::ssize(CIRCLES));
     const Circling& k = CIRCLES[C];
     double theta = (cell.timer % CIRCLE_PERIOD) * core::HALF_TURN / 200;
-    cell.vx = k.sign * CIRCLE_SPEED * core::math::cos(theta + k.phase);
-    cell.vy = k.sign * CIRCLE_SPEED * core::math::sin(theta + k.phase);
+    cell.vx = k.sign * CIRCLE_SPEED * math::cos(theta + k.phase);
+    cell.vy = k.sign * CIRCLE_SPEED * math::sin(theta + k.phase);
 }
 
 // ------------------------------------------------------------ still

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The enemies' motion: the eleven movement patterns, the hit and dying
 // steps, gravity and the map, and the shapes that follow the velocity.
-#include "core/math/trig.h"
+#include "math/trig.h"
 #include "platform/state.h"
 #include "world/enemies.h"
 
@@ -39,7 +39,7 @@ EnemyDefeats defeats{};
 double heroine_dx(const EnemySlot& e) { return focus.x - e.x; }
 
 // sin((a mod 10) * a tenth of a full turn): one wobble every ten frames.
-double wobble(int age) { return core::math::sin((age % WOBBLE_PERIOD) * core::HALF_TURN / 5); }
+double wobble(int age) { return math::sin((age % WOBBLE_PERIOD) * core::HALF_TURN / 5); }
 
 void face_heroine(EnemySlot& e) { e.facing_right = heroine_dx(e) > 0 ? 1 : 0; }
 
@@ -177,7 +177,7 @@ void meet_map(EnemySlot& e) {
     if (floor != nullptr && e.vy > 0) {
         e.vy = 0.0;
         e.jump_pending = 0;
-        e.y = core::math::tan(floor->angle) * (e.x - floor->x1) + floor->y1 - e.height * 0.5;
+        e.y = math::tan(floor->angle) * (e.x - floor->x1) + floor->y1 - e.height * 0.5;
     }
     if (wall != nullptr) {
         const double s = side_value(*wall, e.x, e.y);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quellmark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stage map grid, its byte table and the map file reader.
-#include "core/math/trig.h"
+#include "math/trig.h"
 #include "platform/state.h"
 #include "world/map.h"
 
@@ -196,7 +196,7 @@ MapLine make_line(double x, double y, Surface s) {
     line.y1 = y + s.y1;
     line.x2 = x + s.x2;
     line.y2 = y + s.y2;
-    line.angle = core::math::atan2(line.y2 - line.y1, line.x2 - line.x1);
+    line.angle = math::atan2(line.y2 - line.y1, line.x2 - line.x1);
     return line;
 }
 

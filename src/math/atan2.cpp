@@ -43,9 +43,9 @@
  * to produce the hexadecimal values shown.
  */
 
-#include "core/math/libm.h"
+#include "math/libm.h"
 
-namespace core::math {
+namespace math {
 
 static const double
 pi     = 3.1415926535897931160E+00, /* 0x400921FB, 0x54442D18 */
@@ -114,4 +114,4 @@ double atan2(double y, double x)
 	}
 }
 
-}  // namespace core::math
+}  // namespace math

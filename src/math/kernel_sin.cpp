@@ -45,9 +45,9 @@
  *              sin(x) = x + (S1*x + (x *(r-y/2)+y))
  */
 
-#include "core/math/libm.h"
+#include "math/libm.h"
 
-namespace core::math {
+namespace math {
 
 static const double
 S1  = -1.66666666666666324348e-01, /* 0xBFC55555, 0x55555549 */
@@ -71,4 +71,4 @@ double kernel_sin(double x, double y, int iy)
 		return x - ((z*(0.5*y - v*r) - y) - v*S1);
 }
 
-}  // namespace core::math
+}  // namespace math

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace core::math {
+namespace math {
 
 using std::double_t;
 
@@ -51,4 +51,4 @@ double kernel_sin(double x, double y, int iy);
 double kernel_cos(double x, double y);
 double kernel_tan(double x, double y, int odd);
 
-}  // namespace core::math
+}  // namespace math

@@ -54,9 +54,9 @@
  *         any extra precision in w.
  */
 
-#include "core/math/libm.h"
+#include "math/libm.h"
 
-namespace core::math {
+namespace math {
 
 static const double
 C1  =  4.16666666666666019037e-02, /* 0x3FA55555, 0x5555554C */
@@ -78,4 +78,4 @@ double kernel_cos(double x, double y)
 	return w + (((1.0-w)-hz) + (z*r-x*y));
 }
 
-}  // namespace core::math
+}  // namespace math

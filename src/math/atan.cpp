@@ -36,9 +36,9 @@
  */
 
 
-#include "core/math/libm.h"
+#include "math/libm.h"
 
-namespace core::math {
+namespace math {
 
 static const double atanhi[] = {
   4.63647609000806093515e-01, /* atan(0.5)hi 0x3FDDAC67, 0x0561BB4F */
@@ -123,4 +123,4 @@ double atan(double x)
 	return sign ? -z : z;
 }
 
-}  // namespace core::math
+}  // namespace math

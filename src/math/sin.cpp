@@ -4,7 +4,7 @@
 // SPDX-License-Identifier: LicenseRef-SunPro AND MIT
 // From musl libc 1.2.3 (src/math), in this namespace and built as C++;
 // the changes are under the same terms.
-/* origin: FreeBSD /usr/src/lib/msun/src/s_cos.c */
+/* origin: FreeBSD /usr/src/lib/msun/src/s_sin.c */
 /*
  * ====================================================
  * Copyright (C) 1993 by Sun Microsystems, Inc. All rights reserved.
@@ -15,13 +15,13 @@
  * is preserved.
  * ====================================================
  */
-/* cos(x)
- * Return cosine function of x.
+/* sin(x)
+ * Return sine function of x.
  *
  * kernel function:
- *      kernel_sin           ... sine function on [-pi/4,pi/4]
- *      kernel_cos           ... cosine function on [-pi/4,pi/4]
- *      rem_pio2      ... argument reduction routine
+ *      kernel_sin            ... sine function on [-pi/4,pi/4]
+ *      kernel_cos            ... cose function on [-pi/4,pi/4]
+ *      rem_pio2       ... argument reduction routine
  *
  * Method.
  *      Let S,C and T denote the sin, cos and tan respectively on
@@ -46,42 +46,43 @@
  *      TRIG(x) returns trig(x) nearly rounded
  */
 
-#include "core/math/libm.h"
+#include "math/libm.h"
 
-namespace core::math {
+namespace math {
 
-double cos(double x)
+double sin(double x)
 {
 	double y[2];
 	uint32_t ix;
 	unsigned n;
 
+	/* High word of x. */
 	GET_HIGH_WORD(ix, x);
 	ix &= 0x7fffffff;
 
 	/* |x| ~< pi/4 */
 	if (ix <= 0x3fe921fb) {
-		if (ix < 0x3e46a09e) {  /* |x| < 2**-27 * sqrt(2) */
-			/* raise inexact if x!=0 */
-			FORCE_EVAL(x + 0x1p120f);
-			return 1.0;
+		if (ix < 0x3e500000) {  /* |x| < 2**-26 */
+			/* raise inexact if x != 0 and underflow if subnormal*/
+			FORCE_EVAL(ix < 0x00100000 ? x/0x1p120f : x+0x1p120f);
+			return x;
 		}
-		return kernel_cos(x, 0);
+		return kernel_sin(x, 0.0, 0);
 	}
 
-	/* cos(Inf or NaN) is NaN */
+	/* sin(Inf or NaN) is NaN */
 	if (ix >= 0x7ff00000)
-		return x-x;
+		return x - x;
 
-	/* argument reduction */
+	/* argument reduction needed */
 	n = rem_pio2(x, y);
 	switch (n&3) {
-	case 0: return  kernel_cos(y[0], y[1]);
-	case 1: return -kernel_sin(y[0], y[1], 1);
-	case 2: return -kernel_cos(y[0], y[1]);
+	case 0: return  kernel_sin(y[0], y[1], 1);
+	case 1: return  kernel_cos(y[0], y[1]);
+	case 2: return -kernel_sin(y[0], y[1], 1);
 	default:
-		return  kernel_sin(y[0], y[1], 1);
+		return -kernel_cos(y[0], y[1]);
 	}
 }
 
-}  // namespace core::math
+}  // namespace math

@@ -4,7 +4,7 @@
 // SPDX-License-Identifier: LicenseRef-SunPro AND MIT
 // From musl libc 1.2.3 (src/math), in this namespace and built as C++;
 // the changes are under the same terms.
-/* origin: FreeBSD /usr/src/lib/msun/src/s_tan.c */
+/* origin: FreeBSD /usr/src/lib/msun/src/s_cos.c */
 /*
  * ====================================================
  * Copyright (C) 1993 by Sun Microsystems, Inc. All rights reserved.
@@ -15,11 +15,12 @@
  * is preserved.
  * ====================================================
  */
-/* tan(x)
- * Return tangent function of x.
+/* cos(x)
+ * Return cosine function of x.
  *
  * kernel function:
- *      kernel_tan           ... tangent function on [-pi/4,pi/4]
+ *      kernel_sin           ... sine function on [-pi/4,pi/4]
+ *      kernel_cos           ... cosine function on [-pi/4,pi/4]
  *      rem_pio2      ... argument reduction routine
  *
  * Method.
@@ -45,11 +46,11 @@
  *      TRIG(x) returns trig(x) nearly rounded
  */
 
-#include "core/math/libm.h"
+#include "math/libm.h"
 
-namespace core::math {
+namespace math {
 
-double tan(double x)
+double cos(double x)
 {
 	double y[2];
 	uint32_t ix;
@@ -60,21 +61,27 @@ double tan(double x)
 
 	/* |x| ~< pi/4 */
 	if (ix <= 0x3fe921fb) {
-		if (ix < 0x3e400000) { /* |x| < 2**-27 */
-			/* raise inexact if x!=0 and underflow if subnormal */
-			FORCE_EVAL(ix < 0x00100000 ? x/0x1p120f : x+0x1p120f);
-			return x;
+		if (ix < 0x3e46a09e) {  /* |x| < 2**-27 * sqrt(2) */
+			/* raise inexact if x!=0 */
+			FORCE_EVAL(x + 0x1p120f);
+			return 1.0;
 		}
-		return kernel_tan(x, 0.0, 0);
+		return kernel_cos(x, 0);
 	}
 
-	/* tan(Inf or NaN) is NaN */
+	/* cos(Inf or NaN) is NaN */
 	if (ix >= 0x7ff00000)
-		return x - x;
+		return x-x;
 
 	/* argument reduction */
 	n = rem_pio2(x, y);
-	return kernel_tan(y[0], y[1], n&1);
+	switch (n&3) {
+	case 0: return  kernel_cos(y[0], y[1]);
+	case 1: return -kernel_sin(y[0], y[1], 1);
+	case 2: return -kernel_cos(y[0], y[1]);
+	default:
+		return  kernel_sin(y[0], y[1], 1);
+	}
 }
 
-}  // namespace core::math
+}  // namespace math

@@ -8,7 +8,7 @@
 // everywhere and may stay std::sqrt).
 #pragma once
 
-namespace core::math {
+namespace math {
 
 double sin(double x);
 double cos(double x);
@@ -16,4 +16,4 @@ double tan(double x);
 double atan(double x);
 double atan2(double y, double x);
 
-}  // namespace core::math
+}  // namespace math
